@@ -1,0 +1,164 @@
+#include "database/check_digits.h"
+
+#include <span>
+#include <vector>
+
+#include "objcomuns/integer_conversion.h"
+
+namespace database {
+namespace {
+
+// One mod-11 scheme. The second digit's weights run over the body and then over the
+// first check digit; a scheme without them has a single check digit.
+struct Scheme {
+    const char* name;
+    std::size_t bodyLength;
+    std::span<const int> firstWeights;
+    std::span<const int> secondWeights;
+
+    std::size_t CheckDigitCount() const { return secondWeights.empty() ? 1 : 2; }
+};
+
+constexpr int kCnpjFirst[] = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+constexpr int kCnpjSecond[] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+constexpr int kCpfFirst[] = {10, 9, 8, 7, 6, 5, 4, 3, 2};
+constexpr int kCpfSecond[] = {11, 10, 9, 8, 7, 6, 5, 4, 3, 2};
+constexpr int kPisFirst[] = {3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+
+constexpr Scheme kCnpj{"CNPJ", 12, kCnpjFirst, kCnpjSecond};
+constexpr Scheme kCpf{"CPF", 9, kCpfFirst, kCpfSecond};
+constexpr Scheme kPis{"PIS/PASEP", 10, kPisFirst, {}};
+
+// Message texts are Windows-1252.
+std::string LengthMessage(const Scheme& scheme) {
+    return std::string("Comprimento do n\xFA" "mero do ") + scheme.name + " incorreto";
+}
+
+std::string CharactersMessage(const Scheme& scheme) {
+    return std::string("Caracteres inv\xE1lidos no n\xFA" "mero do ") + scheme.name;
+}
+
+std::string NotValidMessage(const std::string& what) {
+    return "O n\xFA" "mero do " + what + " informado n\xE3o \xE9 v\xE1lido";
+}
+
+int CheckDigit(std::span<const int> weights, const std::vector<int>& digits) {
+    int sum = 0;
+    for (std::size_t i = 0; i < weights.size(); ++i) sum += weights[i] * digits[i];
+    const int rest = sum % 11;
+    return rest < 2 ? 0 : 11 - rest;
+}
+
+TDVResInt Failure(TDVResInt result, std::string message) {
+    result.Error = true;
+    result.Message = std::move(message);
+    return result;
+}
+
+TDVResInt Calculate(const Scheme& scheme, std::string_view code) {
+    TDVResInt result;
+    const std::size_t fullLength = scheme.bodyLength + scheme.CheckDigitCount();
+    if (code.size() != scheme.bodyLength && code.size() != fullLength) {
+        return Failure(result, LengthMessage(scheme));
+    }
+    // The written digits are read as one number in the files' integer syntax, so a
+    // leading blank or sign there does not make them unreadable.
+    if (code.size() == fullLength) {
+        const auto written = objcomuns::TryStrToInt(code.substr(scheme.bodyLength));
+        if (!written) {
+            result.DVOrig = -1;
+            return Failure(result, CharactersMessage(scheme));
+        }
+        result.DVOrig = *written;
+    }
+    std::vector<int> digits;
+    digits.reserve(fullLength);
+    for (std::size_t i = 0; i < scheme.bodyLength; ++i) {
+        const auto digit = objcomuns::TryStrToInt(code.substr(i, 1));
+        if (!digit) return Failure(result, CharactersMessage(scheme));
+        digits.push_back(*digit);
+    }
+    const int first = CheckDigit(scheme.firstWeights, digits);
+    if (scheme.CheckDigitCount() == 1) {
+        result.DVResult = first;
+        return result;
+    }
+    digits.push_back(first);
+    result.DVResult = first * 10 + CheckDigit(scheme.secondWeights, digits);
+    return result;
+}
+
+// Eleven equal digits have matching check digits but are no one's number.
+bool IsRepeatedDigit(std::string_view text) {
+    return text.size() == 11 && text[0] >= '0' && text[0] <= '9' &&
+           text.find_first_not_of(text[0]) == std::string_view::npos;
+}
+
+// Characters index..index+count-1 (from 1), cut at the end of the text.
+std::string_view Copy(std::string_view text, std::size_t index, std::size_t count) {
+    if (index - 1 >= text.size()) return {};
+    return text.substr(index - 1, count);
+}
+
+RuleResult Fails(std::string message, std::optional<int> code = std::nullopt) {
+    return RuleResult{false, std::move(message), code};
+}
+
+std::string Quoted(const char* what, std::string_view argument) {
+    return std::string("(") + what + " " + std::string(argument) + ") ";
+}
+
+}  // namespace
+
+TDVResInt DVCGC(std::string_view pCodigo) { return Calculate(kCnpj, pCodigo); }
+TDVResInt DVCPF(std::string_view pCodigo) { return Calculate(kCpf, pCodigo); }
+TDVResInt DVPIS(std::string_view pCodigo) { return Calculate(kPis, pCodigo); }
+
+RuleResult ValidaCGCCPF(std::string_view pCGCCPF, TDocIDTipo pTipo) {
+    RuleResult result{true, {}, {}};
+    bool cpfPassed = false;
+    bool cnpjPassed = false;
+
+    if (pTipo != TDocIDTipo::ditCGC) {
+        const std::string_view cpf =
+            pTipo == TDocIDTipo::ditCPF ? pCGCCPF : Copy(pCGCCPF, 4, 11);
+        const TDVResInt dv = DVCPF(cpf);
+        if (dv.Error) {
+            result = Fails(Quoted("CPF", pCGCCPF) + dv.Message);
+        } else if (IsRepeatedDigit(cpf) || dv.DVResult != dv.DVOrig) {
+            result = Fails(Quoted("CPF", pCGCCPF) + NotValidMessage("CPF"));
+        } else {
+            cpfPassed = true;
+        }
+    }
+
+    if (pTipo != TDocIDTipo::ditCPF) {
+        const TDVResInt dv = DVCGC(pCGCCPF);
+        if (dv.Error) {
+            result = Fails(Quoted("CNPJ", pCGCCPF) + dv.Message);
+        } else if (objcomuns::TryStrToInt(pCGCCPF) == 0 || dv.DVResult != dv.DVOrig) {
+            result = Fails(Quoted("CNPJ", pCGCCPF) + NotValidMessage("CNPJ"));
+        } else {
+            cnpjPassed = true;
+        }
+    }
+
+    if (pTipo != TDocIDTipo::ditAmbos) return result;
+    // A CPF in a CPF-or-CNPJ field stands after three zeros; eleven valid CPF digits after
+    // anything else are the tail of a wrong CNPJ, not a CPF.
+    if (cpfPassed && !pCGCCPF.starts_with("000")) cpfPassed = false;
+    if (cpfPassed || cnpjPassed) return RuleResult{true, {}, {}};
+    // Anything but zeros before the CPF's eleven places rules the CPF out.
+    const auto prefix = objcomuns::TryStrToInt(Copy(pCGCCPF, 1, 3));
+    if (prefix && *prefix != 0) return Fails(Quoted("CNPJ", pCGCCPF) + NotValidMessage("CNPJ"), 1);
+    return Fails(Quoted("CPF/CNPJ", pCGCCPF) + NotValidMessage("CPF ou CNPJ"), 2);
+}
+
+RuleResult ValidaPIS(std::string_view pPIS) {
+    const TDVResInt dv = DVPIS(pPIS);
+    if (dv.Error) return Fails(Quoted("PIS/PASEP", pPIS) + dv.Message);
+    if (IsRepeatedDigit(pPIS) || dv.DVResult != dv.DVOrig) return Fails(Quoted("PIS/PASEP", pPIS));
+    return RuleResult{true, {}, {}};
+}
+
+}  // namespace database
