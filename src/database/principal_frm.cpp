@@ -1,0 +1,7 @@
+#include "database/principal_frm.h"
+
+namespace database {
+
+MainWindowBase* principalFRM = nullptr;
+
+}  // namespace database
