@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "objcomuns/integer_conversion.h"
+#include "database/ext_str_to_int.h"
 
 namespace database {
 namespace {
@@ -64,19 +64,19 @@ TDVResInt Calculate(const Scheme& scheme, std::string_view code) {
     // The written digits are read as one number in the files' integer syntax, so a
     // leading blank or sign there does not make them unreadable.
     if (code.size() == fullLength) {
-        const auto written = objcomuns::TryStrToInt(code.substr(scheme.bodyLength));
-        if (!written) {
+        const TResInt written = ExtStrToInt(code.substr(scheme.bodyLength));
+        if (written.Error) {
             result.DVOrig = -1;
             return Failure(result, CharactersMessage(scheme));
         }
-        result.DVOrig = *written;
+        result.DVOrig = written.Value;
     }
     std::vector<int> digits;
     digits.reserve(fullLength);
     for (std::size_t i = 0; i < scheme.bodyLength; ++i) {
-        const auto digit = objcomuns::TryStrToInt(code.substr(i, 1));
-        if (!digit) return Failure(result, CharactersMessage(scheme));
-        digits.push_back(*digit);
+        const TResInt digit = ExtStrToInt(code.substr(i, 1));
+        if (digit.Error) return Failure(result, CharactersMessage(scheme));
+        digits.push_back(digit.Value);
     }
     const int first = CheckDigit(scheme.firstWeights, digits);
     if (scheme.CheckDigitCount() == 1) {
@@ -88,10 +88,16 @@ TDVResInt Calculate(const Scheme& scheme, std::string_view code) {
     return result;
 }
 
-// Eleven equal digits have matching check digits but are no one's number.
+// Eleven equal digits are no one's number, even where their check digits match.
 bool IsRepeatedDigit(std::string_view text) {
     return text.size() == 11 && text[0] >= '0' && text[0] <= '9' &&
            text.find_first_not_of(text[0]) == std::string_view::npos;
+}
+
+// A fourteen-digit number does not fit the conversion; only a text of zeros reads as 0.
+bool IsZero(std::string_view text) {
+    const TResInt value = ExtStrToInt(text);
+    return !value.Error && value.Value == 0;
 }
 
 // Characters index..index+count-1 (from 1), cut at the end of the text.
@@ -136,7 +142,7 @@ RuleResult ValidaCGCCPF(std::string_view pCGCCPF, TDocIDTipo pTipo) {
         const TDVResInt dv = DVCGC(pCGCCPF);
         if (dv.Error) {
             result = Fails(Quoted("CNPJ", pCGCCPF) + dv.Message);
-        } else if (objcomuns::TryStrToInt(pCGCCPF) == 0 || dv.DVResult != dv.DVOrig) {
+        } else if (IsZero(pCGCCPF) || dv.DVResult != dv.DVOrig) {
             result = Fails(Quoted("CNPJ", pCGCCPF) + NotValidMessage("CNPJ"));
         } else {
             cnpjPassed = true;
@@ -149,8 +155,8 @@ RuleResult ValidaCGCCPF(std::string_view pCGCCPF, TDocIDTipo pTipo) {
     if (cpfPassed && !pCGCCPF.starts_with("000")) cpfPassed = false;
     if (cpfPassed || cnpjPassed) return RuleResult{true, {}, {}};
     // Anything but zeros before the CPF's eleven places rules the CPF out.
-    const auto prefix = objcomuns::TryStrToInt(Copy(pCGCCPF, 1, 3));
-    if (prefix && *prefix != 0) return Fails(Quoted("CNPJ", pCGCCPF) + NotValidMessage("CNPJ"), 1);
+    const TResInt prefix = ExtStrToInt(Copy(pCGCCPF, 1, 3));
+    if (!prefix.Error && prefix.Value != 0) return Fails(Quoted("CNPJ", pCGCCPF) + NotValidMessage("CNPJ"), 1);
     return Fails(Quoted("CPF/CNPJ", pCGCCPF) + NotValidMessage("CPF ou CNPJ"), 2);
 }
 
