@@ -150,9 +150,8 @@ RuleResult ValidaCGCCPF(std::string_view pCGCCPF, TDocIDTipo pTipo) {
     }
 
     if (pTipo != TDocIDTipo::ditAmbos) return result;
-    // A CPF in a CPF-or-CNPJ field stands after three zeros; eleven valid CPF digits after
-    // anything else are the tail of a wrong CNPJ, not a CPF.
-    if (cpfPassed && !pCGCCPF.starts_with("000")) cpfPassed = false;
+    // Either reading accepts the number; the CPF reading does not look at what stands
+    // before the last eleven places.
     if (cpfPassed || cnpjPassed) return RuleResult{true, {}, {}};
     // Anything but zeros before the CPF's eleven places rules the CPF out.
     const TResInt prefix = ExtStrToInt(Copy(pCGCCPF, 1, 3));

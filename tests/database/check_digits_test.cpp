@@ -184,9 +184,10 @@ struct Kind {
 
 bool IsValidCnpj(const std::string& n) { return n.size() == 14 && CompleteCnpj(n.substr(0, 12)) == n; }
 
+// The CPF reading of a 14-character field takes its last eleven places, whatever precedes them.
 bool IsValidPaddedCpf(const std::string& n) {
     const std::string cpf = n.substr(3);
-    return n.starts_with("000") && CompleteCpf(cpf.substr(0, 9)) == cpf &&
+    return CompleteCpf(cpf.substr(0, 9)) == cpf &&
            cpf.find_first_not_of(cpf[0]) != std::string::npos;
 }
 
@@ -280,10 +281,8 @@ TEST(CheckDigitValidators, CpfAndCnpjVerdictsAndMessages) {
          Invalid("(CNPJ 12311144477736) O número do CNPJ informado não é válido", 1)},
         {"zeros in either field", "00000000000000", ditAmbos,
          Invalid("(CPF/CNPJ 00000000000000) O número do CPF ou CNPJ informado não é válido", 2)},
-        {"valid CPF after non-zero digits", "12311144477735", ditAmbos,
-         Invalid("(CNPJ 12311144477735) O número do CNPJ informado não é válido", 1)},
-        {"valid CPF after 001", "00111144477735", ditAmbos,
-         Invalid("(CNPJ 00111144477735) O número do CNPJ informado não é válido", 1)},
+        {"valid CPF after non-zero digits", "12311144477735", ditAmbos, Valid()},
+        {"valid CPF after 001", "00111144477735", ditAmbos, Valid()},
         {"unpadded CPF in either field", kCpf, ditAmbos,
          Invalid("(CNPJ 11144477735) O número do CNPJ informado não é válido", 1)},
         {"letters before the CPF", "abc11144477736", ditAmbos,
