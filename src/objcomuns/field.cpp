@@ -1,0 +1,105 @@
+#include "objcomuns/field.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "objcomuns/field_collection.h"
+#include "objcomuns/integer_conversion.h"
+#include "objcomuns/text.h"
+
+namespace objcomuns {
+namespace {
+
+constexpr const char kNull[] = "null";
+
+// Copy of at most count bytes from the 1-based position start, shorter near the end.
+std::string_view Copy(std::string_view text, std::size_t start, std::size_t count) {
+    if (start > text.size()) return {};
+    return text.substr(start - 1, count);
+}
+
+}  // namespace
+
+TZelvani2003Field::TZelvani2003Field(TZelvani2003FieldCollection& collection)
+    : collection_(&collection) {
+    PrepareField();
+}
+
+void TZelvani2003Field::SetFieldLength(int value) {
+    fieldLength_ = value;
+    PrepareField();
+}
+
+void TZelvani2003Field::PrepareField() {
+    FieldData.resize(static_cast<std::size_t>(std::max(fieldLength_, 0)), ' ');
+}
+
+void TZelvani2003Field::Assign(const Persistent& Source) {
+    const auto* source = dynamic_cast<const TZelvani2003Field*>(&Source);
+    if (source == nullptr) throw AssignError(Source, ClassName());
+    FieldType = source->FieldType;
+    FieldName = source->FieldName;
+    SetFieldLength(source->FieldLength());
+    FieldAlias = source->FieldAlias;
+    SaveToTable = source->SaveToTable;
+}
+
+std::string TZelvani2003Field::GetDisplayName() const {
+    if (Trim(FieldName).empty()) return "Field " + std::to_string(Index());
+    return FieldName;
+}
+
+std::string TZelvani2003Field::AsString() const {
+    if (Trim(FieldData).empty()) return kNull;
+    return FieldData;
+}
+
+std::int32_t TZelvani2003Field::AsInteger() const { return StrToInt(FieldData); }
+
+std::optional<std::string> TZelvani2003Field::FBDateValue() const {
+    const std::string_view text = FieldData;
+    const std::string_view day = Copy(text, 1, 2);
+    // Only the day decides: a "00" month or year still makes a date literal.
+    if (day == "00" || day == "  " || Trim(text).empty()) return std::nullopt;
+    std::string value(Copy(text, 3, 2));
+    value += '/';
+    value += day;
+    value += '/';
+    value += Copy(text, 5, 4);
+    return value;
+}
+
+SqlValue TZelvani2003Field::FBDateSqlValue() const {
+    if (auto value = FBDateValue()) return SqlValue::Quoted(*value);
+    return SqlValue::Null();
+}
+
+std::string TZelvani2003Field::AsFBDate() const { return FBDateSqlValue().Literal(); }
+
+SqlValue TZelvani2003Field::AsInsertValue() const {
+    switch (FieldType) {
+        case zlft_NUMERIC:
+            // Not checked: letters go in as they are and the database refuses the statement.
+            return SqlValue::Bare(AsString());
+        case zlft_ALPHA: {
+            const std::string text = AsString();
+            // A blank field and one holding the word null both mean SQL null.
+            if (UpperCase(Trim(text)) == "NULL") return SqlValue::Bare(text);
+            return SqlValue::Quoted(text);
+        }
+        case zlft_DATE:
+            return FBDateSqlValue();
+    }
+    throw std::logic_error("unknown field type " + std::to_string(static_cast<int>(FieldType)));
+}
+
+bool TZelvani2003Field::Validate() {
+    lastValidationMSG.clear();
+    bool result = true;
+    if (OnValidate) OnValidate(*this, result);
+    return result;
+}
+
+int TZelvani2003Field::Index() const { return collection_->IndexOf(*this); }
+
+}  // namespace objcomuns

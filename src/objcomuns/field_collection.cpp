@@ -1,0 +1,59 @@
+#include "objcomuns/field_collection.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "objcomuns/text.h"
+
+namespace objcomuns {
+
+TZelvani2003Field& TZelvani2003FieldCollection::Add() {
+    items_.push_back(std::unique_ptr<TZelvani2003Field>(new TZelvani2003Field(*this)));
+    return *items_.back();
+}
+
+TZelvani2003Field& TZelvani2003FieldCollection::Items(int Index) const {
+    if (Index < 0 || Index >= Count()) {
+        throw std::out_of_range("List index out of bounds (" + std::to_string(Index) + ")");
+    }
+    return *items_[static_cast<std::size_t>(Index)];
+}
+
+int TZelvani2003FieldCollection::IndexOf(const TZelvani2003Field& field) const {
+    const auto it = std::find_if(items_.begin(), items_.end(),
+                                 [&](const auto& item) { return item.get() == &field; });
+    return it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
+}
+
+TZelvani2003Field* TZelvani2003FieldCollection::FieldByName(std::string_view Name) const {
+    const std::string wanted = LowerCase(Name);
+    for (const auto& item : items_) {
+        if (LowerCase(item->FieldName) == wanted) return item.get();
+    }
+    return nullptr;
+}
+
+void TZelvani2003FieldCollection::LoadRecord(std::string_view RecordData) {
+    std::size_t position = 0;
+    for (const auto& item : items_) {
+        const std::size_t length = static_cast<std::size_t>(std::max(item->FieldLength(), 0));
+        // Only an empty record gets here with nothing left: it reaches no field.
+        if (length > 0 && position >= RecordData.size()) break;
+        const std::string_view slice = RecordData.substr(position, length);
+        position += slice.size();
+        // Straight into FieldData, without PrepareField: the trimmed text is shorter than the field.
+        item->FieldData = std::string(Trim(slice));
+        // Reading the record's last byte ends the load; the fields after it keep their text.
+        if (length > 0 && position >= RecordData.size()) break;
+    }
+}
+
+bool TZelvani2003FieldCollection::ValidateRecord() {
+    bool valid = true;
+    for (const auto& item : items_) {
+        if (!item->Validate()) valid = false;
+    }
+    return valid;
+}
+
+}  // namespace objcomuns

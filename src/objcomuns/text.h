@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace objcomuns {
+
+// Byte-level text operations with the rules of the files' original platform. Text is
+// Windows-1252 held in std::string, so every byte is compared as unsigned: a 0xA0 or 0xC7
+// is a letter here, never a blank.
+
+// Drops every byte whose code is 32 or lower (blanks and control characters) from both ends.
+std::string_view Trim(std::string_view text);
+
+// Case folding of the ASCII letters only; accented letters and other bytes stay as they are.
+std::string UpperCase(std::string_view text);
+std::string LowerCase(std::string_view text);
+
+// The text between single quotes, with every single quote inside doubled: an SQL string literal.
+std::string QuotedStr(std::string_view text);
+
+}  // namespace objcomuns

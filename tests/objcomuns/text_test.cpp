@@ -1,0 +1,36 @@
+#include "objcomuns/text.h"
+
+#include <gtest/gtest.h>
+
+namespace objcomuns {
+namespace {
+
+TEST(Text, TrimDropsOnlyBytesUpToBlank) {
+    const struct {
+        std::string text;
+        std::string expected;
+    } cases[] = {
+        {"  ab  ", "ab"},
+        {"\t\r\nab\x1F", "ab"},
+        {std::string("\0ab\0", 4), "ab"},
+        {"a b", "a b"},
+        {"\xC7\xA0", "\xC7\xA0"},  // signed chars would be negative, i.e. "below" a blank
+        {"\x7F", "\x7F"},
+        {"   ", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Trim(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST(Text, CaseFoldingTouchesAsciiLettersOnly) {
+    EXPECT_EQ(UpperCase("nUll_1\xE7"), "NULL_1\xE7");
+    EXPECT_EQ(LowerCase("E000_EXERC\xCD" "CIO"), "e000_exerc\xCD" "cio");
+}
+
+TEST(Text, QuotedStrDoublesInnerQuotes) {
+    EXPECT_EQ(QuotedStr("CAIXA D'AGUA"), "'CAIXA D''AGUA'");
+    EXPECT_EQ(QuotedStr(""), "''");
+    EXPECT_EQ(QuotedStr("''"), "''''''");
+}
+
+}  // namespace
+}  // namespace objcomuns
