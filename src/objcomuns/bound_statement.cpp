@@ -1,0 +1,86 @@
+#include "objcomuns/bound_statement.h"
+
+#include <algorithm>
+
+namespace objcomuns {
+namespace {
+
+std::string BlockParameterName(std::size_t index) { return "P" + std::to_string(index + 1); }
+
+// Wide enough for the text bound to it; a null still needs a declared type.
+std::string BlockParameterType(const SqlValue& value) {
+    const std::size_t length = value.Bound() ? value.Bound()->size() : 0;
+    return "VARCHAR(" + std::to_string(std::max<std::size_t>(length, 1)) + ")";
+}
+
+}  // namespace
+
+void BoundStatement::AppendPiece(std::string text, std::string literal) {
+    pieces_.push_back(Piece{std::move(text), std::move(literal)});
+}
+
+BoundStatement& BoundStatement::Append(std::string_view sql) {
+    AppendPiece(std::string(sql), std::string(sql));
+    return *this;
+}
+
+BoundStatement& BoundStatement::Append(const SqlValue& value) {
+    pieces_.push_back(Piece{"?", value.Literal(), static_cast<int>(values_.size())});
+    values_.push_back(value);
+    return *this;
+}
+
+BoundStatement& BoundStatement::Append(const BoundStatement& other) {
+    const int offset = static_cast<int>(values_.size());
+    for (Piece piece : other.pieces_) {
+        if (piece.value >= 0) piece.value += offset;
+        pieces_.push_back(std::move(piece));
+    }
+    values_.insert(values_.end(), other.values_.begin(), other.values_.end());
+    return *this;
+}
+
+std::string BoundStatement::Text() const {
+    std::string text;
+    for (const Piece& piece : pieces_) text += piece.text;
+    return text;
+}
+
+std::vector<std::optional<std::string>> BoundStatement::Values() const {
+    std::vector<std::optional<std::string>> values;
+    values.reserve(values_.size());
+    for (const SqlValue& value : values_) values.push_back(value.Bound());
+    return values;
+}
+
+std::string BoundStatement::Render() const {
+    std::string literal;
+    for (const Piece& piece : pieces_) literal += piece.literal;
+    return literal;
+}
+
+BoundStatement BoundStatement::ExecuteBlock(const BoundStatement& body) {
+    std::string header = "EXECUTE BLOCK ";
+    for (std::size_t i = 0; i < body.values_.size(); ++i) {
+        header += i == 0 ? "(" : ", ";
+        header += BlockParameterName(i) + " " + BlockParameterType(body.values_[i]) + " = ?";
+    }
+    if (!body.values_.empty()) header += ") ";
+    header += "as begin ";
+
+    BoundStatement block;
+    block.AppendPiece(std::move(header), "EXECUTE BLOCK as begin ");
+    for (const Piece& piece : body.pieces_) {
+        if (piece.value >= 0) {
+            // The value is bound to the block's parameter; the body only names it.
+            block.AppendPiece(":" + BlockParameterName(static_cast<std::size_t>(piece.value)), piece.literal);
+        } else {
+            block.AppendPiece(piece.text, piece.literal);
+        }
+    }
+    block.Append(" end");
+    block.values_ = body.values_;
+    return block;
+}
+
+}  // namespace objcomuns
