@@ -1,0 +1,125 @@
+#include "objcomuns/register_module.h"
+
+#include <new>
+
+#include "objcomuns/integer_conversion.h"
+#include "objcomuns/text.h"
+
+namespace objcomuns {
+namespace {
+
+// Bytes 1-13 of a record hold its type (1-3) and sequential (4-13); a zero byte ends them early.
+constexpr std::size_t kHeadLength = 13;
+
+std::string_view RecordHead(std::string_view record) {
+    std::string_view head = record.substr(0, kHeadLength);
+    return head.substr(0, head.find('\0'));
+}
+
+}  // namespace
+
+TAnalisadorRegistroPC2003::TAnalisadorRegistroPC2003(Persistent* Owner)
+    : CamposRegistro(this), CamposFK(this), owner_(Owner) {}
+
+bool TAnalisadorRegistroPC2003::AdicionaSubRegistro(TAnalisadorRegistroPC2003* p_SubRegistro) {
+    if (p_SubRegistro == nullptr) return false;
+    // A module below itself would make PodeProcessar recurse for ever.
+    for (const TAnalisadorRegistroPC2003* m = this; m != nullptr; m = m->parent_) {
+        if (m == p_SubRegistro) return false;
+    }
+    try {
+        SubRegistros.push_back(p_SubRegistro);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    p_SubRegistro->parent_ = this;
+    return true;
+}
+
+bool TAnalisadorRegistroPC2003::PodeProcessar(std::string_view p_tipoRegistro) const {
+    for (const TAnalisadorRegistroPC2003* sub : SubRegistros) {
+        if (sub->PodeProcessar(p_tipoRegistro)) return true;
+    }
+    return p_tipoRegistro == TipoRegistro;
+}
+
+bool TAnalisadorRegistroPC2003::PodeProcessarLocal(std::string_view p_tipoRegistro) const {
+    return p_tipoRegistro == TipoRegistro;
+}
+
+std::optional<RecordResult> TAnalisadorRegistroPC2003::ProcessaRegistro(std::string_view p_DadosTXT) {
+    const std::string_view head = RecordHead(p_DadosTXT);
+    const std::string tipo(head.substr(0, 3));
+    Sequencial = StrToInt(head.substr(std::min<std::size_t>(3, head.size())));
+    if (!PodeProcessar(tipo)) return RecordResult::UnknownType(Sequencial, tipo);
+    if (OnProcessaRegistro) return OnProcessaRegistro(tipo, Sequencial, p_DadosTXT);
+    return RecordResult::AcceptedWithoutHandler(Sequencial, tipo);
+}
+
+TZelvani2003Field* TAnalisadorRegistroPC2003::FieldByName(std::string_view afield) const {
+    return CamposRegistro.FieldByName(afield);
+}
+
+TZelvani2003Field* TAnalisadorRegistroPC2003::FKByName(std::string_view afield) const {
+    return CamposFK.FieldByName(afield);
+}
+
+void TAnalisadorRegistroPC2003::CarregarRegistro(std::string_view aData) {
+    CamposRegistro.LoadRecord(aData);
+    if (OnCargaRegistro) OnCargaRegistro(*this);
+}
+
+BoundStatement TAnalisadorRegistroPC2003::GerarInsertStatement(bool& ResError, std::string& /*ResMessage*/) {
+    ResError = true;
+    if (Trim(NomeTabela).empty()) return {};
+
+    BoundStatement columns;
+    BoundStatement values;
+    columns.Append("insert into " + NomeTabela + "(");
+    values.Append(") values (");
+    bool first = true;
+    auto add = [&](const TZelvani2003Field& field) {
+        const char* separator = first ? "\r\n" : ",\r\n";
+        first = false;
+        columns.Append(separator).Append(field.FieldName);
+        values.Append(separator).Append(field.AsInsertValue());
+    };
+    // Inherited keys go in whatever their SaveToTable says.
+    for (const TZelvani2003Field& field : CamposFK) add(field);
+    for (const TZelvani2003Field& field : CamposRegistro) {
+        if (field.SaveToTable) add(field);
+    }
+
+    ResError = false;
+    return columns.Append(values).Append(")");
+}
+
+std::string TAnalisadorRegistroPC2003::GerarInsertSQL(bool& ResError, std::string& ResMessage) {
+    return GerarInsertStatement(ResError, ResMessage).Render();
+}
+
+void TAnalisadorRegistroPC2003::LogMessage(TAnalisadorRegistroPC2003* /*ObjRegistro*/, const std::string& /*Mensagem*/,
+                                           int /*tipoMensagem*/) {}
+
+TAnalisadorRegistroPC2003& TAnalisadorRegistroPC2003::Root() {
+    TAnalisadorRegistroPC2003* module = this;
+    while (module->parent_ != nullptr) module = module->parent_;
+    return *module;
+}
+
+void TAnalisadorRegistroPC2003::Log(const std::string& Mensagem, int tipoMensagem) {
+    Root().LogMessage(this, Mensagem, tipoMensagem);
+}
+
+std::optional<RecordResult> TAnalisadorRegistroPC2003::RepassaSubRegistro(
+    const std::string& p_TipoRegistro, std::int32_t p_sequencia, std::string_view p_DadosTXT,
+    const std::function<void(TAnalisadorRegistroPC2003&)>& beforeHandDown) {
+    for (TAnalisadorRegistroPC2003* sub : SubRegistros) {
+        if (!sub->PodeProcessar(p_TipoRegistro)) continue;
+        if (beforeHandDown) beforeHandDown(*sub);
+        return sub->ProcessaRegistro(p_DadosTXT);
+    }
+    return RecordResult::NoSubModule(p_sequencia, p_TipoRegistro);
+}
+
+}  // namespace objcomuns
