@@ -1,0 +1,61 @@
+/* Tables the program never writes: their rows are installed with the database
+   (see the row files that follow and db/README.md). */
+
+CREATE TABLE AUX_SITUACAO (
+    CODSITUACAO  INTEGER NOT NULL,
+    DESCRICAO    VARCHAR(60),
+    CONSTRAINT PK_AUX_SITUACAO PRIMARY KEY (CODSITUACAO)
+);
+
+CREATE TABLE AUX_TPCARGO (
+    CODTPCARGO  INTEGER NOT NULL,
+    DESCRICAO   VARCHAR(60),
+    CONSTRAINT PK_AUX_TPCARGO PRIMARY KEY (CODTPCARGO)
+);
+
+/* One row per allowed pair: the post type's two digits followed by the functional
+   situation's two digits. */
+CREATE TABLE AUX_CARGOSITUACAO (
+    CODIGO  CHAR(4) NOT NULL,
+    CONSTRAINT PK_AUX_CARGOSITUACAO PRIMARY KEY (CODIGO)
+);
+
+CREATE TABLE AUX_TPGRATIFICACAOFUNCAO (
+    CODIGO     INTEGER NOT NULL,
+    DESCRICAO  VARCHAR(250),
+    CONSTRAINT PK_AUX_TPGRATFUNCAO PRIMARY KEY (CODIGO)
+);
+
+CREATE TABLE AUX_TPOUTRASREMUNERACOES (
+    CODIGO     INTEGER NOT NULL,
+    DESCRICAO  VARCHAR(250),
+    CONSTRAINT PK_AUX_TPOUTRASREMUN PRIMARY KEY (CODIGO)
+);
+
+/* ID: the bank number as three-digit text. */
+CREATE TABLE AUX_BANCOS (
+    ID    CHAR(3) NOT NULL,
+    NOME  VARCHAR(100),
+    CONSTRAINT PK_AUX_BANCOS PRIMARY KEY (ID)
+);
+
+CREATE TABLE AUX_TPUNDGEST (
+    CODTPUNIDADEGESTORA  INTEGER NOT NULL,
+    DESCRICAO            VARCHAR(30),
+    CONSTRAINT PK_AUX_TPUNDGEST PRIMARY KEY (CODTPUNIDADEGESTORA)
+);
+
+CREATE TABLE AUX_MODLICIT (
+    CODMODLICITACAO  INTEGER NOT NULL,
+    DESCRICAO        VARCHAR(30),
+    CONSTRAINT PK_AUX_MODLICIT PRIMARY KEY (CODMODLICITACAO)
+);
+
+/* Constraint names and the rule each enforces, for the messages of rejected
+   records. The error translation looks a name up with LIKE '%name%' on its first 28
+   characters, so no constraint name of this database contains another. */
+CREATE TABLE AUX_DSCCHK (
+    CHKNOME    VARCHAR(30) NOT NULL,
+    DESCRICAO  VARCHAR(250) NOT NULL,
+    CONSTRAINT PK_AUX_DSCCHK PRIMARY KEY (CHKNOME)
+);
