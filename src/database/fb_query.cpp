@@ -410,6 +410,23 @@ void Query::DecodeRow() {
                 throw std::logic_error("Column " + names_[i] + " has a type this layer cannot read");
         }
     }
+    if (!calculated_.empty()) {
+        const FieldReader reader = [&](std::string_view name) {
+            const std::string key = Upper(name);
+            for (size_t k = 0; k < names_.size(); ++k) {
+                if (Upper(names_[k]) == key) return Field(names_[k], &row[k]);
+            }
+            throw std::invalid_argument("Field '" + std::string(name) + "' not found");
+        };
+        std::vector<fb::Value> computed;
+        for (const CalculatedField& field : calculated_) {
+            fb::Value v;
+            v.kind = fb::Value::Kind::Text;
+            v.text = field.calculation(reader);
+            computed.push_back(std::move(v));
+        }
+        for (fb::Value& v : computed) row.push_back(std::move(v));
+    }
     rows_.push_back(std::move(row));
 }
 
@@ -478,17 +495,26 @@ const fb::Value& Query::CurrentValue(size_t index) const {
     return rows_[row_][index];
 }
 
+const std::string& Query::NameAt(size_t index) const {
+    return index < names_.size() ? names_[index] : calculated_[index - names_.size()].name;
+}
+
 Field Query::FieldByName(std::string_view name) const {
     const std::string key = Upper(name);
-    for (size_t i = 0; i < names_.size(); ++i) {
-        if (Upper(names_[i]) == key) return Field(names_[i], &CurrentValue(i));
+    for (size_t i = 0; i < FieldCount(); ++i) {
+        if (Upper(NameAt(i)) == key) return Field(NameAt(i), &CurrentValue(i));
     }
     throw std::invalid_argument("Field '" + std::string(name) + "' not found");
 }
 
 Field Query::Fields(size_t index) const {
-    if (index >= names_.size()) throw std::out_of_range("Field index out of range");
-    return Field(names_[index], &CurrentValue(index));
+    if (index >= FieldCount()) throw std::out_of_range("Field index out of range");
+    return Field(NameAt(index), &CurrentValue(index));
+}
+
+void Query::AddCalculatedField(std::string name, Calculation calculation) {
+    Close();
+    calculated_.push_back({std::move(name), std::move(calculation)});
 }
 
 }  // namespace fb

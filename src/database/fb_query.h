@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -93,10 +94,16 @@ public:
     // Rows inserted, updated or deleted by the last ExecSQL.
     std::uint64_t RowsAffected() const { return rows_affected_; }
 
-    size_t FieldCount() const { return names_.size(); }
+    // Columns of the result, then the calculated fields.
+    size_t FieldCount() const { return names_.size() + calculated_.size(); }
     // Case-insensitive; std::invalid_argument for a name the result does not hold.
     Field FieldByName(std::string_view name) const;
     Field Fields(size_t index) const;
+
+    // A text field computed from the other fields of each row as the row is read.
+    using FieldReader = std::function<Field(std::string_view name)>;
+    using Calculation = std::function<std::string(const FieldReader& row)>;
+    void AddCalculatedField(std::string name, Calculation calculation);
 
     Transaction& GetTransaction() const { return transaction_; }
 
@@ -112,6 +119,12 @@ private:
     bool FetchRow();
     void DecodeRow();
     const Value& CurrentValue(size_t index) const;
+    const std::string& NameAt(size_t index) const;
+
+    struct CalculatedField {
+        std::string name;
+        Calculation calculation;
+    };
 
     Database& db_;
     Transaction& transaction_;
@@ -127,6 +140,7 @@ private:
     Firebird::IResultSet* cursor_ = nullptr;
     std::vector<unsigned char> output_buffer_;
     std::vector<std::string> names_;
+    std::vector<CalculatedField> calculated_;
 
     bool active_ = false;
     bool eof_ = true;

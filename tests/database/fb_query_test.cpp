@@ -272,3 +272,23 @@ TEST(FbDatabase, AttachingAMissingFileRaisesTheServerError) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FbQueryTest, CalculatedFieldIsComputedFromEachRowAsItIsRead) {
+    Insert(1, "UM");
+    Insert(2, "DOIS");
+    fb::Query q(db, tr);
+    q.SetSQL("select ID, NOME from T order by ID");
+    q.AddCalculatedField("calcROTULO", [](const fb::Query::FieldReader& row) {
+        return row("NOME").AsString() + "#" + row("id").AsString();
+    });
+    q.Open();
+    EXPECT_EQ(q.FieldCount(), 3u);
+    EXPECT_EQ(q.FieldByName("CALCROTULO").AsString(), "UM#1");
+    q.Next();
+    EXPECT_EQ(q.FieldByName("calcROTULO").AsString(), "DOIS#2");
+    EXPECT_EQ(q.Fields(2).FieldName(), "calcROTULO");
+}
+
+}  // namespace
