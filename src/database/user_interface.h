@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string_view>
+
+namespace database {
+
+// Kinds of modal message box, each with its fixed title.
+enum class MessageKind { Error, Warning, Information };
+
+// "Erro", "Aviso", "Informação" (Windows-1252 bytes).
+std::string_view MessageTitle(MessageKind kind);
+// Title of the yes/no question box: "Confirmação".
+std::string_view ConfirmationTitle();
+
+// Everything core code does to the screen. The windowed program implements it with
+// the toolkit; tests implement it with a recorder. Texts are Windows-1252 bytes.
+class UserInterface {
+public:
+    virtual ~UserInterface() = default;
+
+    // A modal box with the kind's title and an OK button.
+    virtual void ShowMessage(MessageKind kind, std::string_view text) = 0;
+    // A modal yes/no question titled "Confirmação"; true for yes.
+    virtual bool AskYesNo(std::string_view text) = 0;
+
+    // The progress bar of the running operation.
+    virtual void SetProgressMax(int max) = 0;
+    virtual void SetProgressPosition(int position) = 0;
+    virtual void StepProgress() = 0;
+
+    // The three panels of the status bar, numbered 0 to 2.
+    virtual void SetStatusText(int panel, std::string_view text) = 0;
+
+    // Lets pending window messages be processed, so the window stays responsive
+    // (and a pressed interrupt button is seen) during a long operation.
+    virtual void ProcessMessages() = 0;
+};
+
+// The screen, set by the start-up routine (or by a test); null before.
+extern UserInterface* userInterface;
+
+// The screen set above; std::logic_error when none is set.
+UserInterface& Ui();
+
+}  // namespace database

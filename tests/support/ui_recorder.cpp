@@ -1,0 +1,51 @@
+#include "support/ui_recorder.h"
+
+namespace testsupport {
+
+UiRecorder::UiRecorder() : previous_(database::userInterface) { database::userInterface = this; }
+
+UiRecorder::~UiRecorder() { database::userInterface = previous_; }
+
+void UiRecorder::ShowMessage(database::MessageKind kind, std::string_view text) {
+    events.push_back({Call::Message, kind, std::string(text), 0});
+}
+
+bool UiRecorder::AskYesNo(std::string_view text) {
+    events.push_back({Call::Question, database::MessageKind::Information, std::string(text), 0});
+    if (answers.empty()) return DefaultAnswer;
+    const bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+void UiRecorder::SetProgressMax(int max) {
+    events.push_back({Call::ProgressMax, database::MessageKind::Information, "", max});
+}
+
+void UiRecorder::SetProgressPosition(int position) {
+    events.push_back({Call::ProgressPosition, database::MessageKind::Information, "", position});
+}
+
+void UiRecorder::StepProgress() {
+    events.push_back({Call::ProgressStep, database::MessageKind::Information, "", 0});
+}
+
+void UiRecorder::SetStatusText(int panel, std::string_view text) {
+    events.push_back({Call::StatusText, database::MessageKind::Information, std::string(text), panel});
+}
+
+void UiRecorder::ProcessMessages() {
+    events.push_back({Call::ProcessMessages, database::MessageKind::Information, "", 0});
+    ++process_count_;
+    if (OnProcessMessages) OnProcessMessages(process_count_);
+}
+
+std::vector<UiRecorder::Event> UiRecorder::Of(Call call) const {
+    std::vector<Event> out;
+    for (const Event& e : events) {
+        if (e.call == call) out.push_back(e);
+    }
+    return out;
+}
+
+}  // namespace testsupport

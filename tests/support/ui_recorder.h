@@ -1,0 +1,53 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "database/user_interface.h"
+
+namespace testsupport {
+
+// A screen that records every call. While it lives it is database::userInterface;
+// the previous one comes back after. Questions take the queued answers in order,
+// then DefaultAnswer.
+class UiRecorder : public database::UserInterface {
+public:
+    enum class Call { Message, Question, ProgressMax, ProgressPosition, ProgressStep, StatusText,
+                      ProcessMessages };
+
+    struct Event {
+        Call call;
+        database::MessageKind kind = database::MessageKind::Information;  // Message
+        std::string text;  // Message, Question, StatusText
+        int value = 0;     // ProgressMax, ProgressPosition, StatusText (the panel)
+    };
+
+    UiRecorder();
+    ~UiRecorder() override;
+
+    void ShowMessage(database::MessageKind kind, std::string_view text) override;
+    bool AskYesNo(std::string_view text) override;
+    void SetProgressMax(int max) override;
+    void SetProgressPosition(int position) override;
+    void StepProgress() override;
+    void SetStatusText(int panel, std::string_view text) override;
+    void ProcessMessages() override;
+
+    // The recorded events of one kind of call, in order.
+    std::vector<Event> Of(Call call) const;
+
+    std::vector<Event> events;
+    std::deque<bool> answers;
+    bool DefaultAnswer = true;
+    // Runs on every ProcessMessages with the number of that call (1 for the first), so
+    // a test can act as the user at a chosen moment of a long operation.
+    std::function<void(int count)> OnProcessMessages;
+
+private:
+    database::UserInterface* previous_;
+    int process_count_ = 0;
+};
+
+}  // namespace testsupport
