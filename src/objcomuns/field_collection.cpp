@@ -42,7 +42,7 @@ void TZelvani2003FieldCollection::LoadRecord(std::string_view RecordData) {
         const std::string_view slice = RecordData.substr(position, length);
         position += slice.size();
         // Straight into FieldData, without PrepareField: the trimmed text is shorter than the field.
-        item->FieldData = std::string(Trim(slice));
+        item->FieldData = Trim(slice);
         // Reading the record's last byte ends the load; the fields after it keep their text.
         if (length > 0 && position >= RecordData.size()) break;
     }

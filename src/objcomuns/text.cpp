@@ -7,10 +7,10 @@ bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
 
 }  // namespace
 
-std::string_view Trim(std::string_view text) {
+std::string Trim(std::string_view text) {
     while (!text.empty() && IsBlankOrControl(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsBlankOrControl(text.back())) text.remove_suffix(1);
-    return text;
+    return std::string(text);
 }
 
 std::string UpperCase(std::string_view text) {

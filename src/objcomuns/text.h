@@ -10,7 +10,8 @@ namespace objcomuns {
 // is a letter here, never a blank.
 
 // Drops every byte whose code is 32 or lower (blanks and control characters) from both ends.
-std::string_view Trim(std::string_view text);
+// A copy, so that trimming a temporary (Trim(field.AsString())) is safe.
+std::string Trim(std::string_view text);
 
 // Case folding of the ASCII letters only; accented letters and other bytes stay as they are.
 std::string UpperCase(std::string_view text);
