@@ -11,7 +11,7 @@ inline std::filesystem::path InstalledDatabase() { return ANALISADOR_INSTALLED_D
 // temporary folder on construction, folder and copy removed on destruction. Tests
 // that write to the database work on their own copy and never see each other's rows.
 class TestDatabase {
-public:
+  public:
     TestDatabase();
     ~TestDatabase();
     TestDatabase(const TestDatabase&) = delete;
@@ -22,7 +22,7 @@ public:
     // The private folder that holds the copy (tests may put other files there).
     const std::filesystem::path& Folder() const { return folder_; }
 
-private:
+  private:
     std::filesystem::path folder_;
     std::filesystem::path path_;
 };
