@@ -288,6 +288,7 @@ void Query::Prepare() {
         names_.clear();
         const unsigned count = output_meta_->getCount(st.get());
         for (unsigned i = 0; i < count; ++i) names_.push_back(output_meta_->getAlias(st.get(), i));
+        IndexNames();
     });
 }
 
@@ -307,6 +308,7 @@ void Query::Unprepare() {
         statement_ = nullptr;
     }
     names_.clear();
+    upper_names_.clear();
 }
 
 void Query::Execute(bool want_rows) {
@@ -495,14 +497,19 @@ const fb::Value& Query::CurrentValue(size_t index) const {
     return rows_[row_][index];
 }
 
+void Query::IndexNames() {
+    upper_names_.clear();
+    for (size_t i = 0; i < FieldCount(); ++i) upper_names_.push_back(Upper(NameAt(i)));
+}
+
 const std::string& Query::NameAt(size_t index) const {
     return index < names_.size() ? names_[index] : calculated_[index - names_.size()].name;
 }
 
 Field Query::FieldByName(std::string_view name) const {
     const std::string key = Upper(name);
-    for (size_t i = 0; i < FieldCount(); ++i) {
-        if (Upper(NameAt(i)) == key) return Field(NameAt(i), &CurrentValue(i));
+    for (size_t i = 0; i < upper_names_.size(); ++i) {
+        if (upper_names_[i] == key) return Field(NameAt(i), &CurrentValue(i));
     }
     throw std::invalid_argument("Field '" + std::string(name) + "' not found");
 }
@@ -515,6 +522,7 @@ Field Query::Fields(size_t index) const {
 void Query::AddCalculatedField(std::string name, Calculation calculation) {
     Close();
     calculated_.push_back({std::move(name), std::move(calculation)});
+    if (statement_) IndexNames();
 }
 
 }  // namespace fb

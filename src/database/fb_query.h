@@ -120,6 +120,7 @@ private:
     void DecodeRow();
     const Value& CurrentValue(size_t index) const;
     const std::string& NameAt(size_t index) const;
+    void IndexNames();
 
     struct CalculatedField {
         std::string name;
@@ -141,6 +142,7 @@ private:
     std::vector<unsigned char> output_buffer_;
     std::vector<std::string> names_;
     std::vector<CalculatedField> calculated_;
+    std::vector<std::string> upper_names_;  // of every field, for FieldByName
 
     bool active_ = false;
     bool eof_ = true;
