@@ -11,6 +11,7 @@ std::string_view MessageTitle(MessageKind kind) {
         case MessageKind::Error: return "Erro";
         case MessageKind::Warning: return "Aviso";
         case MessageKind::Information: return "Informa\xE7\xE3o";
+        case MessageKind::Confirmation: return ConfirmationTitle();
     }
     return "";
 }

@@ -5,9 +5,9 @@
 namespace database {
 
 // Kinds of modal message box, each with its fixed title.
-enum class MessageKind { Error, Warning, Information };
+enum class MessageKind { Error, Warning, Information, Confirmation };
 
-// "Erro", "Aviso", "Informação" (Windows-1252 bytes).
+// "Erro", "Aviso", "Informação", "Confirmação" (Windows-1252 bytes).
 std::string_view MessageTitle(MessageKind kind);
 // Title of the yes/no question box: "Confirmação".
 std::string_view ConfirmationTitle();
@@ -20,8 +20,9 @@ public:
 
     // A modal box with the kind's title and an OK button.
     virtual void ShowMessage(MessageKind kind, std::string_view text) = 0;
-    // A modal yes/no question titled "Confirmação"; true for yes.
-    virtual bool AskYesNo(std::string_view text) = 0;
+    // A modal yes/no question with the kind's title (some questions are warnings or
+    // information boxes); true for yes.
+    virtual bool AskYesNo(std::string_view text, MessageKind kind = MessageKind::Confirmation) = 0;
 
     // The progress bar of the running operation.
     virtual void SetProgressMax(int max) = 0;

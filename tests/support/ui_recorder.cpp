@@ -10,8 +10,8 @@ void UiRecorder::ShowMessage(database::MessageKind kind, std::string_view text) 
     events.push_back({Call::Message, kind, std::string(text), 0});
 }
 
-bool UiRecorder::AskYesNo(std::string_view text) {
-    events.push_back({Call::Question, database::MessageKind::Information, std::string(text), 0});
+bool UiRecorder::AskYesNo(std::string_view text, database::MessageKind kind) {
+    events.push_back({Call::Question, kind, std::string(text), 0});
     if (answers.empty()) return DefaultAnswer;
     const bool answer = answers.front();
     answers.pop_front();

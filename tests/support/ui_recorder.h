@@ -19,7 +19,7 @@ public:
 
     struct Event {
         Call call;
-        database::MessageKind kind = database::MessageKind::Information;  // Message
+        database::MessageKind kind = database::MessageKind::Information;  // Message, Question
         std::string text;  // Message, Question, StatusText
         int value = 0;     // ProgressMax, ProgressPosition, StatusText (the panel)
     };
@@ -28,7 +28,8 @@ public:
     ~UiRecorder() override;
 
     void ShowMessage(database::MessageKind kind, std::string_view text) override;
-    bool AskYesNo(std::string_view text) override;
+    bool AskYesNo(std::string_view text,
+                  database::MessageKind kind = database::MessageKind::Confirmation) override;
     void SetProgressMax(int max) override;
     void SetProgressPosition(int position) override;
     void StepProgress() override;
