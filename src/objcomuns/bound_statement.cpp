@@ -40,6 +40,16 @@ BoundStatement& BoundStatement::Append(const BoundStatement& other) {
     return *this;
 }
 
+BoundStatement& BoundStatement::ReplaceValue(const SqlValue& from, const SqlValue& to) {
+    for (Piece& piece : pieces_) {
+        if (piece.value >= 0 && values_[static_cast<std::size_t>(piece.value)] == from) piece.literal = to.Literal();
+    }
+    for (SqlValue& value : values_) {
+        if (value == from) value = to;
+    }
+    return *this;
+}
+
 std::string BoundStatement::Text() const {
     std::string text;
     for (const Piece& piece : pieces_) text += piece.text;
@@ -73,7 +83,8 @@ BoundStatement BoundStatement::ExecuteBlock(const BoundStatement& body) {
     for (const Piece& piece : body.pieces_) {
         if (piece.value >= 0) {
             // The value is bound to the block's parameter; the body only names it.
-            block.AppendPiece(":" + BlockParameterName(static_cast<std::size_t>(piece.value)), piece.literal);
+            block.pieces_.push_back(
+                Piece{":" + BlockParameterName(static_cast<std::size_t>(piece.value)), piece.literal, piece.value});
         } else {
             block.AppendPiece(piece.text, piece.literal);
         }

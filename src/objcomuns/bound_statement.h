@@ -26,6 +26,11 @@ public:
 
     bool Empty() const { return pieces_.empty(); }
 
+    // Every value equal to from (in both forms) becomes to, in the executed and the literal
+    // form alike: a rule about a value's content acts on the value, never on the statement
+    // text around it.
+    BoundStatement& ReplaceValue(const SqlValue& from, const SqlValue& to);
+
     std::string Text() const;
     std::vector<std::optional<std::string>> Values() const;
     std::string Render() const;

@@ -68,5 +68,23 @@ TEST(BoundStatement, ExecuteBlockBindsTheBodysValuesAsBlockParameters) {
     EXPECT_EQ(BoundStatement::ExecuteBlock(plain).Text(), "EXECUTE BLOCK as begin insert into T() values (); end");
 }
 
+TEST(BoundStatement, ReplaceValueActsOnWholeValuesOnly) {
+    BoundStatement body;
+    body.Append("insert into T(A, B, C) values (").Append(SqlValue::Quoted("//")).Append(", ");
+    body.Append(SqlValue::Quoted("A'//'B")).Append(", ").Append(SqlValue::Bare("//")).Append(")");
+    const BoundStatement block = BoundStatement::ExecuteBlock(body);
+
+    BoundStatement plain = body;
+    plain.ReplaceValue(SqlValue::Quoted("//"), SqlValue::Null());
+    EXPECT_EQ(plain.Render(), "insert into T(A, B, C) values (null, 'A''//''B', //)");
+    EXPECT_EQ(plain.Values(), (Values{std::nullopt, "A'//'B", "//"}));
+
+    BoundStatement blockCopy = block;
+    blockCopy.ReplaceValue(SqlValue::Quoted("//"), SqlValue::Null());
+    EXPECT_EQ(blockCopy.Render(), "EXECUTE BLOCK as begin insert into T(A, B, C) values (null, 'A''//''B', //) end");
+    EXPECT_EQ(blockCopy.Text(), block.Text());
+    EXPECT_EQ(blockCopy.Values(), (Values{std::nullopt, "A'//'B", "//"}));
+}
+
 }  // namespace
 }  // namespace objcomuns
