@@ -27,6 +27,8 @@ public:
     // The progress bar of the running operation.
     virtual void SetProgressMax(int max) = 0;
     virtual void SetProgressPosition(int position) = 0;
+    // One step forward, repainted at once; a bar standing at its maximum starts again
+    // from 0 first (the drivers step once per record and do not know the maximum).
     virtual void StepProgress() = 0;
 
     // The three panels of the status bar, numbered 0 to 2.
