@@ -72,8 +72,9 @@ BEGIN
 END^
 
 /* Posts one accounting entry: the amount goes to DEBITO for "D" and to CREDITO for
-   "C". Any other operation posts nothing (the entry's own check refuses it), but the
-   unit's row is still ensured, as for every posting. */
+   "C". Any other operation posts nothing (the check CK_E100_OPERACAO then refuses the
+   entry's insert, which undoes the block), but the unit's row is still ensured, as for
+   every posting. */
 CREATE PROCEDURE UPD_CONTA (
     P_CONTA     VARCHAR(11),
     P_OPERACAO  VARCHAR(10),
