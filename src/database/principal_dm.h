@@ -7,11 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "database/check_results.h"
 #include "database/database_settings.h"
 #include "database/fb_database.h"
 #include "database/fb_query.h"
 #include "database/fb_transaction.h"
 #include "database/memory_tables.h"
+#include "database/rule_result.h"
 
 namespace database {
 
@@ -90,6 +92,52 @@ public:
     void SetData_Fim(std::string value);
     std::string Tipo_Declaracao;
 
+    // Fiscal-year text of the last header whose year was a number (ValidaExercicio).
+    std::string Exercicio;
+    // Sequential of the last accounting entry, kept by the entry record's statement.
+    std::string UltimoSeqContabil;
+
+    // Field validation rules (principal_dm_rules.cpp). A rule only answers; the
+    // calling validator decides what the answer means and writes the log. Texts are
+    // the fields' texts; look-ups bind them as parameters. The file-information record
+    // and the homologation question come from principalFRM.
+    bool ValidaOrgao(std::string_view cod_orgao);
+    bool ValidaOrgaoUG(std::string_view cod_orgao);
+    bool ValidaFonte(std::string_view cod_fonte);
+    // Accept a period code of the delivery and set the period bounds from it.
+    bool ValidaTipoDeclaracao(std::string_view ptipo_declaracao);
+    bool ValidaFPCompetencia(std::string_view competencia);
+    bool ValidaExercicio(std::string_view pexercicio);
+    bool ValidaEData(std::string_view data);
+    bool ValidaEDataPeriodoReg100(std::string_view data_periodo);
+    bool ValidaEDataPeriodo(std::string_view Data_periodo, int Tipo);
+    bool ValidaFPInicioPeriodoDiarias(std::string_view pDatainicioperiodo, std::string_view pDataato);
+    bool ValidaFPFimPeriodoDiarias(std::string_view pDatafimperiodo, std::string_view pDataato);
+    bool ValidaFuncao(std::string_view cod_evento, std::string_view cod_funcao);
+    bool ValidaSubFuncao(std::string_view cod_evento, std::string_view cod_subfuncao);
+    bool ValidaCPFOrdenador(std::string_view CPF, std::string_view DataLcto);
+    bool ValidaCPFContador(std::string_view CPF, std::string_view DataLcto);
+    // 0 account not found, 1 analytic, 2 not analytic.
+    int ValidaEContaAnalitica(std::string_view cod_conta);
+    bool ValidaComplementoHistoricoPadrao(std::string_view complementohistoricopadrao);
+    bool ValidaTipoCargo(std::string_view cod_tipo_cargo);
+    bool ValidaTotalVagas(std::string_view total_vagas);
+    RuleResult ValidaFPSituacaoFuncionario(std::string_view cod_situacao, std::string_view cod_ug,
+                                           std::string_view cod_uo, std::string_view cod_cargo);
+    bool ValidaFPGratificacaoFuncao(std::string_view cod_tipo_gratificacao);
+    bool ValidaFPOutrasRemuneracoes(std::string_view cod_outras_remuneracoes);
+    bool ValidaFPTotalGratificacaoFuncao(std::string_view idfunc);
+    bool ValidaFPTotalOutrasRemuneracoes(std::string_view idfunc);
+
+    // Whole-file checks of a budget-execution file (principal_dm_checks.cpp), run on
+    // the work tables; amounts are exact. A database error reaches the caller.
+    TotDCResult ValidaTotDC();
+    CheckResult ValidaSaldosFinais();
+    CheckResult ValidaLOA_RP_DF();
+    bool SaldoAnteriorCorreto();
+    // [exists, message]: a balance of the same kind is already declared for the unit and account.
+    RuleResult JahExisteSaldo(std::string_view pUnidade, std::string_view pConta, std::string_view pCodigoSaldo);
+
     // In-memory rule tables, filled by the analysis set-up.
     MemoryTable<ExptEventoRow> cdExptEventos;
     MemoryTable<RegEventoRow> cdRegEventos;
@@ -108,6 +156,8 @@ public:
 
 private:
     fb::Query& Reopen(std::string_view name);
+    // Finds the delivery's period in AuxDocPrestacao and sets Data_Ini and Data_Fim.
+    bool LocalizaPeriodo(std::string_view documento, std::string_view competencia);
 
     DatabaseSettings settings_;
     std::map<std::string, std::unique_ptr<fb::Query>, std::less<>> queries_;

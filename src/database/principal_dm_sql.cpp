@@ -48,29 +48,79 @@ constexpr NamedSql kQueries[] = {
      "order by a.descricao"},
 
     // Look-ups of the validation rules.
-    {"Aux_orgao", ""},
-    {"Aux_funcao", ""},
-    {"Aux_subfuncao", ""},
-    {"Aux_situacao", ""},
-    {"Aux_tpcargo", ""},
-    {"Aux_tpgratificacaofuncao", ""},
-    {"Aux_tpoutrasremuneracoes", ""},
-    {"Aux_planounico3", ""},
-    {"Aux_Fonte2", ""},
-    {"Aux_CargoSituacao", ""},
-    {"Aux_TpCargoREG30", ""},
-    {"AuxDocPrestacao", ""},
-    {"AuxConfigu", ""},
+    {"Aux_orgao",
+     "select a.codmunicipio, a.gestora, a.codorgao, a.descricao, a.codgestora\n"
+     "from aux_orgao a\nwhere a.codorgao = :codorgao\nand a.codmunicipio = :codmunicipio"},
+    {"Aux_funcao",
+     "select a.codfuncao, a.descricao\nfrom aux_funcao a\nwhere a.codfuncao =:codfuncao"},
+    {"Aux_subfuncao",
+     "select a.codsubfuncao, a.descricao\nfrom aux_subfuncao a\n"
+     "where CODSUBFUNCAO =  :codsubfuncao"},
+    {"Aux_situacao",
+     "select a.codsituacao, a.descricao\nfrom aux_situacao a\n"
+     "where a.codsituacao =:codsituacao"},
+    {"Aux_tpcargo",
+     "select a.codtpcargo, a.descricao\nfrom aux_tpcargo a\nwhere a.codtpcargo =:codtpcargo"},
+    {"Aux_tpgratificacaofuncao",
+     "select a.codigo, a.descricao\nfrom aux_tpgratificacaofuncao a\nwhere a.codigo =:codigo"},
+    {"Aux_tpoutrasremuneracoes",
+     "select a.codigo, a.descricao\nfrom aux_tpoutrasremuneracoes a\nwhere a.codigo =:codigo"},
+    {"Aux_planounico3",
+     "select a.CONTA,a.ANALIT,a.GRUPO\nfrom AUX_PLANOUNICO a\nwhere a.conta=:conta"},
+    {"Aux_Fonte2",
+     "select *\nfrom AUX_FNTESPEC\nwhere CODIGO = :pCodigo"},
+    {"Aux_CargoSituacao",
+     "select *\nfrom aux_cargosituacao a\nwhere a.codigo = :codigo"},
+    {"Aux_TpCargoREG30",
+     "select F030_TPCARGO\nfrom F030_LOT\nwhere 1=1\nand F010_CODUG = :cod_ug\n"
+     "and F020_CODUO = :cod_uo\nand F030_CODCARGO = :cod_cargo"},
+    {"AuxDocPrestacao",
+     "SELECT *\nFROM AUX_DOCUMENTO_PREST"},
+    {"AuxConfigu",
+     "SELECT ANO, AVISO, DT_ATUALIZACAO,VERSAO,SENHA\nFROM AUX_CONFIGURACAO"},
 
     // Whole-file checks.
-    {"sqlResumoDC", ""},
-    {"Aux_ChkSldFinal", ""},
-    {"Aux_ChkSldFinalUG", ""},
-    {"sqlLOA_R_T", ""},
-    {"sqlLOA_D_T", ""},
-    {"Aux_SldCnt", ""},
-    {"Aux_ChkSldTransf", ""},
-    {"Aux_ChkSldTransfJAN", ""},
+    {"sqlResumoDC",
+     "select sum(vd) vd, sum(vc) vc\nfrom\n(\n"
+     "select case when a.e100_operacaocontabil = 'D' then\na.e100_valor\nend vd,\n"
+     "case when a.e100_operacaocontabil = 'C' then\na.e100_valor\nend vc\nfrom (\n"
+     "select aa.e100_codigodaconta,\naa.e100_operacaocontabil,\naa.e100_valor e100_valor\n"
+     "from e100_rel aa\n) a\n) b"},
+    {"Aux_ChkSldFinal",
+     "select *\nfrom aux_planounico a\nwhere 1=1\nand analit='S'\n"
+     "and (coalesce(sld_final,0) - (coalesce(sld_inicial,0) + coalesce(debito,0) - coalesce(credito,0))) <> 0"},
+    {"Aux_ChkSldFinalUG",
+     "select *\nfrom aux_sldcnt a\nwhere 1=1\n"
+     "and (coalesce(sld_final,0) - (coalesce(sld_inicial,0) + coalesce(debito,0) - coalesce(credito,0))) <> 0"},
+    {"sqlLOA_R_T",
+     "SELECT SUM(CASE WHEN E100_OPERACAOCONTABIL='D' THEN E100_VALOR ELSE E100_VALOR*-1 END) SALDO\n"
+     "FROM E100_REL\nWHERE E100_CODIGODACONTA  LIKE '5211%'\n"
+     "AND E100_CODIGODOEVENTO IN (1100,1101,1102)"},
+    {"sqlLOA_D_T",
+     "SELECT SUM(CASE WHEN E100_OPERACAOCONTABIL='D' THEN E100_VALOR ELSE E100_VALOR*-1 END) SALDO\n"
+     "FROM E100_REL\nWHERE E100_CODIGODACONTA  LIKE '52211%'\nAND E100_CODIGODOEVENTO = 2000"},
+    {"Aux_SldCnt",
+     "select *\nfrom e100_sldcnt\nwhere unidade = :p_unidade\nand conta = :p_conta"},
+    {"Aux_ChkSldTransf",
+     "select a.conta\n,a.descricao\n"
+     ",coalesce(case when c.codigo=4911 then c.valor when c.codigo=4912 then c.valor*-1 else 0 end,0) saldo_final_anterior\n"
+     ",coalesce(case when b.codigo=4901 then b.valor when b.codigo=4902 then b.valor*-1 else 0 end,0) saldo_inicial_atual\n"
+     "from aux_planounico a\n"
+     "left join (select * from e100_sldcnt where codigo in (4901,4902)) b on b.conta=a.conta\n"
+     "left join (select * from e100_sldcnt_ws where codigo in (4911,4912)) c on c.conta=a.conta and (c.unidade=b.unidade or c.unidade is null or b.unidade is null)\n"
+     "where 1=1\nand (c.codigo in (4911,4912) or b.codigo in (4901,4902))\n"
+     "and coalesce(case when c.codigo=4911 then c.valor when c.codigo=4912 then c.valor*-1 else 0 end,0) <> coalesce(case when b.codigo=4901 then b.valor when b.codigo=4902 then b.valor*-1 else 0 end,0)\n"
+     "order by a.conta"},
+    {"Aux_ChkSldTransfJAN",
+     "select a.conta\n,a.descricao\n"
+     ",coalesce(case when c.codigo=4911 then c.valor when c.codigo=4912 then c.valor*-1 else 0 end,0) saldo_final_anterior\n"
+     ",coalesce(case when b.codigo=4901 then b.valor when b.codigo=4902 then b.valor*-1 else 0 end,0) saldo_inicial_atual\n"
+     "from aux_planounico a\n"
+     "left join (select * from e100_sldcnt where codigo in (4901,4902)) b on b.conta=a.conta\n"
+     "left join (select * from e100_sldcnt_ws where codigo in (4911,4912)) c on c.conta=a.conta and (c.unidade=b.unidade or c.unidade is null or b.unidade is null)\n"
+     "where 1=1\nand (c.codigo in (4911,4912) or b.codigo in (4901,4902))\n"
+     "and coalesce(case when c.codigo=4911 then c.valor when c.codigo=4912 then c.valor*-1 else 0 end,0) <> coalesce(case when b.codigo=4901 then b.valor when b.codigo=4902 then b.valor*-1 else 0 end,0)\n"
+     "and (a.conta like '52211%' or a.conta like '62211%')\norder by a.conta"},
 
     // Support-table writers (AuxConfigu, Aux_Munic, AuxCompet, AuxDocPrestacao,
     // Aux_subfuncao and Aux_orgao2 are listed above).

@@ -1,0 +1,330 @@
+// The shared field validation rules of the data module: code look-ups in the support
+// tables, the fiscal year and period of the delivery (which fix the bounds of every
+// later date check), date checks, authorising officers and accountants, payroll rules.
+// A rule only answers; the calling validator decides what the answer means and logs.
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <initializer_list>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "database/analyzer_dates.h"
+#include "database/principal_dm.h"
+#include "database/principal_frm.h"
+#include "database/str_zero.h"
+#include "objcomuns/integer_conversion.h"
+#include "objcomuns/text.h"
+
+namespace database {
+namespace {
+
+using std::chrono::year_month_day;
+
+// Key of the budget-execution and payroll deliveries in AUX_DOCUMENTO_PREST.
+constexpr std::string_view kDocumentoExec = "9901";
+constexpr std::string_view kDocumentoFP = "9902";
+
+// A date the data layer reads from an empty value (the platform's day zero); an officer
+// period that the service sent without a date compares as this day.
+constexpr std::string_view kZeroDateStr = "18991230";
+
+const TInfArquivo& Arquivo() {
+    if (principalFRM == nullptr) throw std::logic_error("Main window not created");
+    return principalFRM->InfArquivo;
+}
+
+// Characters first..first+count-1 (1-based); shorter or empty past the end.
+std::string_view Chars(std::string_view text, std::size_t first, std::size_t count) {
+    if (first - 1 >= text.size()) return {};
+    return text.substr(first - 1, count);
+}
+
+// A look-up as every rule runs it: closed, parameters bound as text, opened, asked
+// whether a row came back, closed again. The record count right after opening is 1 as
+// soon as any row matches, so a code is accepted on the first matching row.
+bool YieldsRow(fb::Query& q, std::initializer_list<std::pair<std::string_view, std::string_view>> params) {
+    q.Close();
+    for (const auto& [name, value] : params) q.ParamByName(name).SetString(value);
+    q.Open();
+    const bool found = q.RecordCount() > 0;
+    q.Close();
+    return found;
+}
+
+std::optional<year_month_day> MakeDate(std::optional<std::int32_t> y, std::optional<std::int32_t> m,
+                                       std::optional<std::int32_t> d) {
+    if (!y || !m || !d || *y < 1 || *y > 9999 || *m < 1 || *m > 12 || *d < 1 || *d > 31) {
+        return std::nullopt;
+    }
+    const year_month_day date{std::chrono::year{*y}, std::chrono::month{static_cast<unsigned>(*m)},
+                              std::chrono::day{static_cast<unsigned>(*d)}};
+    if (!date.ok()) return std::nullopt;
+    return date;
+}
+
+// The date of an input file's DDMMYYYY text when its three parts are integers forming a
+// real calendar date (no fallback: 31 February is no date here).
+std::optional<year_month_day> RealDate(std::string_view ddmmyyyy) {
+    return MakeDate(objcomuns::TryStrToInt(Chars(ddmmyyyy, 5, 4)),
+                    objcomuns::TryStrToInt(Chars(ddmmyyyy, 3, 2)),
+                    objcomuns::TryStrToInt(Chars(ddmmyyyy, 1, 2)));
+}
+
+// The date of a "dd/mm/yyyy" text, as the period bounds are kept.
+std::optional<year_month_day> DateFromDmy(std::string_view text) {
+    const std::size_t slash1 = text.find('/');
+    const std::size_t slash2 = slash1 == std::string_view::npos ? slash1 : text.find('/', slash1 + 1);
+    if (slash2 == std::string_view::npos) return std::nullopt;
+    return MakeDate(objcomuns::TryStrToInt(text.substr(slash2 + 1)),
+                    objcomuns::TryStrToInt(text.substr(slash1 + 1, slash2 - slash1 - 1)),
+                    objcomuns::TryStrToInt(text.substr(0, slash1)));
+}
+
+std::string FormatDmy(const year_month_day& date) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02u/%02u/%04d", static_cast<unsigned>(date.day()),
+                  static_cast<unsigned>(date.month()), static_cast<int>(date.year()));
+    return text;
+}
+
+std::string YmdText(const Date& date) { return date ? DataAnalisadorStr(*date) : std::string(kZeroDateStr); }
+
+year_month_day Today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return year_month_day{std::chrono::year{local.tm_year + 1900},
+                          std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)},
+                          std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
+}
+
+// The rows of an officer or accountant table that name the CPF: accepted when one of
+// them covers the entry date, or, in homologation mode only, when one of them has not
+// ended yet.
+bool ResponsavelNoPeriodo(const MemoryTable<ResponsavelRow>& table, std::string_view CPF,
+                          std::string_view DataLcto) {
+    const std::optional<year_month_day> lancamento = DataAnalisador(DataLcto);
+    const std::string data = lancamento ? DataAnalisadorStr(*lancamento) : std::string();
+    for (const ResponsavelRow& row : table) {
+        if (row.CPF != CPF) continue;
+        if (lancamento && YmdText(row.PerInicial) <= data && data <= YmdText(row.PerFinal)) return true;
+        if (YmdText(row.PerFinal) >= DataAnalisadorStr(Today()) && principalFRM != nullptr &&
+            principalFRM->EhHomologacao()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A code of the functions or sub-functions table, demanded for expense events only.
+bool ValidaCodigoDeDespesa(const MemoryTable<RegEventoRow>& eventos, fb::Query& lookup,
+                           std::string_view parameter, std::string_view cod_evento,
+                           std::string_view codigo) {
+    const std::optional<std::int32_t> evento = objcomuns::TryStrToInt(cod_evento);
+    if (!evento) return true;
+    const RegEventoRow* row = eventos.Find([&](const RegEventoRow& r) { return r.Evento == *evento; });
+    if (row == nullptr || row->Natureza != "D") return true;
+    return YieldsRow(lookup, {{parameter, codigo}});
+}
+
+}  // namespace
+
+bool TPrincipalDM::ValidaOrgao(std::string_view cod_orgao) {
+    const TInfArquivo& arquivo = Arquivo();
+    fb::Query& q = NamedQuery("Aux_orgao");
+    q.Close();
+    q.ParamByName("codorgao").SetString(cod_orgao);
+    q.ParamByName("codmunicipio").SetString(arquivo.Municipio);
+    q.Open();
+    if (q.RecordCount() == 0) {
+        q.Close();
+        return false;
+    }
+    const std::string gestora = q.FieldByName("GESTORA").AsString();
+    q.Close();
+    if (gestora == "S") return true;
+    if (arquivo.Layout.str().starts_with("FPG") && gestora != "X") return true;
+    return arquivo.Competencia == "901";
+}
+
+bool TPrincipalDM::ValidaOrgaoUG(std::string_view cod_orgao) {
+    const TInfArquivo& arquivo = Arquivo();
+    if (!arquivo.Competencia.str().starts_with('4')) return true;
+    return objcomuns::StrToInt(cod_orgao) == objcomuns::StrToInt(arquivo.Orgao);
+}
+
+bool TPrincipalDM::ValidaFonte(std::string_view cod_fonte) {
+    // A 9xxxxxxx source is the 1xxxxxxx source of the same resource.
+    std::string codigo(cod_fonte);
+    if (codigo.starts_with('9')) codigo = "1" + std::string(Chars(cod_fonte, 2, 7));
+    return YieldsRow(NamedQuery("Aux_Fonte2"), {{"pCodigo", codigo}});
+}
+
+bool TPrincipalDM::LocalizaPeriodo(std::string_view documento, std::string_view competencia) {
+    fb::Query& q = NamedQuery("AuxDocPrestacao");
+    if (!q.Active()) q.Open();
+    for (q.First(); !q.Eof(); q.Next()) {
+        if (q.FieldByName("CODIGO_DOCUMENTO").AsString() != documento ||
+            q.FieldByName("CODIGO_COMPETENCIA").AsString() != competencia) {
+            continue;
+        }
+        SetData_Ini(FormatDmy(q.FieldByName("DT_INICIO_MOVIMENTACAO").AsDate()));
+        SetData_Fim(FormatDmy(q.FieldByName("DT_FIM_MOVIMENTACAO").AsDate()));
+        return true;
+    }
+    return false;
+}
+
+bool TPrincipalDM::ValidaTipoDeclaracao(std::string_view ptipo_declaracao) {
+    if (!LocalizaPeriodo(kDocumentoExec, ptipo_declaracao)) return false;
+    Tipo_Declaracao = std::string(ptipo_declaracao);
+    return true;
+}
+
+bool TPrincipalDM::ValidaFPCompetencia(std::string_view competencia) {
+    return LocalizaPeriodo(kDocumentoFP, competencia);
+}
+
+bool TPrincipalDM::ValidaExercicio(std::string_view pexercicio) {
+    const std::optional<std::int32_t> ano = objcomuns::TryStrToInt(pexercicio);
+    if (!ano) return false;
+    Exercicio = std::string(pexercicio);
+    fb::Query& q = NamedQuery("AuxConfigu");
+    if (!q.Active()) q.Open();
+    // Without a configuration row there is no year to accept.
+    return q.RecordCount() > 0 && q.FieldByName("ANO").AsInteger() == *ano;
+}
+
+bool TPrincipalDM::ValidaEData(std::string_view data) { return RealDate(data).has_value(); }
+
+bool TPrincipalDM::ValidaEDataPeriodoReg100(std::string_view data_periodo) {
+    const auto data = DataAnalisador(data_periodo);
+    const auto inicio = DataAnalisador(Data_Ini_Str());
+    const auto fim = DataAnalisador(Data_Fim_Str());
+    if (!data || !inicio || !fim) return false;
+    const std::string d = DataAnalisadorStr(*data);
+    return DataAnalisadorStr(*inicio) <= d && d <= DataAnalisadorStr(*fim);
+}
+
+bool TPrincipalDM::ValidaEDataPeriodo(std::string_view Data_periodo, int Tipo) {
+    const auto data = RealDate(Data_periodo);
+    if (!data) return false;
+    const auto fim = DateFromDmy(Data_Fim());
+    if (!fim) return false;
+    if (Tipo != 0) return *data <= *fim;
+    const auto inicio = DateFromDmy(Data_Ini());
+    return inicio && *inicio <= *data && *data <= *fim;
+}
+
+bool TPrincipalDM::ValidaFPInicioPeriodoDiarias(std::string_view pDatainicioperiodo, std::string_view pDataato) {
+    const auto inicio = RealDate(pDatainicioperiodo);
+    const auto ato = RealDate(pDataato);
+    return inicio && ato && *inicio >= *ato;
+}
+
+bool TPrincipalDM::ValidaFPFimPeriodoDiarias(std::string_view pDatafimperiodo, std::string_view pDataato) {
+    const auto fim = RealDate(pDatafimperiodo);
+    const auto ato = RealDate(pDataato);
+    return fim && ato && *fim >= *ato;
+}
+
+bool TPrincipalDM::ValidaFuncao(std::string_view cod_evento, std::string_view cod_funcao) {
+    return ValidaCodigoDeDespesa(cdRegEventos, NamedQuery("Aux_funcao"), "codfuncao", cod_evento, cod_funcao);
+}
+
+bool TPrincipalDM::ValidaSubFuncao(std::string_view cod_evento, std::string_view cod_subfuncao) {
+    return ValidaCodigoDeDespesa(cdRegEventos, NamedQuery("Aux_subfuncao"), "codsubfuncao", cod_evento,
+                                 cod_subfuncao);
+}
+
+bool TPrincipalDM::ValidaCPFOrdenador(std::string_view CPF, std::string_view DataLcto) {
+    return ResponsavelNoPeriodo(cdOrdenadores, CPF, DataLcto);
+}
+
+bool TPrincipalDM::ValidaCPFContador(std::string_view CPF, std::string_view DataLcto) {
+    return ResponsavelNoPeriodo(cdContadores, CPF, DataLcto);
+}
+
+int TPrincipalDM::ValidaEContaAnalitica(std::string_view cod_conta) {
+    fb::Query& q = NamedQuery("Aux_planounico3");
+    q.Close();
+    q.ParamByName("conta").SetString(cod_conta);
+    q.Open();
+    int result = 0;
+    if (q.RecordCount() > 0) result = q.FieldByName("ANALIT").AsString() == "S" ? 1 : 2;
+    q.Close();
+    return result;
+}
+
+bool TPrincipalDM::ValidaComplementoHistoricoPadrao(std::string_view complementohistoricopadrao) {
+    return !objcomuns::Trim(complementohistoricopadrao).empty();
+}
+
+bool TPrincipalDM::ValidaTipoCargo(std::string_view cod_tipo_cargo) {
+    return YieldsRow(NamedQuery("Aux_tpcargo"), {{"codtpcargo", cod_tipo_cargo}});
+}
+
+bool TPrincipalDM::ValidaTotalVagas(std::string_view total_vagas) {
+    const std::optional<std::int32_t> vagas = objcomuns::TryStrToInt(total_vagas);
+    return vagas && *vagas >= 0;
+}
+
+RuleResult TPrincipalDM::ValidaFPSituacaoFuncionario(std::string_view cod_situacao, std::string_view cod_ug,
+                                                     std::string_view cod_uo, std::string_view cod_cargo) {
+    if (!YieldsRow(NamedQuery("Aux_situacao"), {{"codsituacao", cod_situacao}})) {
+        return {false,
+                "O c\xF3" "digo informado para a situa\xE7\xE3o funcional \xE9 inv\xE1lido: C\xF3" "digo = " +
+                    std::string(cod_situacao), std::nullopt};
+    }
+
+    fb::Query& cargo = NamedQuery("Aux_TpCargoREG30");
+    cargo.Close();
+    cargo.ParamByName("cod_ug").SetString(cod_ug);
+    cargo.ParamByName("cod_uo").SetString(cod_uo);
+    cargo.ParamByName("cod_cargo").SetString(cod_cargo);
+    cargo.Open();
+    if (cargo.RecordCount() == 0) {
+        cargo.Close();
+        return {false, "N\xE3o foi poss\xEDvel localizar o C\xF3" "digo do Cargo indicado no lotacionograma "
+                       "(registro 030) para a UG/UO: C\xF3" "digo do Cargo = " + std::string(cod_cargo) +
+                           ", C\xF3" "digo da UG = " + std::string(cod_ug) + ", C\xF3" "digo da UO = " +
+                           std::string(cod_uo), std::nullopt};
+    }
+    const std::string tipoCargo = dmlib::StrZero(cargo.FieldByName("F030_TPCARGO").AsInteger(), 2);
+    cargo.Close();
+
+    // This query stays open after the answer.
+    fb::Query& permitida = NamedQuery("Aux_CargoSituacao");
+    permitida.Close();
+    permitida.ParamByName("codigo").SetString(tipoCargo +
+                                              dmlib::StrZero(objcomuns::StrToInt(cod_situacao), 2));
+    permitida.Open();
+    if (permitida.RecordCount() == 0) {
+        return {false, "O c\xF3" "digo da situa\xE7\xE3o funcional indicado n\xE3o \xE9 valido para o tipo do "
+                       "cargo no lotacionograma (registro 030) correspondente. Situa\xE7\xE3o Funcional = " +
+                           std::string(cod_situacao) + ", C\xF3" "digo do cargo = " + std::string(cod_cargo) +
+                           ", Tipo do Cargo = " + tipoCargo, std::nullopt};
+    }
+    return {true, "", std::nullopt};
+}
+
+bool TPrincipalDM::ValidaFPGratificacaoFuncao(std::string_view cod_tipo_gratificacao) {
+    if (cod_tipo_gratificacao == "00") return true;
+    return YieldsRow(NamedQuery("Aux_tpgratificacaofuncao"), {{"codigo", cod_tipo_gratificacao}});
+}
+
+bool TPrincipalDM::ValidaFPOutrasRemuneracoes(std::string_view cod_outras_remuneracoes) {
+    if (cod_outras_remuneracoes == "00") return true;
+    return YieldsRow(NamedQuery("Aux_tpoutrasremuneracoes"), {{"codigo", cod_outras_remuneracoes}});
+}
+
+bool TPrincipalDM::ValidaFPTotalGratificacaoFuncao(std::string_view /*idfunc*/) { return true; }
+
+bool TPrincipalDM::ValidaFPTotalOutrasRemuneracoes(std::string_view /*idfunc*/) { return true; }
+
+}  // namespace database
