@@ -28,6 +28,7 @@ void UiRecorder::SetProgressPosition(int position) {
 
 void UiRecorder::StepProgress() {
     events.push_back({Call::ProgressStep, database::MessageKind::Information, "", 0});
+    ++step_count_;
 }
 
 void UiRecorder::SetStatusText(int panel, std::string_view text) {
@@ -38,6 +39,17 @@ void UiRecorder::ProcessMessages() {
     events.push_back({Call::ProcessMessages, database::MessageKind::Information, "", 0});
     ++process_count_;
     if (OnProcessMessages) OnProcessMessages(process_count_);
+    if (interrupt_ && step_count_ >= interrupt_at_) {
+        const std::function<void()> interrupt = std::move(interrupt_);
+        interrupt_ = nullptr;
+        answers.push_front(true);
+        interrupt();
+    }
+}
+
+void UiRecorder::InterruptAtRecord(int n, std::function<void()> interrupt) {
+    interrupt_at_ = n;
+    interrupt_ = std::move(interrupt);
 }
 
 std::vector<UiRecorder::Event> UiRecorder::Of(Call call) const {

@@ -46,9 +46,18 @@ public:
     // a test can act as the user at a chosen moment of a long operation.
     std::function<void(int count)> OnProcessMessages;
 
+    // Acts as the user who presses the interrupt button once the nth record has been
+    // handled, and answers yes: at the first ProcessMessages after the nth progress step
+    // (a driver steps the bar once per record), a yes is put first in the answers and
+    // interrupt runs (the driver's InterromperProcessarArquivo). Once per recorder.
+    void InterruptAtRecord(int n, std::function<void()> interrupt);
+
 private:
     database::UserInterface* previous_;
     int process_count_ = 0;
+    int step_count_ = 0;
+    int interrupt_at_ = 0;
+    std::function<void()> interrupt_;
 };
 
 }  // namespace testsupport
