@@ -1,0 +1,222 @@
+#include <algorithm>
+#include <cstring>
+#include <exception>
+
+#include "database/record_input_file.h"
+#include "database/record_type_table.h"
+#include "database/user_interface.h"
+#include "mod_exec/end_of_file_checks.h"
+#include "mod_exec/exec_globals.h"
+#include "mod_exec/exec_reg000.h"
+#include "objcomuns/number_format.h"
+
+namespace mod_exec {
+namespace {
+
+// Columns 1-3 hold the type, 4-13 the sequential, the last column the end mark.
+constexpr std::size_t kTipoLength = 3;
+constexpr std::size_t kSequencialStart = 3;
+constexpr std::size_t kSequencialLength = 10;
+constexpr std::size_t kFimDeLinha = 2;  // CR LF
+constexpr char kMarcaFimRegistro = '*';
+
+const database::RecordTypeTable& TiposRegistro() {
+    static const database::RecordTypeTable table(std::string(TEXEC_REG000::kTiposRegistro), 4);
+    return table;
+}
+
+// Columns first..first+length-1 of what was read, up to a zero byte.
+std::string Colunas(std::string_view registro, std::size_t first, std::size_t length) {
+    if (first >= registro.size()) return {};
+    std::string_view texto = registro.substr(first, length);
+    return std::string(texto.substr(0, texto.find('\0')));
+}
+
+// Closes the logs however the end of a run is left: a check that raises must not lose
+// what the logs still hold in their buffers.
+class FechaLogAoSair {
+public:
+    explicit FechaLogAoSair(TEXEC_REG000& driver) : driver_(driver) {}
+    ~FechaLogAoSair() {
+        try {
+            driver_.FecharLOG();
+        } catch (const std::exception&) {
+            // Already leaving with an error; that one reaches the caller.
+        }
+    }
+    FechaLogAoSair(const FechaLogAoSair&) = delete;
+    FechaLogAoSair& operator=(const FechaLogAoSair&) = delete;
+
+private:
+    TEXEC_REG000& driver_;
+};
+
+}  // namespace
+
+bool TEXEC_REG000::ProcessarArquivo(const std::string& ArqEXEC2003, const std::string& ArqErro,
+                                    const std::string& ArqAlerta, database::ProgressGauge Gauge,
+                                    database::StatusPanel TextPanel, database::StatusPanel ErroPanel,
+                                    database::StatusPanel AlertaPanel, bool LogL0, bool LogL1, bool LogL2,
+                                    bool LogL3, bool ErroSQL) {
+    if (InitRegistro100) InitRegistro100();
+    RequerLicitacao = false;
+    FGauge = Gauge;
+    FPanel = TextPanel;
+    bool parado = false;
+    EXECFileName = ArqEXEC2003;
+    AbrirLOG(ArqErro, ArqAlerta);
+
+    std::exception_ptr falhaDeLeitura;
+    try {
+        FInterromper = false;
+        FLogL0 = LogL0;
+        FLogL1 = LogL1;
+        FLogL2 = LogL2;
+        FLogL3 = LogL3;
+        FErroSQL = ErroSQL;
+        counters_.Reset(ErroPanel, AlertaPanel);
+        ItemGauge = 0;
+        database::RecordInputFile arquivo(ArqEXEC2003);
+        if (FGauge.Assigned()) {
+            FGauge.SetPosition(0);
+            FPanel.SetText("");
+            ErroPanel.SetText("");
+            AlertaPanel.SetText("");
+        }
+        parado = !LerRegistros(arquivo);
+    } catch (...) {
+        falhaDeLeitura = std::current_exception();
+    }
+
+    if (parado) {
+        // The logs are closed so that what they hold is on disk; counters and progress
+        // display keep what the run left.
+        FecharLOG();
+        return false;
+    }
+
+    {
+        FechaLogAoSair fechaLog(*this);
+        if (FInterromper) {
+            LogMessage(this, "Processamento interrompido pelo usu\xE1rio", objcomuns::kLogAlert);
+        } else {
+            ChecagensFinais();
+        }
+        if (FGauge.Assigned()) {
+            FGauge.SetPosition(0);
+            FPanel.SetText("");
+        }
+        FecharLOG();
+    }
+    if (falhaDeLeitura) std::rethrow_exception(falhaDeLeitura);
+    return !FInterromper;
+}
+
+bool TEXEC_REG000::LerRegistros(database::RecordInputFile& arquivo) {
+    const database::RecordTypeTable& tipos = TiposRegistro();
+    Buffer.assign(static_cast<std::size_t>(tipos.MaxLength()) + kFimDeLinha + 2, '\0');
+    std::string ultimoSequencial;
+
+    while (!FInterromper) {
+        char cabeca[kTipoLength + 1] = {};
+        const std::size_t lidos = arquivo.Read(cabeca, kTipoLength);
+        if (lidos == 0) return true;
+        // Back to the start of the record, by no more than what was read.
+        arquivo.SeekBack(lidos);
+
+        const std::string tipo(cabeca, std::strlen(cabeca));
+        const std::optional<int> tamanho = tipos.Length(tipo);
+        if (!tamanho) {
+            database::Ui().ShowMessage(database::MessageKind::Error,
+                                       "Tipo de registro " + tipo +
+                                           " n\xE3o permitido no arquivo. \xDAltimo sequencial v\xE1lido processado: " +
+                                           ultimoSequencial);
+            return false;
+        }
+
+        const std::size_t coluna = static_cast<std::size_t>(*tamanho);
+        const std::size_t lido = arquivo.Read(Buffer.data(), coluna + kFimDeLinha);
+        const std::string_view registro(Buffer.data(), lido);
+        ultimoSequencial = Colunas(registro, kSequencialStart, kSequencialLength);
+        if (lido < coluna || Buffer[coluna - 1] != kMarcaFimRegistro) {
+            database::Ui().ShowMessage(
+                database::MessageKind::Error,
+                "A marca de fim de registro n\xE3o foi encontrada no sequencial de arquivo " + ultimoSequencial +
+                    ", tipo de registro " + Colunas(registro, 0, kTipoLength) +
+                    "... Imposs\xEDvel continuar an\xE1lise.");
+            return false;
+        }
+
+        ProcessarRegistroLido(std::string_view(Buffer.data(), coluna + kFimDeLinha), *tamanho);
+        if (FGauge.Assigned()) IncGauge();
+        database::Ui().ProcessMessages();
+    }
+    return true;
+}
+
+void TEXEC_REG000::ProcessarRegistroLido(std::string_view registro, int tamanho) {
+    try {
+        ProcessaRegistro(registro);
+        const std::string_view colunas = registro.substr(0, static_cast<std::size_t>(tamanho));
+        const auto invalido = std::find_if(colunas.begin(), colunas.end(),
+                                           [](char c) { return static_cast<unsigned char>(c) < 32; });
+        if (invalido != colunas.end()) {
+            LogMessage(this,
+                       "Existem caracteres inv\xE1lidos (abaixo de ASCII 32) no sequencial " +
+                           Colunas(registro, kSequencialStart, kSequencialLength) + " posi\xE7\xE3o " +
+                           std::to_string(invalido - colunas.begin() + 1),
+                       objcomuns::kLogError);
+        }
+    } catch (const std::exception& e) {
+        LogMessage(this, std::string("Erro na execu\xE7\xE3o do registro: ") + e.what(), objcomuns::kLogError);
+    }
+}
+
+void TEXEC_REG000::ChecagensFinais() {
+    FPanel.SetText("Efetuando checagens finais");
+    database::TInfArquivo& arquivo = InfArquivo();
+    arquivo.Registros = ItemGauge;
+    arquivo.RegistrosStr = objcomuns::FormatGrouped(ItemGauge);
+    RunEndOfFileChecks([this](int nivel, const std::string& mensagem) { LogMessage(this, mensagem, nivel); },
+                       [this] { return QdeErro(); }, arquivo, Dm(), database::Ui());
+}
+
+void TEXEC_REG000::IncGauge() {
+    FGauge.Step();
+    ++ItemGauge;
+    FPanel.SetText("Processando item " + objcomuns::FormatGrouped(ItemGauge));
+    database::Ui().ProcessMessages();
+}
+
+void TEXEC_REG000::InterromperProcessarArquivo() {
+    if (database::Ui().AskYesNo("Tem certeza de que deseja interromper o processamento?",
+                                database::MessageKind::Warning)) {
+        FInterromper = true;
+    }
+}
+
+std::optional<objcomuns::RecordResult> TEXEC_REG000::AnalisadorRegistroPC2003ProcessaRegistro(
+    const std::string& p_TipoRegistro, std::int32_t p_sequencia, std::string_view p_DadosTXT) {
+    using objcomuns::kLogEventTrace;
+    LogMessage(this, "Registro 000 [OnProcessaRegistro Begin]", kLogEventTrace);
+    if (PodeProcessarLocal(p_TipoRegistro)) {
+        LogMessage(this, "Registro 000 [OnProcessaRegistro Processando Local]", kLogEventTrace);
+        CarregarRegistro(p_DadosTXT);
+        LogMessage(this, "Registro 000 [OnProcessaRegistro Reg. Carregado]", kLogEventTrace);
+        std::optional<objcomuns::RecordResult> resultado = GravarRegistroDB(this);
+        LogMessage(this, "Registro 000 [OnProcessaRegistro Reg. Salvo]", kLogEventTrace);
+        return resultado;
+    }
+
+    LogMessage(this, "Verificando Subreg ...", kLogEventTrace);
+    for (objcomuns::TAnalisadorRegistroPC2003* sub : SubRegistros) {
+        LogMessage(this, "Registro 000 [OnProcessaRegistro Tentando SubReg " + sub->TipoRegistro, kLogEventTrace);
+        if (sub->PodeProcessar(p_TipoRegistro)) {
+            LogMessage(this, " Executando SubReg [" + sub->TipoRegistro + "]", kLogEventTrace);
+            return sub->ProcessaRegistro(p_DadosTXT);
+        }
+    }
+    return objcomuns::RecordResult::NoSubModule(p_sequencia, p_TipoRegistro);
+}
+
+}  // namespace mod_exec

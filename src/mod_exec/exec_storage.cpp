@@ -1,0 +1,45 @@
+#include "database/record_storage.h"
+#include "mod_exec/exec_globals.h"
+#include "mod_exec/exec_reg000.h"
+#include "objcomuns/text.h"
+
+namespace mod_exec {
+
+std::optional<objcomuns::RecordResult> TEXEC_REG000::GravarRegistroDB(
+    objcomuns::TAnalisadorRegistroPC2003* ObjRegistro) {
+    bool erro = false;
+    std::string mensagem;
+    objcomuns::BoundStatement statement = ObjRegistro->GerarInsertStatement(erro, mensagem);
+    // A field holding just "//" is stored as null. The rule acts on that value alone, so a
+    // text such as A'//'B is stored as written.
+    statement.ReplaceValue(objcomuns::SqlValue::Quoted("//"), objcomuns::SqlValue::Null());
+
+    if (erro) {
+        LogMessage(this,
+                   "Ocorreu um erro no processamento do registro: " + mensagem + " SQL: " + statement.Render(),
+                   objcomuns::kLogError);
+        return std::nullopt;
+    }
+
+    const auto log = [this, ObjRegistro](const std::string& texto, int nivel) {
+        LogMessage(ObjRegistro, texto, nivel);
+    };
+    log("GravarRegistroDB Begin", objcomuns::kLogEventTrace);
+    const bool valido = ObjRegistro->CamposRegistro.ValidateRecord();
+    if (valido && !objcomuns::Trim(statement.Render()).empty()) {
+        database::GravarRegistroNoBanco(Dm(), Erro(), statement, *ObjRegistro, log,
+                                        FErroSQL ? std::optional<int>(objcomuns::kLogError) : std::nullopt);
+    } else {
+        for (const objcomuns::TZelvani2003Field& campo : ObjRegistro->CamposRegistro) {
+            if (!campo.lastValidationMSG.empty()) {
+                log("Erro de Valida\xE7\xE3o do Campo : " + campo.FieldName + " = " + campo.lastValidationMSG,
+                    objcomuns::kLogError);
+            }
+        }
+        log("Registro N\xE3o V\xE1lido - Abortando", objcomuns::kLogError);
+    }
+    log("GravarRegistroDB End", objcomuns::kLogEventTrace);
+    return std::nullopt;
+}
+
+}  // namespace mod_exec

@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "exec_run.h"
+
+namespace exectest {
+namespace {
+
+using testsupport::UiRecorder;
+using Call = UiRecorder::Call;
+
+const std::string kNaoPermitido = " n\xE3o permitido no arquivo. \xDAltimo sequencial v\xE1lido processado: ";
+
+std::string MarcaAusente(const std::string& sequencial, const std::string& tipo) {
+    return "A marca de fim de registro n\xE3o foi encontrada no sequencial de arquivo " + sequencial +
+           ", tipo de registro " + tipo + "... Imposs\xEDvel continuar an\xE1lise.";
+}
+
+using DriverTest = ExecRun;
+
+TEST_F(DriverTest, EmptyFileCompletesWithItsChecksAndOnlyTheLogHeads) {
+    EXPECT_TRUE(Run(""));
+    EXPECT_TRUE(ui.Of(Call::Message).empty());
+    EXPECT_TRUE(Errors().empty());
+    EXPECT_TRUE(Alerts().empty());
+    EXPECT_EQ(window.InfArquivo.Registros, 0);
+    EXPECT_EQ(window.InfArquivo.RegistrosStr, "0");
+    EXPECT_FALSE(root.LogAberto());
+}
+
+TEST_F(DriverTest, BytesAfterTheLastRecordStopTheRunAsAnUnknownType) {
+    const struct {
+        std::string trailer;
+        std::string shownType;
+    } cases[] = {{"\r\n", "\r\n"}, {"\x1A", "\x1A"}, {"X", "X"}};
+    for (const auto& c : cases) {
+        ui.events.clear();
+        Exec("delete from E000_ID");
+        EXPECT_FALSE(Run(Header() + c.trailer));
+        const auto boxes = ui.Of(Call::Message);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].kind, database::MessageKind::Error);
+        EXPECT_EQ(boxes[0].text, "Tipo de registro " + c.shownType + kNaoPermitido + "0000000001");
+        EXPECT_EQ(Count("E000_ID"), 1) << "the record before is stored";
+        EXPECT_EQ(window.InfArquivo.Registros, 24) << "no end-of-file phase";
+        EXPECT_FALSE(root.LogAberto()) << "a stopped run still writes its logs out";
+    }
+}
+
+TEST_F(DriverTest, UnknownFirstTypeNamesNoSequential) {
+    EXPECT_FALSE(Run("001" + Header().substr(3)));
+    ASSERT_EQ(ui.Of(Call::Message).size(), 1u);
+    EXPECT_EQ(ui.Of(Call::Message)[0].text, "Tipo de registro 001" + kNaoPermitido);
+    EXPECT_EQ(Count("E000_ID"), 0);
+}
+
+TEST_F(DriverTest, MissingEndMarkStopsTheRunNamingSequentialAndType) {
+    const std::string second = Header({}, 2);
+    const struct {
+        const char* name;
+        std::string file;
+        std::string message;
+    } cases[] = {
+        {"no mark in column 1200", Header({}, 1) + Header({{"marcaFimRegistro", " "}}, 2) + Header({}, 3),
+         MarcaAusente("0000000002", "000")},
+        // The buffer still holds the first record's mark at column 1200: only what was read counts.
+        {"last record cut short", Header({}, 1) + second.substr(0, 600), MarcaAusente("0000000002", "000")},
+        {"record without line end cut at its mark", Header({}, 1) + second.substr(0, 1199),
+         MarcaAusente("0000000002", "000")},
+        // A stray remnant is taken for the type it begins and then lacks its mark.
+        {"lone remnant after the last record", Header({}, 1) + "0", MarcaAusente("", "0")},
+    };
+    for (const auto& c : cases) {
+        ui.events.clear();
+        Exec("delete from E000_ID");
+        EXPECT_FALSE(Run(c.file)) << c.name;
+        const auto boxes = ui.Of(Call::Message);
+        ASSERT_EQ(boxes.size(), 1u) << c.name;
+        EXPECT_EQ(boxes[0].kind, database::MessageKind::Error);
+        EXPECT_EQ(boxes[0].text, c.message) << c.name;
+        EXPECT_EQ(Count("E000_ID"), 1) << c.name;
+    }
+}
+
+TEST_F(DriverTest, LastRecordWithoutLineEndIsRead) {
+    const std::string last = Header({}, 2);
+    EXPECT_TRUE(Run(Header({}, 1) + last.substr(0, 1200)));
+    EXPECT_EQ(Count("E000_ID"), 2);
+    EXPECT_TRUE(ui.Of(Call::Message).empty());
+}
+
+TEST_F(DriverTest, ControlCharacterIsReportedAfterTheRecordIsStored) {
+    // Column 50 lies in the code of the declaration (columns 47-66), a field without a check.
+    EXPECT_TRUE(Run(Header({{"e000_UltimoRecibo", "REC\t0001"}})));
+    EXPECT_EQ(Count("E000_ID"), 1);
+    EXPECT_EQ(Errors(), (std::vector<LogEntry>{
+                            {"1", "000", "Existem caracteres inv\xE1lidos (abaixo de ASCII 32) no sequencial "
+                                         "0000000001 posi\xE7\xE3o 50"}}));
+}
+
+TEST_F(DriverTest, RecordErrorIsLoggedAndTheRunGoesOn) {
+    EXPECT_TRUE(Run(Header({}, 1) + Header({{"SEQUENCIAL", "00000000AB"}}) + Header({}, 3)));
+    // The entry names the last record routed through the root: the sequential could not be read.
+    EXPECT_EQ(Errors(), (std::vector<LogEntry>{
+                            {"1", "000", "Erro na execu\xE7\xE3o do registro: '00000000AB' is not a valid integer value"}}));
+    EXPECT_EQ(Column("select SEQUENCIAL from E000_ID order by 1"), (std::vector<std::string>{"1", "3"}));
+    EXPECT_EQ(window.InfArquivo.Registros, 3);
+}
+
+TEST_F(DriverTest, ConstraintViolationIsTranslatedThenTheStatementFollows) {
+    EXPECT_TRUE(Run(Header({}, 7) + Header({}, 7)));
+    const std::vector<LogEntry> errors = Errors();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0], (LogEntry{"7", "000",
+                                   "Erro no processamento do Registro 000 : Sequencial repetido: j\xE1 foi armazenado "
+                                   "um registro 000 (cabe\xE7""alho) com este n\xFAmero sequencial."}));
+    // The statement is written with its line breaks; its first line starts the message cell.
+    EXPECT_EQ(errors[1].mensagem, "insert into E000_ID(");
+    const std::string page = ReadFile(logErro);
+    EXPECT_NE(page.find("insert into E000_ID(\r\nSEQUENCIAL,\r\ne000_exercicio,"), std::string::npos);
+    EXPECT_NE(page.find(") values (\r\n0000000007,\r\n2025,\r\n000015,\r\n1,\r\n'BAL202500',\r\n101,\r\n"
+                        "'02/15/2025',\r\n'REC0001',\r\n'USO DO ORGAO')"),
+              std::string::npos);
+    EXPECT_EQ(Count("E000_ID"), 1);
+    EXPECT_EQ(root.QdeErro(), 2);
+}
+
+TEST_F(DriverTest, ConfirmedInterruptionFinishesTheCurrentRecordAndLogsAnAlert) {
+    ui.InterruptAtRecord(2, [this] { root.InterromperProcessarArquivo(); });
+    EXPECT_FALSE(Run(Header({}, 1) + Header({}, 2) + Header({}, 3) + Header({}, 4)));
+    const auto questions = ui.Of(Call::Question);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].text, "Tem certeza de que deseja interromper o processamento?");
+    EXPECT_EQ(questions[0].kind, database::MessageKind::Warning);
+    EXPECT_EQ(Count("E000_ID"), 2);
+    EXPECT_EQ(Alerts(), (std::vector<LogEntry>{{"2", "000", "Processamento interrompido pelo usu\xE1rio"}}));
+    EXPECT_EQ(root.QdeAlerta(), 1);
+    EXPECT_EQ(window.InfArquivo.Registros, 24) << "no end-of-file phase";
+    EXPECT_FALSE(root.LogAberto());
+}
+
+TEST_F(DriverTest, DeclinedInterruptionLetsTheRunComplete) {
+    ui.OnProcessMessages = [this](int count) {
+        if (count == 1) {
+            ui.answers.push_back(false);
+            root.InterromperProcessarArquivo();
+        }
+    };
+    EXPECT_TRUE(Run(Header({}, 1) + Header({}, 2)));
+    EXPECT_EQ(Count("E000_ID"), 2);
+    EXPECT_TRUE(Alerts().empty());
+}
+
+TEST_F(DriverTest, ProgressAndPanelsFollowTheRun) {
+    EXPECT_TRUE(Run(Header({}, 1) + Header({{"FILLER1", "X"}}, 2)));
+    EXPECT_EQ(ui.Of(Call::ProgressStep).size(), 2u);
+    std::vector<std::pair<int, std::string>> texts;
+    for (const auto& e : ui.Of(Call::StatusText)) texts.emplace_back(e.value, e.text);
+    const std::vector<std::pair<int, std::string>> expected = {
+        {0, ""}, {1, ""}, {2, ""},
+        {0, "Processando item 1"},
+        {1, "Erros: 1"},
+        {0, "Processando item 2"},
+        {0, "Efetuando checagens finais"},
+        {0, ""},
+    };
+    EXPECT_EQ(texts, expected);
+    const auto positions = ui.Of(Call::ProgressPosition);
+    ASSERT_EQ(positions.size(), 2u);
+    EXPECT_EQ(positions[0].value, 0);
+    EXPECT_EQ(positions[1].value, 0);
+    EXPECT_EQ(window.InfArquivo.Registros, 2);
+}
+
+TEST_F(DriverTest, WithoutProgressBarNothingIsShownButMessagesAreStillProcessed) {
+    std::ofstream(input, std::ios::binary) << Header();
+    EXPECT_TRUE(root.ProcessarArquivo(input.string(), logErro.string(), logAlerta.string(), {}, {}, {}, {}, true,
+                                      true, false, false, true));
+    EXPECT_TRUE(ui.Of(Call::StatusText).empty());
+    EXPECT_TRUE(ui.Of(Call::ProgressStep).empty());
+    EXPECT_EQ(ui.Of(Call::ProcessMessages).size(), 1u);
+    EXPECT_EQ(Count("E000_ID"), 1);
+}
+
+TEST_F(DriverTest, AFileThatCannotBeOpenedStillEndsTheRunThenReachesTheCaller) {
+    EXPECT_THROW(root.ProcessarArquivo((copy.Folder() / "missing.txt").string(), logErro.string(),
+                                       logAlerta.string(), database::ProgressGauge::Screen(),
+                                       database::StatusPanel(0), database::StatusPanel(1), database::StatusPanel(2),
+                                       true, true, false, false, true),
+                 std::system_error);
+    EXPECT_FALSE(root.LogAberto());
+    EXPECT_EQ(window.InfArquivo.Registros, 0) << "the end-of-file phase ran";
+    EXPECT_TRUE(std::filesystem::exists(logErro));
+}
+
+TEST_F(DriverTest, RunStartsByResettingTheEntryRegisterAndTheTenderFlag) {
+    int inits = 0;
+    root.InitRegistro100 = [&] { ++inits; };
+    root.RequerLicitacao = true;
+    EXPECT_TRUE(Run(""));
+    EXPECT_EQ(inits, 1);
+    EXPECT_FALSE(root.RequerLicitacao);
+}
+
+TEST_F(DriverTest, CountersStartAgainWithEveryRun) {
+    EXPECT_TRUE(Run(Header({{"FILLER1", "X"}})));
+    EXPECT_EQ(root.QdeErro(), 1);
+    Exec("delete from E000_ID");
+    EXPECT_TRUE(Run(Header()));
+    EXPECT_EQ(root.QdeErro(), 0);
+    EXPECT_TRUE(Errors().empty()) << "the logs are created anew";
+}
+
+// A sub-module of type 999 that stores its records through the root, like the real ones.
+class SubModule : public objcomuns::TAnalisadorRegistroPC2003 {
+public:
+    explicit SubModule(mod_exec::TEXEC_REG000& root) {
+        TipoRegistro = "999";
+        NomeTabela = "E000_ID";
+        CamposRegistro.Add().FieldName = "TipoRegistro";
+        CamposRegistro.Items(0).SetFieldLength(3);
+        CamposRegistro.Items(0).SaveToTable = false;
+        CamposRegistro.Add().FieldName = "SEQUENCIAL";
+        CamposRegistro.Items(1).SetFieldLength(10);
+        OnProcessaRegistro = [this, &root](const std::string&, std::int32_t, std::string_view dados) {
+            ++handled;
+            CarregarRegistro(dados);
+            return root.GravarRegistroDB(this);
+        };
+        root.AdicionaSubRegistro(this);
+    }
+    int handled = 0;
+};
+
+TEST_F(DriverTest, OtherTypesGoToTheSubModuleThatOwnsThem) {
+    SubModule sub(root);
+    const std::string trailer = Header({{"TipoRegistro", "999"}}, 9);
+    const std::string balance = Header({{"TipoRegistro", "080"}}, 5);
+    EXPECT_TRUE(Run(Header({}, 1) + balance + trailer));
+    EXPECT_EQ(sub.handled, 1);
+    // No module owns 080: the record is read and counted, nothing is stored or logged.
+    EXPECT_EQ(Column("select SEQUENCIAL from E000_ID order by 1"), (std::vector<std::string>{"1", "9"}));
+    EXPECT_TRUE(Errors().empty());
+    EXPECT_EQ(window.InfArquivo.Registros, 3);
+}
+
+}  // namespace
+}  // namespace exectest

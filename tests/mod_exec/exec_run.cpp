@@ -1,0 +1,148 @@
+#include "exec_run.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "database/fb_query.h"
+
+namespace exectest {
+namespace {
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        lines.push_back(text.substr(start, end - start));
+    }
+    return lines;
+}
+
+std::string Trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& out, const LogEntry& entry) {
+    return out << "[" << entry.sequencial << "|" << entry.tipo << "|" << entry.mensagem << "]";
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<LogEntry> ReadLog(const std::filesystem::path& path) {
+    const std::vector<std::string> lines = SplitLines(ReadFile(path));
+    std::vector<LogEntry> entries;
+    for (std::size_t i = 0; i + 2 < lines.size(); ++i) {
+        const std::string line = Trimmed(lines[i]);
+        if (line == "Sequencial do Registro: <B>") {
+            entries.push_back({Trimmed(lines[i + 2]), "", ""});
+        } else if (line == "Tipo do Registro: <B>" && !entries.empty()) {
+            entries.back().tipo = lines[i + 2];
+        } else if (line == "<FONT SIZE=2>Mensagem :" && !entries.empty()) {
+            entries.back().mensagem = lines[i + 2];
+        }
+    }
+    return entries;
+}
+
+ExecRun::ExecRun()
+    : previousDm_(database::PrincipalDM),
+      previousErro_(database::ErroDM),
+      previousSeparators_(objcomuns::GetNumberSeparators()) {
+    objcomuns::SetNumberSeparators({'.', ','});
+    database::ArquivoDB = copy.Path().filename().string();
+    dm.AbrirBanco(copy.Folder().string());
+    database::PrincipalDM = &dm;
+    database::ErroDM = &erro;
+
+    Exec("insert into AUX_CONFIGURACAO (ANO, VERSAO) values (2025, '2025.0.0.1')");
+    Exec("insert into AUX_DOCUMENTO_PREST (CODIGO_DOCUMENTO, CODIGO_COMPETENCIA, DESCRICAO, "
+         "DT_INICIO_MOVIMENTACAO, DT_FIM_MOVIMENTACAO) values (9901, 101, 'Janeiro', '2025-01-01', '2025-01-31')");
+    // One debit and one equal credit: the debit and credit check of the end of a run is
+    // satisfied, so the logs show only what the records themselves caused.
+    Exec("insert into E100_REL (E100_SEQUENCIAL, E100_OPERACAOCONTABIL, E100_VALOR) values (900001, 'D', 100)");
+    Exec("insert into E100_REL (E100_SEQUENCIAL, E100_OPERACAOCONTABIL, E100_VALOR) values (900002, 'C', 100)");
+    dm.Commit();
+
+    database::TInfArquivo& arquivo = window.InfArquivo;
+    arquivo.MunicipioStr = "BELA VISTA";
+    arquivo.CompetenciaStr = "Remessa Mensal - Janeiro";
+    arquivo.OrgaoStr = "PREFEITURA MUNICIPAL";
+    arquivo.Competencia = "101";
+    arquivo.Lote_Id = std::string(database::kLoteIdNaoIniciado);
+    arquivo.Registros = 24;
+
+    input = copy.Folder() / "ARQUIVO.TXT";
+    logErro = copy.Folder() / "ZELVANI2025_ERROS.htm";
+    logAlerta = copy.Folder() / "ZELVANI2025_ALERTAS.htm";
+    root.Relogio = [] { return database::LocalDateTime{2025, 3, 5, 14, 7, 9}; };
+}
+
+ExecRun::~ExecRun() {
+    database::PrincipalDM = previousDm_;
+    database::ErroDM = previousErro_;
+    objcomuns::SetNumberSeparators(previousSeparators_);
+}
+
+std::string ExecRun::Header(const testsupport::FieldValues& overrides, int sequencial) {
+    testsupport::FieldValues values = {
+        {"TipoRegistro", "000"},
+        {"SEQUENCIAL", testsupport::Zeros(sequencial)},
+        {"e000_exercicio", "2025"},
+        {"e000_codmunicipio", testsupport::Zeros(15)},
+        {"e000_esferaPoder", "1"},
+        {"e000_versaoLayout", "BAL202500"},
+        {"e000_tipoDeclaracao", "101"},
+        {"e000_dtGeracao", "15022025"},
+        {"e000_UltimoRecibo", "REC0001"},
+        {"e000_CNPJOrgao", "12345678000195"},
+        {"e000_usoOrgao", "USO DO ORGAO"},
+        {"marcaFimRegistro", "*"},
+    };
+    for (const auto& [name, value] : overrides) values.insert_or_assign(name, value);
+    return testsupport::BuildRecord(root.CamposRegistro, values, testsupport::LineEnd::CrLf);
+}
+
+bool ExecRun::Run(const std::string& content) {
+    std::ofstream(input, std::ios::binary) << content;
+    return root.ProcessarArquivo(input.string(), logErro.string(), logAlerta.string(),
+                                 database::ProgressGauge::Screen(), database::StatusPanel(0),
+                                 database::StatusPanel(1), database::StatusPanel(2), true, true, false, false, true);
+}
+
+std::vector<std::string> ExecRun::ErrorMessages() const {
+    std::vector<std::string> messages;
+    for (const LogEntry& entry : Errors()) messages.push_back(entry.mensagem);
+    return messages;
+}
+
+void ExecRun::Exec(const std::string& sql, const std::vector<std::optional<std::string>>& values) {
+    fb::Query q(dm.mainDB, dm.mainTM);
+    q.SetSQL(sql);
+    q.SetParams(values);
+    q.ExecSQL();
+}
+
+std::int64_t ExecRun::Count(const std::string& table) {
+    fb::Query q(dm.mainDB, dm.mainTM);
+    q.SetSQL("select count(*) as N from " + table);
+    q.Open();
+    return q.FieldByName("N").AsInteger();
+}
+
+std::vector<std::string> ExecRun::Column(const std::string& sql) {
+    fb::Query q(dm.mainDB, dm.mainTM);
+    q.SetSQL(sql);
+    q.Open();
+    std::vector<std::string> values;
+    for (; !q.Eof(); q.Next()) values.push_back(q.Fields(0).IsNull() ? "<null>" : q.Fields(0).AsString());
+    return values;
+}
+
+}  // namespace exectest
