@@ -49,7 +49,7 @@ TEST_F(RulesPayrollSituationTest, ValidaFPSituacaoFuncionarioInItsThreeSteps) {
     }
 }
 
-TEST_F(RulesPayrollSituationTest, ARepeatedPostAnswersWithItsFirstRow) {
+TEST_F(RulesPayrollSituationTest, ARepeatedPostIsJudgedByOneOfItsRowsAlone) {
     // The same post declared again as a commission post (type 2, which admits 02).
     Exec("insert into F030_LOT (F010_CODUG, F020_CODUO, SEQUENCIAL, F030_CODCARGO, F030_TPCARGO) "
          "values (1, 2, 2, 3, 2)");
