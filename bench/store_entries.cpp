@@ -146,7 +146,8 @@ int Run(long rows) {
     }
     const std::vector<Column> columns = EntryColumns(db, tr);
 
-    // As the analysis does it: the statement text is set, prepared and run per record.
+    // As the analysis does it: the statement text is set and run per record (the query
+    // keeps its prepared statement while the text stays the same).
     fb::Query per_row(db, tr);
     const double analysis_rate = Measure(1, rows, [&](long row) {
         const BoundStatement block = EntryBlock(columns, row);
@@ -180,7 +181,7 @@ int Run(long rows) {
 
     std::printf("entries stored: %ld (balances %s)\n", stored,
                 balanced ? "match the entries" : "DO NOT MATCH the entries");
-    std::printf("statement prepared per row (as the analysis does): %.0f rows/s\n", analysis_rate);
+    std::printf("statement text set per row (as the analysis does): %.0f rows/s\n", analysis_rate);
     std::printf("statement prepared once:                           %.0f rows/s\n", prepared_rate);
     return stored == 2 * rows && balanced ? 0 : 1;
 }

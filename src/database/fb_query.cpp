@@ -233,6 +233,13 @@ Query::~Query() {
 }
 
 void Query::SetSQL(std::string_view text) {
+    if (statement_ && text == sql_) {
+        // The same statement again (one per stored record): keep it prepared, start its
+        // parameters afresh.
+        Close();
+        ClearParams();
+        return;
+    }
     Unprepare();
     sql_.assign(text);
     ParsedSql parsed = TranslateParams(sql_);

@@ -7,11 +7,12 @@ namespace {
 
 std::string BlockParameterName(std::size_t index) { return "P" + std::to_string(index + 1); }
 
-// Wide enough for the text bound to it; a null still needs a declared type.
-std::string BlockParameterType(const SqlValue& value) {
-    const std::size_t length = value.Bound() ? value.Bound()->size() : 0;
-    return "VARCHAR(" + std::to_string(std::max<std::size_t>(length, 1)) + ")";
-}
+// One width for every parameter, wide enough for any field of a record line: the block's
+// text then stays the same from record to record, so the server's prepared statement can be
+// reused instead of compiled again for every record.
+constexpr std::size_t kBlockParameterWidth = 1200;
+
+std::string BlockParameterType() { return "VARCHAR(" + std::to_string(kBlockParameterWidth) + ")"; }
 
 }  // namespace
 
@@ -73,7 +74,7 @@ BoundStatement BoundStatement::ExecuteBlock(const BoundStatement& body) {
     std::string header = "EXECUTE BLOCK ";
     for (std::size_t i = 0; i < body.values_.size(); ++i) {
         header += i == 0 ? "(" : ", ";
-        header += BlockParameterName(i) + " " + BlockParameterType(body.values_[i]) + " = ?";
+        header += BlockParameterName(i) + " " + BlockParameterType() + " = ?";
     }
     if (!body.values_.empty()) header += ") ";
     header += "as begin ";

@@ -59,7 +59,7 @@ TEST(BoundStatement, ExecuteBlockBindsTheBodysValuesAsBlockParameters) {
     EXPECT_EQ(block.Render(),
               "EXECUTE BLOCK as begin EXECUTE PROCEDURE UPD_CONTA('111',null); insert into T(A) values (12345); end");
     EXPECT_EQ(block.Text(),
-              "EXECUTE BLOCK (P1 VARCHAR(3) = ?, P2 VARCHAR(1) = ?, P3 VARCHAR(5) = ?) as begin "
+              "EXECUTE BLOCK (P1 VARCHAR(1200) = ?, P2 VARCHAR(1200) = ?, P3 VARCHAR(1200) = ?) as begin "
               "EXECUTE PROCEDURE UPD_CONTA(:P1,:P2); insert into T(A) values (:P3); end");
     EXPECT_EQ(block.Values(), (Values{"111", std::nullopt, "12345"}));
 

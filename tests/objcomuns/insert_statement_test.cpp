@@ -161,7 +161,7 @@ TEST(InsertStatement, AnOverrideChangesBothForms) {
     std::string message;
     const BoundStatement statement = module.GerarInsertStatement(error, message);
     EXPECT_EQ(statement.Text(),
-              "EXECUTE BLOCK (P1 VARCHAR(1) = ?, P2 VARCHAR(1) = ?, P3 VARCHAR(1) = ?, P4 VARCHAR(1) = ?) as begin "
+              "EXECUTE BLOCK (P1 VARCHAR(1200) = ?, P2 VARCHAR(1200) = ?, P3 VARCHAR(1200) = ?, P4 VARCHAR(1200) = ?) as begin "
               "EXECUTE PROCEDURE UPD_X(:P1); insert into T(\r\nK,\r\nA,\r\nD) values (\r\n:P2,\r\n:P3,\r\n:P4); end");
     EXPECT_EQ(statement.Values(), (Values{"B", "7", "B", std::nullopt}));
 }
