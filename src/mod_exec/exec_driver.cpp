@@ -6,7 +6,7 @@
 #include "database/record_type_table.h"
 #include "database/user_interface.h"
 #include "mod_exec/end_of_file_checks.h"
-#include "mod_exec/exec_globals.h"
+#include "database/run_globals.h"
 #include "mod_exec/exec_reg000.h"
 #include "objcomuns/number_format.h"
 
@@ -174,11 +174,11 @@ void TEXEC_REG000::ProcessarRegistroLido(std::string_view registro, int tamanho)
 
 void TEXEC_REG000::ChecagensFinais() {
     FPanel.SetText("Efetuando checagens finais");
-    database::TInfArquivo& arquivo = InfArquivo();
+    database::TInfArquivo& arquivo = database::InfArquivo();
     arquivo.Registros = ItemGauge;
     arquivo.RegistrosStr = objcomuns::FormatGrouped(ItemGauge);
     RunEndOfFileChecks([this](int nivel, const std::string& mensagem) { LogMessage(this, mensagem, nivel); },
-                       [this] { return QdeErro(); }, arquivo, Dm(), database::Ui());
+                       [this] { return QdeErro(); }, arquivo, database::Dm(), database::Ui());
 }
 
 void TEXEC_REG000::IncGauge() {

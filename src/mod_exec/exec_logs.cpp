@@ -1,12 +1,12 @@
 #include "database/analysis_log_html.h"
-#include "mod_exec/exec_globals.h"
+#include "database/run_globals.h"
 #include "mod_exec/exec_reg000.h"
 
 namespace mod_exec {
 
 void TEXEC_REG000::AbrirLOG(const std::string& pArqLogErro, const std::string& pArqLogAlerta) {
     FecharLOG();
-    const database::TInfArquivo& arquivo = InfArquivo();
+    const database::TInfArquivo& arquivo = database::InfArquivo();
     database::LogHead head;
     head.title = "LOG de An\xE1lise do Arquivo da Execu\xE7\xE3o Or\xE7" "ament\xE1ria<BR>";
     head.startedAt = Relogio();

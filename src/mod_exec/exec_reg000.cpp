@@ -1,7 +1,7 @@
 #include "mod_exec/exec_reg000.h"
 
 #include "database/char_tests.h"
-#include "mod_exec/exec_globals.h"
+#include "database/run_globals.h"
 #include "objcomuns/text.h"
 
 namespace mod_exec {
@@ -59,12 +59,12 @@ void TEXEC_REG000::EXEC_REG000CamposRegistro2Validate(objcomuns::TZelvani2003Fie
 
 // Fiscal year: the rule's verdict, without a message of its own.
 void TEXEC_REG000::EXEC_REG000CamposRegistro3Validate(objcomuns::TZelvani2003Field& Sender, bool& Result) {
-    Result = Dm().ValidaExercicio(Sender.AsString());
+    Result = database::Dm().ValidaExercicio(Sender.AsString());
 }
 
 // Declaration type: the rule also fixes the period the later records are checked against.
 void TEXEC_REG000::EXEC_REG000CamposRegistro8Validate(objcomuns::TZelvani2003Field& Sender, bool& Result) {
-    Result = Dm().ValidaTipoDeclaracao(Sender.AsString());
+    Result = database::Dm().ValidaTipoDeclaracao(Sender.AsString());
 }
 
 // Text content: a control character inside the text refuses the header.

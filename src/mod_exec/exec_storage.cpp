@@ -1,5 +1,5 @@
 #include "database/record_storage.h"
-#include "mod_exec/exec_globals.h"
+#include "database/run_globals.h"
 #include "mod_exec/exec_reg000.h"
 #include "objcomuns/text.h"
 
@@ -27,7 +27,7 @@ std::optional<objcomuns::RecordResult> TEXEC_REG000::GravarRegistroDB(
     log("GravarRegistroDB Begin", objcomuns::kLogEventTrace);
     const bool valido = ObjRegistro->CamposRegistro.ValidateRecord();
     if (valido && !objcomuns::Trim(statement.Render()).empty()) {
-        database::GravarRegistroNoBanco(Dm(), Erro(), statement, *ObjRegistro, log,
+        database::GravarRegistroNoBanco(database::Dm(), database::Erro(), statement, *ObjRegistro, log,
                                         FErroSQL ? std::optional<int>(objcomuns::kLogError) : std::nullopt);
     } else {
         for (const objcomuns::TZelvani2003Field& campo : ObjRegistro->CamposRegistro) {
