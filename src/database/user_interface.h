@@ -37,6 +37,10 @@ public:
     // Lets pending window messages be processed, so the window stays responsive
     // (and a pressed interrupt button is seen) during a long operation.
     virtual void ProcessMessages() = 0;
+
+    // The mouse pointer over the window: the SQL-wait shape while a long query runs
+    // (waiting true), the default shape again after (false).
+    virtual void SetWaitCursor(bool waiting) = 0;
 };
 
 // The screen, set by the start-up routine (or by a test); null before.

@@ -35,6 +35,10 @@ void UiRecorder::SetStatusText(int panel, std::string_view text) {
     events.push_back({Call::StatusText, database::MessageKind::Information, std::string(text), panel});
 }
 
+void UiRecorder::SetWaitCursor(bool waiting) {
+    events.push_back({Call::WaitCursor, database::MessageKind::Information, "", waiting ? 1 : 0});
+}
+
 void UiRecorder::ProcessMessages() {
     events.push_back({Call::ProcessMessages, database::MessageKind::Information, "", 0});
     ++process_count_;

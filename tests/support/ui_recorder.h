@@ -15,13 +15,13 @@ namespace testsupport {
 class UiRecorder : public database::UserInterface {
 public:
     enum class Call { Message, Question, ProgressMax, ProgressPosition, ProgressStep, StatusText,
-                      ProcessMessages };
+                      ProcessMessages, WaitCursor };
 
     struct Event {
         Call call;
         database::MessageKind kind = database::MessageKind::Information;  // Message, Question
         std::string text;  // Message, Question, StatusText
-        int value = 0;     // ProgressMax, ProgressPosition, StatusText (the panel)
+        int value = 0;     // ProgressMax, ProgressPosition, StatusText (the panel), WaitCursor (1 on, 0 off)
     };
 
     UiRecorder();
@@ -35,6 +35,7 @@ public:
     void StepProgress() override;
     void SetStatusText(int panel, std::string_view text) override;
     void ProcessMessages() override;
+    void SetWaitCursor(bool waiting) override;
 
     // The recorded events of one kind of call, in order.
     std::vector<Event> Of(Call call) const;
