@@ -1,0 +1,18 @@
+#include "mod_fp/fp_text_content.h"
+
+#include "database/char_tests.h"
+#include "objcomuns/text.h"
+
+namespace mod_fp {
+
+void ValidaConteudoASCII(objcomuns::TAnalisadorRegistroPC2003& modulo, objcomuns::TZelvani2003Field& Sender,
+                         bool& Result) {
+    // Trimming drops control characters at either end, so only inner ones are reported.
+    if (database::StringEhValida(objcomuns::Trim(Sender.AsString()))) return;
+    modulo.Log("Existem caracteres inv\xE1lidos (abaixo de ASCII 32) no conte\xFA" "do do campo '" +
+                   Sender.FieldAlias + "'",
+               objcomuns::kLogError);
+    Result = false;
+}
+
+}  // namespace mod_fp
