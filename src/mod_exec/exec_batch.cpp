@@ -1,0 +1,55 @@
+#include "mod_exec/exec_batch.h"
+
+#include <string>
+
+#include "objcomuns/number_format.h"
+
+namespace mod_exec {
+namespace {
+
+std::string Valor(database::Currency valor) { return objcomuns::FormatMoney(valor.TenThousandths()); }
+
+}  // namespace
+
+void IniciaLotes(database::TInfArquivo& arquivo) {
+    arquivo.DeclarandoSaldos = true;
+    arquivo.ArquivoEncerrado = false;
+    arquivo.Lote_Id = database::kLoteIdNaoIniciado;
+    arquivo.Lote_TotAcumD = {};
+    arquivo.Lote_TotAcumC = {};
+}
+
+void FechaLote(database::TInfArquivo& arquivo, objcomuns::TAnalisadorRegistroPC2003& modulo) {
+    if (arquivo.Lote_Id == database::kLoteIdNaoIniciado) return;
+
+    const database::Currency debito = arquivo.Lote_AcumD;
+    const database::Currency credito = arquivo.Lote_AcumC;
+    if (debito == arquivo.Lote_Valor && credito == arquivo.Lote_Valor) {
+        // The batch agrees with its entries.
+    } else if (debito != credito) {
+        modulo.Log("No lote de lan\xE7" "amento identificado como " + arquivo.Lote_Id.str() +
+                       " o total do d\xE9" "bito difere do total do cr\xE9" "dito: D = " + Valor(debito) +
+                       " C = " + Valor(credito),
+                   objcomuns::kLogError);
+    } else {
+        modulo.Log("No lote de lan\xE7" "amento identificado como " + arquivo.Lote_Id.str() +
+                       " o valor informado do somat\xF3rio D/C difere do d\xE9" "bito/cr\xE9" "dito dos lan\xE7" "amentos "
+                       "correspondentes: Somat\xF3rio = " + Valor(arquivo.Lote_Valor) + " D = " + Valor(debito) +
+                       " C = " + Valor(credito),
+                   objcomuns::kLogError);
+    }
+    arquivo.Lote_TotAcumD += debito;
+    arquivo.Lote_TotAcumC += credito;
+}
+
+void AbreLote(database::TInfArquivo& arquivo, std::string_view id, std::string_view unidade, std::string_view data,
+              database::Currency valor) {
+    arquivo.Lote_Id = id;
+    arquivo.Lote_Unidade = unidade;
+    arquivo.Lote_Data = data;
+    arquivo.Lote_Valor = valor;
+    arquivo.Lote_AcumD = {};
+    arquivo.Lote_AcumC = {};
+}
+
+}  // namespace mod_exec

@@ -1,0 +1,146 @@
+#include "mod_exec/exec_reg080.h"
+
+#include "database/account_masks.h"
+#include "database/amount_text.h"
+#include "database/principal_dm.h"
+#include "mod_exec/exec_checks.h"
+#include "database/run_globals.h"
+#include "mod_exec/exec_reg000.h"
+#include "objcomuns/sql_value.h"
+#include "objcomuns/text.h"
+
+namespace mod_exec {
+
+using objcomuns::kLogError;
+using objcomuns::SqlValue;
+using objcomuns::zlft_ALPHA;
+using objcomuns::zlft_NUMERIC;
+
+TEXEC_REG080* EXEC_REG080 = nullptr;
+
+// The balance line, columns 1 to 1200 in this order.
+const objcomuns::FieldLayout<TEXEC_REG080> TEXEC_REG080::kCamposRegistro[] = {
+    {"E080_TIPODOREGISTRO", "01. Tipo do Registro", 3, zlft_NUMERIC, false},
+    {"E080_SEQUENCIAL", "02. Sequencial", 10, zlft_NUMERIC},
+    {"FILLER1", "03. FILLER", 1, zlft_ALPHA, false, &TEXEC_REG080::EXEC_REG080CamposRegistro2Validate},
+    {"E080_ORGAOUNIDADEGESTORA", "04. Unidade ", 10, zlft_NUMERIC, true,
+     &TEXEC_REG080::EXEC_REG080CamposRegistro4Validate},
+    {"E080_CODIGODOSALDO", "05. C\xF3" "digo do Saldo", 4, zlft_NUMERIC, true,
+     &TEXEC_REG080::EXEC_REG080CamposRegistro7Validate},
+    {"E080_CODIGODACONTA", "06. C\xF3" "digo da Conta", 9, zlft_NUMERIC, true,
+     &TEXEC_REG080::EXEC_REG080CamposRegistro8Validate},
+    {"E080_SALDO", "07. Saldo", 15, zlft_NUMERIC, true, &TEXEC_REG080::EXEC_REG080CamposRegistro12Validate},
+    {"FILLER2", "08. FILLER", 1147, zlft_ALPHA, false, &TEXEC_REG080::EXEC_REG080CamposRegistro2Validate},
+    {"E080_MARCADEFIMDEREGISTRO", "09. Marca de fim de registro", 1, zlft_ALPHA, false},
+};
+
+std::span<const objcomuns::FieldLayout<TEXEC_REG080>> TEXEC_REG080::Layout() { return kCamposRegistro; }
+
+TEXEC_REG080::TEXEC_REG080(TEXEC_REG000& root) : root_(root) {
+    TipoRegistro = "080";
+    TamanhoRegistro = 1200;
+    NomeTabela = "E080_SLDCNT";
+    objcomuns::DeclareFields<TEXEC_REG080>(CamposRegistro, *this, kCamposRegistro);
+    OnProcessaRegistro = [this](const std::string& tipo, std::int32_t sequencia, std::string_view dados) {
+        return AnalisadorRegistroPC2003ProcessaRegistro(tipo, sequencia, dados);
+    };
+    root_.AdicionaSubRegistro(this);
+}
+
+std::optional<objcomuns::RecordResult> TEXEC_REG080::AnalisadorRegistroPC2003ProcessaRegistro(
+    const std::string& /*p_TipoRegistro*/, std::int32_t /*p_sequencia*/, std::string_view p_DadosTXT) {
+    if (database::InfArquivo().ArquivoEncerrado) {
+        Log(std::string(kMsgRegistroAposEncerramento), kLogError);
+        return std::nullopt;
+    }
+    CarregarRegistro(p_DadosTXT);
+    // Whether balances may still be declared is decided by the statement (GerarInsertStatement).
+    return root_.GravarRegistroDB(this);
+}
+
+objcomuns::BoundStatement TEXEC_REG080::GerarInsertStatement(bool& ResError, std::string& ResMessage) {
+    objcomuns::BoundStatement insert = TAnalisadorRegistroPC2003::GerarInsertStatement(ResError, ResMessage);
+    if (ResError) return insert;
+
+    database::TInfArquivo& arquivo = database::InfArquivo();
+    if (!arquivo.DeclarandoSaldos) {
+        // The fields are still checked, but the empty statement keeps the record out.
+        Log("Todos as declara\xE7\xF5" "es de saldo das contas cont\xE1" "beis devem ser feitos imediatamente ap\xF3s "
+            "o registro 000, ou seja, antes de qualquer lan\xE7" "amento cont\xE1" "bil",
+            kLogError);
+        return {};
+    }
+
+    const std::string unidade = FieldByName("E080_ORGAOUNIDADEGESTORA")->AsString();
+    const std::string conta = FieldByName("E080_CODIGODACONTA")->AsString();
+    const std::string codigo = FieldByName("E080_CODIGODOSALDO")->AsString();
+    objcomuns::BoundStatement corpo;
+    const database::RuleResult existe = database::Dm().JahExisteSaldo(unidade, conta, codigo);
+    if (existe.verdict) {
+        // Stored again, but posted once only.
+        Log(existe.message, kLogError);
+    } else {
+        corpo.Append("EXECUTE PROCEDURE UPD_SLDCNT(")
+            .Append(SqlValue::Bare(unidade))
+            .Append(",")
+            .Append(SqlValue::Quoted(conta))
+            .Append(",")
+            .Append(SqlValue::Quoted(codigo))
+            .Append(",")
+            .Append(SqlValue::Bare(FieldByName("E080_SALDO")->AsString()))
+            .Append(");");
+    }
+    corpo.Append(insert).Append(";");
+    arquivo.PossuiDeclaracaoSaldos = true;
+    return objcomuns::BoundStatement::ExecuteBlock(corpo);
+}
+
+void TEXEC_REG080::EXEC_REG080CamposRegistro2Validate(objcomuns::TZelvani2003Field& Sender, bool& /*Result*/) {
+    ValidaFiller(*this, Sender);
+}
+
+void TEXEC_REG080::EXEC_REG080CamposRegistro4Validate(objcomuns::TZelvani2003Field& Sender, bool& /*Result*/) {
+    ValidaUnidadeGestora(*this, Sender);
+}
+
+// Balance code: one of the four, or a text found inside their list (so 901 passes).
+void TEXEC_REG080::EXEC_REG080CamposRegistro7Validate(objcomuns::TZelvani2003Field& Sender, bool& /*Result*/) {
+    const std::string codigo = Sender.AsString();
+    if (std::string_view("4901#4902#4911#4912#").find(codigo + "#") != std::string_view::npos) return;
+    Log("C\xF3" "digo para declara\xE7\xE3o do saldo inv\xE1lido: " + codigo, kLogError);
+}
+
+// Account: the only check that refuses a balance; it must be an analytic account of the
+// chart, and of the groups 5 or 6 in a budget-law file.
+void TEXEC_REG080::EXEC_REG080CamposRegistro8Validate(objcomuns::TZelvani2003Field& Sender, bool& Result) {
+    const std::string conta = Sender.AsString();
+    const int situacao = database::Dm().ValidaEContaAnalitica(conta);
+    Result = false;
+    if (database::InfArquivo().Competencia == "901" && !conta.starts_with('5') && !conta.starts_with('6')) {
+        Log("Somente as contas dos grupos 5 e 6 s\xE3o permitidas na declara\xE7\xE3o de saldos da LOA: conta = " +
+                database::FormataQuebras(conta),
+            kLogError);
+        return;
+    }
+    switch (situacao) {
+        case 0:
+            Log("Conta inexistente no plano de contas: " + database::FormataQuebras(conta), kLogError);
+            break;
+        case 2:
+            Log("A declara\xE7\xE3o de saldos dever ser feita apenas para contas anal\xEDticas: " +
+                    database::FormataQuebras(conta),
+                kLogError);
+            break;
+        default:
+            Result = true;
+    }
+}
+
+// Balance value: a number above zero; a text that is no number raises the conversion
+// error, which ends the record's checks.
+void TEXEC_REG080::EXEC_REG080CamposRegistro12Validate(objcomuns::TZelvani2003Field& Sender, bool& /*Result*/) {
+    if (database::CentsTextToCurrency(objcomuns::Trim(Sender.AsString())) > database::Currency{}) return;
+    Log("Valor do saldo declarado deve ser maior que zero", kLogError);
+}
+
+}  // namespace mod_exec
