@@ -76,6 +76,11 @@ public:
 
     // Empties the contract-error accumulator.
     void ResetErrContratos();
+    // Adds an entry whose contract check failed to the accumulator (event_scripts.cpp).
+    void AcuErrContratos(std::int32_t pEvento, std::string_view pFornecedor, std::string_view pContrato,
+                         Currency pValor);
+    // The nature of an accounting event ("R", "D"), empty when unknown (event_scripts.cpp).
+    std::string tipoEvento(std::string_view pCodigoEvento) const;
 
     // "DESCRICAO (nnnnnn)": the description followed by the code in at least six digits
     // (a longer code keeps all its digits), cut to 100 characters. The look-ups
