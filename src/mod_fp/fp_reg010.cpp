@@ -1,0 +1,45 @@
+#include "mod_fp/fp_reg010.h"
+
+#include "database/check_digits.h"
+#include "database/run_globals.h"
+#include "mod_fp/fp_reg000.h"
+
+namespace mod_fp {
+
+using objcomuns::zlft_ALPHA;
+using objcomuns::zlft_NUMERIC;
+
+TFP_REG010* FP_REG010 = nullptr;
+
+const objcomuns::FieldLayout<TFP_REG010> TFP_REG010::kCamposRegistro[] = {
+    {"TipoRegistro", "TipoRegistro", 3, zlft_NUMERIC, false},
+    {"Sequencial", "Sequencial", 10, zlft_NUMERIC},
+    {"FILLER1", "FILLER1", 1, zlft_ALPHA, false},
+    {"F010_CODUG", "C\xF3" "digo da UG", 5, zlft_NUMERIC},
+    {"F010_DESCRICAO", "Descri\xE7\xE3o da UG", 60, zlft_ALPHA, true, &TFP_REG010::ValidaConteudoASCII},
+    {"F010_TIPO", "Tipo da UG", 2, zlft_NUMERIC},
+    {"F010_CODKRV", "C\xF3" "digo do KRV", 7, zlft_NUMERIC, true, &TFP_REG010::ValidaOrgaoUG},
+    {"FILLER2", "FILLER2", 1, zlft_ALPHA, false},
+    {"F010_CNPJ", "CNPJ da UG", 14, zlft_NUMERIC, true, &TFP_REG010::ValidaCNPJ},
+    {"FimReg", "Marca do fim de registro", 1, zlft_ALPHA, false},
+};
+
+// The table name carries a trailing blank, as the module has always declared it; the
+// database ignores it.
+TFP_REG010::TFP_REG010() : FpSubRegister("010", 104, "F010_UG ", FP_REG000) {
+    objcomuns::DeclareFields(CamposRegistro, *this, kCamposRegistro);
+}
+
+void TFP_REG010::ValidaOrgaoUG(objcomuns::TZelvani2003Field& Sender, bool& Result) {
+    if (database::Dm().ValidaOrgaoUG(Sender.AsString())) return;
+    Mensagem("Org\xE3o diferente da unidade gestora selecionada no in\xED" "cio da an\xE1lise: \xD3rg\xE3o = " +
+             Sender.AsString());
+    Result = false;
+}
+
+void TFP_REG010::ValidaCNPJ(objcomuns::TZelvani2003Field& Sender, bool& /*Result*/) {
+    const database::RuleResult cnpj = database::ValidaCGCCPF(Sender.AsString(), database::TDocIDTipo::ditCGC);
+    if (!cnpj.verdict) Mensagem(cnpj.message);
+}
+
+}  // namespace mod_fp
