@@ -1,0 +1,168 @@
+// Field checks of the accounting entry about the parties and documents: the texts' content,
+// the processed document, the creditor, the bank account, the authorising officer and the
+// accountant, and the bid-board contract.
+
+#include <exception>
+
+#include "database/amount_text.h"
+#include "database/bank_numbers.h"
+#include "database/char_tests.h"
+#include "database/check_digits.h"
+#include "database/event_scripts.h"
+#include "database/padding.h"
+#include "database/principal_dm.h"
+#include "database/run_globals.h"
+#include "mod_exec/exec_reg100.h"
+#include "objcomuns/integer_conversion.h"
+#include "objcomuns/text.h"
+
+namespace mod_exec {
+namespace {
+
+using objcomuns::TZelvani2003Field;
+
+// A part of an entry counts as given unless blank or all zeros over the field's length.
+bool Informado(const TZelvani2003Field& campo) {
+    const std::string texto = campo.AsString();
+    return texto != "null" && texto != std::string(static_cast<std::size_t>(campo.FieldLength()), '0');
+}
+
+std::string CNPJEm14(std::string_view texto) { return database::Pad(texto, '0', 14, database::TPadType::ptLeft, false); }
+
+}  // namespace
+
+// Text content: no character below code 32 inside the trimmed text.
+void Texec_reg100::ValidaConteudoASCII(TZelvani2003Field& Sender, bool& Result) {
+    if (database::StringEhValida(objcomuns::Trim(Sender.AsString()))) return;
+    Erro("Existem caracteres inv\xE1lidos (abaixo de ASCII 32) no conte\xFA" "do do campo '" + Sender.FieldAlias + "'");
+    Result = false;
+}
+
+// Processed document: a document number given without its type is refused.
+void Texec_reg100::exec_reg100CamposRegistro30Validate(TZelvani2003Field& Sender, bool& Result) {
+    if (objcomuns::StrToInt(Sender.AsString()) != 0 || Texto("E100_NUMERODODOCUMENTO") == "null") return;
+    Erro("Deve ser informato o Tipo de Documento Processado: Sequencial do arquivo " + Texto("E100_SEQUENCIAL"));
+    Result = false;
+}
+
+// Creditor CPF or CNPJ, demanded with a processed document, except in a budget-law file.
+void Texec_reg100::exec_reg100CamposRegistro31Validate(TZelvani2003Field& Sender, bool& Result) {
+    if (database::Dm().Tipo_Declaracao == "901") return;
+    if (objcomuns::StrToInt(Texto("E100_TIPODEDOCUMENTOPROCESSADO")) == 0) return;
+    const std::string sequencial = Texto("E100_SEQUENCIAL");
+    // Read as a number; only whether it is zero matters.
+    if (database::CentsTextToCurrency(Sender.AsString()) == database::Currency{}) {
+        Erro("Deve ser informato o CPF/CNPJ do credor: Sequencial do arquivo " + sequencial);
+        Result = false;
+        return;
+    }
+    const database::RuleResult numero = database::ValidaCGCCPF(Sender.AsString(), database::TDocIDTipo::ditAmbos);
+    Result = numero.verdict;
+    if (!numero.verdict) Erro(numero.message + ": Sequencial do arquivo " + sequencial);
+}
+
+// Creditor name, demanded with a processed document in every file.
+void Texec_reg100::exec_reg100CamposRegistro32Validate(TZelvani2003Field& Sender, bool& Result) {
+    if (objcomuns::StrToInt(Texto("E100_TIPODEDOCUMENTOPROCESSADO")) != 0 && Sender.AsString() == "null") {
+        Erro("Deve ser informato o Nome do credor: Sequencial do arquivo " + Texto("E100_SEQUENCIAL"));
+        Result = false;
+        return;
+    }
+    ValidaConteudoASCII(Sender, Result);
+}
+
+// Bank account, run for the account and again for the optional account: the bank, agency
+// and account (or, without it, the optional account) must be one of the body's registered
+// accounts. Its messages appear once per field.
+void Texec_reg100::exec_reg100CamposRegistro58Validate(TZelvani2003Field& Sender, bool& Result) {
+    const TZelvani2003Field& banco = *FieldByName("E100_BANCO");
+    const TZelvani2003Field& agencia = *FieldByName("E100_AGENCIA");
+    const TZelvani2003Field& conta = *FieldByName("E100_CONTACORRENTE");
+    const TZelvani2003Field& contaOpcional = *FieldByName("E100_CONTACORRENTE_OPC");
+    const bool temConta = Informado(conta);
+    const bool temOpcional = Informado(contaOpcional);
+    if (!Informado(banco) && !Informado(agencia) && (!temConta || !temOpcional)) return;
+
+    if (temConta && temOpcional) {
+        // Reported, not refused; the account proper is the one looked up.
+        Erro("Deve-se preencher a conta corrente OU a conta corrente opcional apenas. N\xE3o se deve preencher as duas "
+             "no mesmo registro: Banco = " + banco.AsString() + " Agencia  = " + agencia.AsString() + " Conta = " +
+             conta.AsString() + " Conta opcional = " + contaOpcional.AsString());
+    }
+    const std::string pesquisada = temConta ? conta.AsString() : contaOpcional.AsString();
+    const std::string chaveBanco = database::AjustaStrBanco(banco.AsString());
+    const std::string chaveAgencia = database::AjustaStrBanco(agencia.AsString());
+    const std::string chaveConta = database::AjustaStrBanco(pesquisada);
+    const bool cadastrada = database::Dm().cdCCBanco.Find([&](const database::CCBancoRow& row) {
+        return row.BANCO == chaveBanco && row.AGENCIA == chaveAgencia && row.CONTA == chaveConta;
+    }) != nullptr;
+    if (cadastrada) {
+        ValidaConteudoASCII(Sender, Result);
+        return;
+    }
+    Erro("A conta banc\xE1ria indicada n\xE3o foi encontrada na rela\xE7\xE3o de contas banc\xE1rias cadastradas no QRT "
+         "do KRV para esta unidade: Banco = " + banco.AsString() + " Agencia  = " + agencia.AsString() +
+         " Conta = " + pesquisada);
+}
+
+void Texec_reg100::exec_reg100CamposRegistro61Validate(TZelvani2003Field& Sender, bool& Result) {
+    ValidaResponsavel(Sender, Result, &database::TPrincipalDM::ValidaCPFOrdenador,
+                      "CPF do Ordenador n\xE3o consta nos registros de ordenadores da unidade gestora ou data do "
+                      "lan\xE7" "amento fora do per\xEDodo de ordena\xE7\xE3o do mesmo. CPF = ");
+}
+
+void Texec_reg100::exec_reg100CamposRegistro62Validate(TZelvani2003Field& Sender, bool& Result) {
+    ValidaResponsavel(Sender, Result, &database::TPrincipalDM::ValidaCPFContador,
+                      "CPF do Contador n\xE3o consta nos registros de contadores da unidade gestora ou data do "
+                      "lan\xE7" "amento fora do per\xEDodo de atua\xE7\xE3o do mesmo. CPF = ");
+}
+
+// Officer and accountant: known for the entry date, except in a budget-law file. A rule
+// that fails counts as not knowing the CPF.
+void Texec_reg100::ValidaResponsavel(TZelvani2003Field& Sender, bool& Result, RegraResponsavel regra,
+                                     const std::string& mensagem) {
+    if (database::InfArquivo().Competencia == "901") return;
+    const std::string cpf = Sender.AsString();
+    const std::string data = Texto("E100_DATADOLANCAMENTO");
+    try {
+        Result = (database::Dm().*regra)(cpf, data);
+    } catch (const std::exception&) {
+        Result = false;
+    }
+    if (!Result) Erro(mensagem + cpf + " Data do lan\xE7" "amento = " + data);
+}
+
+// Bid-board contract, for the events that require one: an error where the bid board says
+// to criticise, an alert otherwise. A missing contract also goes to the contract-error
+// accumulator. Only the text content can refuse the entry.
+void Texec_reg100::exec_reg100CamposRegistro64Validate(TZelvani2003Field& Sender, bool& Result) {
+    ValidaConteudoASCII(Sender, Result);
+    database::TPrincipalDM& dm = database::Dm();
+    const std::string evento = Texto("E100_CODIGODOEVENTO");
+    const database::EventoMuralRow* mural = dm.cdEventosMural.Find(
+        [&](const database::EventoMuralRow& row) { return database::MesmoEvento(row.Evento, evento); });
+    if (mural == nullptr) return;
+    const int nivel = mural->Criticar == "S" ? objcomuns::kLogError : objcomuns::kLogAlert;
+
+    const std::string contrato = Sender.AsString();
+    const std::string credor = Texto("E100_CPFCNPJDOCREDOR");
+    std::string mensagem;
+    if (!Informado(Sender)) {
+        mensagem = "\xC9 requerida a indica\xE7\xE3o do C\xF3" "digo do Contrato do Mural de Licita\xE7\xF5" "es do KRV "
+                   "para este evento. Evento = " + evento;
+        dm.AcuErrContratos(objcomuns::StrToInt(evento), credor, contrato,
+                           database::CentsTextToCurrency(Texto("E100_VALOR")));
+    } else if (const database::ContratoRow* registro = dm.cdContratos.Find(
+                   [&](const database::ContratoRow& row) { return row.CodigoBarra == contrato; });
+               registro == nullptr) {
+        mensagem = "O C\xF3" "digo do Contrato informado n\xE3o existe no Mural de Licita\xE7\xF5" "es do KRV para este "
+                   "munic\xEDpio. Evento = " + evento + " C\xF3" "digo do Contrato = " + contrato;
+    } else if (CNPJEm14(registro->CNPJFornecedor) != CNPJEm14(credor)) {
+        mensagem = "O fornecedor informado para este C\xF3" "digo de Contrato est\xE1 em desacordo com o fornecedor "
+                   "informado no Mural de Licita\xE7\xF5" "es do KRV. Evento = " + evento + " C\xF3" "digo do Contrato = " +
+                   contrato + " CPF/CNPJ do Fornecedor = " + credor;
+    }
+    if (!mensagem.empty()) Log(mensagem, nivel);
+}
+
+}  // namespace mod_exec
