@@ -3,6 +3,7 @@
 #include "mod_exec/exec_reg000.h"
 #include "mod_exec/exec_reg080.h"
 #include "mod_exec/exec_reg090.h"
+#include "mod_exec/exec_reg100.h"
 #include "mod_exec/exec_reg999.h"
 
 namespace mod_exec {
@@ -13,8 +14,8 @@ void CriarModulosEXEC() {
     // the root tries them in this order: 080, 090, 100, 999.
     EXEC_REG080 = new TEXEC_REG080(*EXEC_REG000);
     EXEC_REG090 = new TEXEC_REG090(*EXEC_REG000);
-    // The entry register 100 comes here, and its per-run reset is hooked in:
-    //     EXEC_REG000->InitRegistro100 = [] { exec_reg100->Init(); };
+    exec_reg100 = new Texec_reg100(*EXEC_REG000);
+    EXEC_REG000->InitRegistro100 = [] { exec_reg100->Init(); };
     EXEC_REG999 = new TEXEC_REG999(*EXEC_REG000);
 }
 
@@ -22,6 +23,8 @@ void LiberarModulosEXEC() {
     // Sub-modules first, in the reverse order of their creation, then the root.
     delete EXEC_REG999;
     EXEC_REG999 = nullptr;
+    delete exec_reg100;
+    exec_reg100 = nullptr;
     delete EXEC_REG090;
     EXEC_REG090 = nullptr;
     delete EXEC_REG080;
