@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// One message of an analysis log page, as the page shows it (the message escaped).
+struct AnalysisLogEntry {
+    std::string label;  // "*Erro* ", "*Alerta* ", ...
+    bool red = false;   // the label is in the red font
+    std::string sequencial;
+    std::string tipo;
+    std::string mensagem;
+
+    bool operator==(const AnalysisLogEntry&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const AnalysisLogEntry& entry);
+
+// The whole file, bytes as written.
+std::string ReadFileBytes(const std::filesystem::path& path);
+
+// The messages of a log page, in order. The page's lines end in CR LF; a message is found
+// by its level label on a line of its own.
+std::vector<AnalysisLogEntry> ReadAnalysisLog(const std::filesystem::path& path);
+
+}  // namespace testsupport
