@@ -1,0 +1,168 @@
+#include <cstring>
+#include <exception>
+
+#include "database/record_input_file.h"
+#include "database/record_type_table.h"
+#include "database/run_globals.h"
+#include "database/user_interface.h"
+#include "mod_fp/fp_final_checks.h"
+#include "mod_fp/fp_reg000.h"
+#include "objcomuns/number_format.h"
+
+namespace mod_fp {
+namespace {
+
+// Columns 1-3 hold the type, 4-13 the sequential, the record's last column the end mark.
+constexpr std::size_t kTipoLength = 3;
+constexpr std::size_t kSequencialStart = 3;
+constexpr std::size_t kSequencialLength = 10;
+constexpr std::size_t kFimDeLinha = 2;  // CR LF, read and never checked
+constexpr char kMarcaFimRegistro = '*';
+
+const database::RecordTypeTable& TiposRegistro() {
+    static const database::RecordTypeTable table(std::string(TFP_REG000::kTiposRegistro), 3);
+    return table;
+}
+
+static_assert(219 + kFimDeLinha <= TFP_REG000::kTamanhoBuffer, "the longest record must fit the buffer");
+
+// Columns first..first+length-1 of what was read, up to a zero byte.
+std::string Colunas(std::string_view registro, std::size_t first, std::size_t length) {
+    if (first >= registro.size()) return {};
+    std::string_view texto = registro.substr(first, length);
+    return std::string(texto.substr(0, texto.find('\0')));
+}
+
+}  // namespace
+
+bool TFP_REG000::ProcessarArquivo(const std::string& ArqEXEC2003, const std::string& ArqLOG,
+                                  database::ProgressGauge Gauge, database::StatusPanel TextPanel,
+                                  database::StatusPanel ErroPanel, database::StatusPanel AlertaPanel, bool LogL0,
+                                  bool LogL1, bool LogL2, bool LogL3, bool ErroSQL) {
+    FGauge = Gauge;
+    FPanel = TextPanel;
+    FExecFileName = ArqEXEC2003;
+    AbrirLOG(ArqLOG);
+
+    FInterromper = false;
+    counters_.Reset(ErroPanel, AlertaPanel);
+    FLogL0 = LogL0;
+    FLogL1 = LogL1;
+    FLogL2 = LogL2;
+    FLogL3 = LogL3;
+    FErroSQL = ErroSQL;
+    ItemGauge = 0;
+
+    // The loop has no guard of its own per record: the first error ends it, and the end of
+    // the run below still takes place before the error reaches the caller.
+    bool recusado = false;
+    std::exception_ptr falha;
+    try {
+        database::RecordInputFile arquivo(ArqEXEC2003);
+        if (FGauge.Assigned()) {
+            FGauge.SetPosition(0);
+            ErroPanel.SetText("");
+            AlertaPanel.SetText("");
+        }
+        recusado = !LerRegistros(arquivo);
+    } catch (...) {
+        falha = std::current_exception();
+    }
+
+    if (recusado) {
+        // Nothing more for a refused file; the log is closed so that its text is on disk.
+        FecharLOG();
+        return false;
+    }
+
+    try {
+        if (FInterromper) {
+            LogMessage(this, "Processamento interrompido pelo usu\xE1rio", objcomuns::kLogAlert);
+        } else {
+            FaseFinal();
+        }
+    } catch (...) {
+        if (!falha) falha = std::current_exception();
+    }
+    FGauge.SetPosition(0);
+    try {
+        FecharLOG();
+    } catch (...) {
+        if (!falha) falha = std::current_exception();
+    }
+    if (falha) std::rethrow_exception(falha);
+    return !FInterromper;
+}
+
+bool TFP_REG000::LerRegistros(database::RecordInputFile& arquivo) {
+    const database::RecordTypeTable& tipos = TiposRegistro();
+    std::string ultimoSequencial;
+
+    while (!FInterromper) {
+        char cabeca[kTipoLength + 1] = {};
+        const std::size_t lidos = arquivo.Read(cabeca, kTipoLength);
+        if (lidos == 0) return true;
+        // Back to the start of the record, by no more than what was read: a remnant of one
+        // or two bytes at the end of the file is read again as itself, not with the end of
+        // the record before it.
+        arquivo.SeekBack(lidos);
+
+        const std::optional<int> tamanho = tipos.Length(std::string_view(cabeca, std::strlen(cabeca)));
+        if (!tamanho) {
+            database::Ui().ShowMessage(database::MessageKind::Error,
+                                       "N\xE3o foi poss\xEDvel identificar o tipo de registro. \xDAltimo sequencial "
+                                       "processado: " +
+                                           ultimoSequencial);
+            return false;
+        }
+
+        const std::size_t coluna = static_cast<std::size_t>(*tamanho);
+        const std::size_t lido = arquivo.Read(Buffer.data(), coluna + kFimDeLinha);
+        const std::string_view registro(Buffer.data(), lido);
+        if (lido < coluna || Buffer[coluna - 1] != kMarcaFimRegistro) {
+            database::Ui().ShowMessage(
+                database::MessageKind::Error,
+                "A marca de fim de registro n\xE3o foi encontrada no sequencial de arquivo " +
+                    Colunas(registro, kSequencialStart, kSequencialLength) + ", tipo de registro " +
+                    Colunas(registro, 0, kTipoLength) + "... Imposs\xEDvel continuar an\xE1lise.");
+            return false;
+        }
+        ultimoSequencial = Colunas(registro, kSequencialStart, kSequencialLength);
+
+        // The whole buffer, as the modules cut their fields from its start.
+        ProcessaRegistro(std::string_view(Buffer.data(), Buffer.size()));
+        if (FGauge.Assigned()) IncGauge();
+        database::Ui().ProcessMessages();
+    }
+    return true;
+}
+
+void TFP_REG000::FaseFinal() {
+    FPanel.SetText("Efetuando checagem final");
+    database::TInfArquivo& arquivo = database::InfArquivo();
+    arquivo.Registros = ItemGauge;
+    arquivo.RegistrosStr = objcomuns::FormatGrouped(ItemGauge);
+
+    TChecagemFinalFP checagem(database::Dm(),
+                              {.Log = [this](const std::string& mensagem, int nivel) { LogMessage(this, mensagem, nivel); },
+                               .IncGauge = [this] { IncGauge(); },
+                               .Interrompido = [this] { return FInterromper; },
+                               .Painel = FPanel});
+    checagem.Executar();
+}
+
+void TFP_REG000::IncGauge() {
+    FGauge.Step();
+    ++ItemGauge;
+    FPanel.SetText("Processando item " + objcomuns::FormatGrouped(ItemGauge));
+    database::Ui().ProcessMessages();
+}
+
+void TFP_REG000::InterromperProcessarArquivo() {
+    if (database::Ui().AskYesNo("Tem certeza de que deseja interromper o processamento?",
+                                database::MessageKind::Warning)) {
+        FInterromper = true;
+    }
+}
+
+}  // namespace mod_fp

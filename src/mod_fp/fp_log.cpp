@@ -1,0 +1,45 @@
+#include "database/analysis_log_html.h"
+#include "mod_fp/fp_reg000.h"
+
+namespace mod_fp {
+
+void TFP_REG000::AbrirLOG(const std::string& pArqLog) {
+    FecharLOG();
+    FLogName = pArqLog;
+    database::LogHead head;
+    head.title = "LOG de An\xE1lise do Arquivo da Folha de Pagamento<BR>";
+    head.startedAt = Relogio();
+    // The payroll head names the file only, and without a line break after it.
+    head.fileLines = {"Arquivo: " + database::EscapeLogText(FExecFileName)};
+    const std::string text = database::HtmlLogHead(head);
+    FLogFile.Create(FLogName);
+    FLogFile.Write(text);
+    FLogAberto = true;
+}
+
+void TFP_REG000::FecharLOG() {
+    if (!FLogAberto) return;
+    FLogAberto = false;
+    FLogFile.Close();
+}
+
+void TFP_REG000::LogMessage(objcomuns::TAnalisadorRegistroPC2003* ObjRegistro, const std::string& Mensagem,
+                            int tipoMensagem) {
+    if (ObjRegistro == nullptr) ObjRegistro = this;
+    bool escrever = false;
+    switch (tipoMensagem) {
+        case objcomuns::kLogError:
+        case objcomuns::kLogErrorSql: escrever = FLogL0; break;
+        case objcomuns::kLogAlert: escrever = FLogL1; break;
+        case objcomuns::kLogSqlTrace: escrever = FLogL2; break;
+        case objcomuns::kLogEventTrace: escrever = FLogL3; break;
+        default: break;
+    }
+    if (escrever) {
+        FLogFile.Write(database::HtmlLogMessage(tipoMensagem, ObjRegistro->Sequencial, ObjRegistro->TipoRegistro,
+                                                Mensagem, database::RedLabel::EveryLevel));
+    }
+    counters_.Count(tipoMensagem);
+}
+
+}  // namespace mod_fp

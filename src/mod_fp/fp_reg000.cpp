@@ -1,0 +1,82 @@
+#include "mod_fp/fp_reg000.h"
+
+#include "database/run_globals.h"
+#include "mod_fp/fp_text_content.h"
+
+namespace mod_fp {
+
+using objcomuns::zlft_ALPHA;
+using objcomuns::zlft_DATE;
+using objcomuns::zlft_NUMERIC;
+
+TFP_REG000* FP_REG000 = nullptr;
+
+// The header line, columns 1 to 105; column 106 is the end mark the driver tests.
+const objcomuns::FieldLayout<TFP_REG000> TFP_REG000::kCamposRegistro[] = {
+    {"TipoRegistro", "Tipo do Registro", 3, zlft_NUMERIC, false},
+    {"SEQUENCIAL", "Sequencial", 10, zlft_NUMERIC},
+    {"FILLER1", "FILLER1", 1, zlft_ALPHA, false},
+    {"F000_EXERCICIO", "Exerc\xED" "cio", 4, zlft_NUMERIC, true, &TFP_REG000::FP_REG000CamposRegistro3Validate},
+    {"F000_CODMUNICIPIO", "C\xF3" "digo do Munic\xED" "pio", 6, zlft_NUMERIC},
+    {"FILLER2", "FILLER2", 2, zlft_ALPHA, false},
+    {"F000_VERSAOLAYOUT", "Vers\xE3o do Layout", 9, zlft_ALPHA},
+    {"F000_CODKRV", "C\xF3" "digo do \xD3rg\xE3o", 7, zlft_NUMERIC},
+    {"F000_COMPETENCIA", "Compet\xEAncia", 3, zlft_NUMERIC, true, &TFP_REG000::FP_REG000CamposRegistro8Validate},
+    {"F000_DTGERACAO", "Data da Gera\xE7\xE3o", 8, zlft_DATE},
+    {"FILLER3", "FILLER3", 1, zlft_NUMERIC, false},
+    {"F000_USOORGAO", "Uso do \xD3rg\xE3o", 50, zlft_ALPHA, true, &TFP_REG000::FP_REG000CamposRegistro11Validate},
+    // Read but neither stored nor checked: column 105 may hold anything.
+    {"MARCADEFIMDEREGISTRO", "Marca de Fim de Registro", 1, zlft_ALPHA, false},
+};
+
+TFP_REG000::TFP_REG000() : Buffer(kTamanhoBuffer, '\0') {
+    TipoRegistro = "000";
+    TamanhoRegistro = 106;
+    NomeTabela = "F000_ID";
+    objcomuns::DeclareFields<TFP_REG000>(CamposRegistro, *this, kCamposRegistro);
+    OnProcessaRegistro = [this](const std::string& tipo, std::int32_t sequencia, std::string_view dados) {
+        return AnalisadorRegistroPC2003ProcessaRegistro(tipo, sequencia, dados);
+    };
+}
+
+TFP_REG000::~TFP_REG000() = default;
+
+// Fiscal year: the rule's verdict, without a message of its own.
+void TFP_REG000::FP_REG000CamposRegistro3Validate(objcomuns::TZelvani2003Field& Sender, bool& Result) {
+    Result = database::Dm().ValidaExercicio(Sender.AsString());
+}
+
+// Payroll period: the rule also fixes the period the allowance dates are checked against.
+void TFP_REG000::FP_REG000CamposRegistro8Validate(objcomuns::TZelvani2003Field& Sender, bool& Result) {
+    Result = database::Dm().ValidaFPCompetencia(Sender.AsString());
+}
+
+void TFP_REG000::FP_REG000CamposRegistro11Validate(objcomuns::TZelvani2003Field& Sender, bool& Result) {
+    ValidaConteudoASCII(*this, Sender, Result);
+}
+
+std::optional<objcomuns::RecordResult> TFP_REG000::AnalisadorRegistroPC2003ProcessaRegistro(
+    const std::string& p_TipoRegistro, std::int32_t p_sequencia, std::string_view p_DadosTXT) {
+    using objcomuns::kLogEventTrace;
+    LogMessage(this, "Registro 000 [OnProcessaRegistro Begin]", kLogEventTrace);
+    if (PodeProcessarLocal(p_TipoRegistro)) {
+        LogMessage(this, "Registro 000 [OnProcessaRegistro Processando Local]", kLogEventTrace);
+        CarregarRegistro(p_DadosTXT);
+        LogMessage(this, "Registro 000 [OnProcessaRegistro Reg. Carregado]", kLogEventTrace);
+        std::optional<objcomuns::RecordResult> resultado = GravarRegistroDB(this);
+        LogMessage(this, "Registro 000 [OnProcessaRegistro Reg. Salvo]", kLogEventTrace);
+        return resultado;
+    }
+
+    LogMessage(this, "Verificando Subreg ...", kLogEventTrace);
+    for (objcomuns::TAnalisadorRegistroPC2003* sub : SubRegistros) {
+        LogMessage(this, "Registro 000 [OnProcessaRegistro Tentando SubReg " + sub->TipoRegistro, kLogEventTrace);
+        if (sub->PodeProcessar(p_TipoRegistro)) {
+            LogMessage(this, " Executando SubReg [" + sub->TipoRegistro + "]", kLogEventTrace);
+            return sub->ProcessaRegistro(p_DadosTXT);
+        }
+    }
+    return objcomuns::RecordResult::NoSubModule(p_sequencia, p_TipoRegistro);
+}
+
+}  // namespace mod_fp

@@ -1,0 +1,40 @@
+#include "database/record_storage.h"
+#include "database/run_globals.h"
+#include "mod_fp/fp_reg000.h"
+
+namespace mod_fp {
+
+std::optional<objcomuns::RecordResult> TFP_REG000::GravarRegistroDB(
+    objcomuns::TAnalisadorRegistroPC2003* ObjRegistro) {
+    bool erro = false;
+    std::string mensagem;
+    const objcomuns::BoundStatement statement = ObjRegistro->GerarInsertStatement(erro, mensagem);
+    if (erro) {
+        // Logged against the root: the entry names the record's sequential and type 000.
+        LogMessage(this, "Ocorreu um erro no processamento do registro: " + mensagem, objcomuns::kLogError);
+        return std::nullopt;
+    }
+
+    const auto log = [this, ObjRegistro](const std::string& texto, int nivel) {
+        LogMessage(ObjRegistro, texto, nivel);
+    };
+    log("GravarRegistroDB Begin", objcomuns::kLogEventTrace);
+    if (ObjRegistro->CamposRegistro.ValidateRecord()) {
+        database::GravarRegistroNoBanco(database::Dm(), database::Erro(), statement, *ObjRegistro, log,
+                                        FErroSQL ? std::optional<int>(objcomuns::kLogErrorSql) : std::nullopt);
+    } else {
+        // The payroll validators log their own messages; a message left in a field is
+        // reported here all the same.
+        for (const objcomuns::TZelvani2003Field& campo : ObjRegistro->CamposRegistro) {
+            if (!campo.lastValidationMSG.empty()) {
+                log("Erro de Valida\xE7\xE3o do Campo : " + campo.FieldName + " = " + campo.lastValidationMSG,
+                    objcomuns::kLogError);
+            }
+        }
+        log("Registro N\xE3o V\xE1lido - Abortando", objcomuns::kLogError);
+    }
+    log("GravarRegistroDB End", objcomuns::kLogEventTrace);
+    return std::nullopt;
+}
+
+}  // namespace mod_fp

@@ -1,0 +1,145 @@
+#include "fp_run.h"
+
+#include <fstream>
+
+#include "database/fb_query.h"
+#include "mod_fp/fp_modules.h"
+
+namespace fptest {
+
+std::string W(std::string_view utf8) {
+    std::string bytes;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        if ((c == 0xC2 || c == 0xC3) && i + 1 < utf8.size()) {
+            const unsigned char next = static_cast<unsigned char>(utf8[++i]);
+            bytes += static_cast<char>(((c & 0x03) << 6) | (next & 0x3F));
+        } else {
+            bytes += static_cast<char>(c);
+        }
+    }
+    return bytes;
+}
+
+FpRun::FpRun()
+    : previousDm_(database::PrincipalDM),
+      previousErro_(database::ErroDM),
+      previousSeparators_(objcomuns::GetNumberSeparators()) {
+    objcomuns::SetNumberSeparators({'.', ','});
+    database::ArquivoDB = copy.Path().filename().string();
+    dm.AbrirBanco(copy.Folder().string());
+    database::PrincipalDM = &dm;
+    database::ErroDM = &erro;
+
+    Exec("insert into AUX_CONFIGURACAO (ANO, VERSAO) values (2025, '2025.0.0.1')");
+    Exec("insert into AUX_DOCUMENTO_PREST (CODIGO_DOCUMENTO, CODIGO_COMPETENCIA, DESCRICAO, "
+         "DT_INICIO_MOVIMENTACAO, DT_FIM_MOVIMENTACAO) values (9902, 121, 'Folha de Janeiro', '2025-01-01', "
+         "'2025-01-31')");
+    for (int orgao = kOrgaoCabecalho; orgao <= kOrgaoCabecalho + 4; ++orgao) {
+        Exec("insert into AUX_ORGAO (CODMUNICIPIO, CODORGAO, DESCRICAO, GESTORA) values (?, ?, 'ORGAO', 'S')",
+             {std::string(kMunicipio), std::to_string(orgao)});
+    }
+    // A body of another municipality.
+    Exec("insert into AUX_ORGAO (CODMUNICIPIO, CODORGAO, DESCRICAO, GESTORA) values (431500, 901, 'OUTRO', 'S')");
+    dm.Commit();
+
+    database::TInfArquivo& arquivo = window.InfArquivo;
+    arquivo.Municipio = std::string(kMunicipio);
+    arquivo.Orgao = std::to_string(kOrgaoCabecalho);
+    arquivo.Competencia = "121";
+    arquivo.Registros = 24;
+
+    mod_fp::CriarFP_REG000();
+    mod_fp::CriarSubRegistrosFP();
+    root = mod_fp::FP_REG000;
+    root->Relogio = [] { return database::LocalDateTime{2025, 3, 5, 14, 7, 9}; };
+
+    input = copy.Folder() / "FOLHA & CIA.TXT";
+    log = copy.Folder() / "ZELVANI2025_ERROS.htm";
+}
+
+FpRun::~FpRun() {
+    mod_fp::LiberarModulosFP();
+    database::PrincipalDM = previousDm_;
+    database::ErroDM = previousErro_;
+    objcomuns::SetNumberSeparators(previousSeparators_);
+}
+
+std::string FpRun::Header(const testsupport::FieldValues& overrides, int sequencial) const {
+    testsupport::FieldValues values = {
+        {"TipoRegistro", "000"},
+        {"SEQUENCIAL", testsupport::Zeros(sequencial)},
+        {"F000_EXERCICIO", "2025"},
+        {"F000_CODMUNICIPIO", std::string(kMunicipio)},
+        {"F000_VERSAOLAYOUT", "FPG202500"},
+        {"F000_CODKRV", testsupport::Zeros(std::to_string(kOrgaoCabecalho))},
+        {"F000_COMPETENCIA", "121"},
+        {"F000_DTGERACAO", "05022025"},
+        {"F000_USOORGAO", "USO DO ORGAO"},
+    };
+    for (const auto& [name, value] : overrides) values.insert_or_assign(name, value);
+    return testsupport::BuildRecord(root->CamposRegistro, values) + "*\r\n";
+}
+
+std::string FpRun::Trailer(int sequencial) {
+    std::string seq = std::to_string(sequencial);
+    return "999" + std::string(10 - seq.size(), '0') + seq + "*\r\n";
+}
+
+bool FpRun::Run(const std::string& content, Switches s) {
+    std::ofstream(input, std::ios::binary) << content;
+    return root->ProcessarArquivo(input.string(), log.string(), database::ProgressGauge::Screen(),
+                                  database::StatusPanel(0), database::StatusPanel(1), database::StatusPanel(2),
+                                  s.LogL0, s.LogL1, s.LogL2, s.LogL3, s.ErroSQL);
+}
+
+std::vector<std::string> FpRun::Messages() const {
+    std::vector<std::string> messages;
+    for (const testsupport::AnalysisLogEntry& entry : Log()) messages.push_back(entry.mensagem);
+    return messages;
+}
+
+std::vector<std::string> FpRun::PanelTexts(int panel) const {
+    std::vector<std::string> texts;
+    for (const auto& e : ui.Of(testsupport::UiRecorder::Call::StatusText)) {
+        if (e.value == panel) texts.push_back(e.text);
+    }
+    return texts;
+}
+
+std::vector<std::string> FpRun::Boxes() const {
+    std::vector<std::string> texts;
+    for (const auto& e : ui.Of(testsupport::UiRecorder::Call::Message)) texts.push_back(e.text);
+    return texts;
+}
+
+void FpRun::Exec(const std::string& sql, const std::vector<std::optional<std::string>>& values) {
+    fb::Query q(dm.mainDB, dm.mainTM);
+    q.SetSQL(sql);
+    q.SetParams(values);
+    q.ExecSQL();
+}
+
+std::int64_t FpRun::Count(const std::string& table) {
+    fb::Query q(dm.mainDB, dm.mainTM);
+    q.SetSQL("select count(*) as N from " + table);
+    q.Open();
+    return q.FieldByName("N").AsInteger();
+}
+
+std::vector<std::vector<std::string>> FpRun::Rows(const std::string& sql) {
+    fb::Query q(dm.mainDB, dm.mainTM);
+    q.SetSQL(sql);
+    q.Open();
+    std::vector<std::vector<std::string>> rows;
+    for (; !q.Eof(); q.Next()) {
+        std::vector<std::string> row;
+        for (std::size_t i = 0; i < q.FieldCount(); ++i) {
+            row.push_back(q.Fields(i).IsNull() ? "<null>" : q.Fields(i).AsString());
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+}  // namespace fptest
