@@ -31,23 +31,14 @@ FpRun::FpRun()
     database::PrincipalDM = &dm;
     database::ErroDM = &erro;
 
-    Exec("insert into AUX_CONFIGURACAO (ANO, VERSAO) values (2025, '2025.0.0.1')");
-    Exec("insert into AUX_DOCUMENTO_PREST (CODIGO_DOCUMENTO, CODIGO_COMPETENCIA, DESCRICAO, "
-         "DT_INICIO_MOVIMENTACAO, DT_FIM_MOVIMENTACAO) values (9902, 121, 'Folha de Janeiro', '2025-01-01', "
-         "'2025-01-31')");
-    for (int orgao = kOrgaoCabecalho; orgao <= kOrgaoCabecalho + 4; ++orgao) {
-        Exec("insert into AUX_ORGAO (CODMUNICIPIO, CODORGAO, DESCRICAO, GESTORA) values (?, ?, 'ORGAO', 'S')",
-             {std::string(kMunicipio), std::to_string(orgao)});
-    }
+    testsupport::InsertFpFixtureRows(
+        [this](const std::string& sql, const std::vector<std::optional<std::string>>& values) { Exec(sql, values); });
     // A body of another municipality.
     Exec("insert into AUX_ORGAO (CODMUNICIPIO, CODORGAO, DESCRICAO, GESTORA) values (431500, 901, 'OUTRO', 'S')");
     dm.Commit();
 
-    database::TInfArquivo& arquivo = window.InfArquivo;
-    arquivo.Municipio = std::string(kMunicipio);
-    arquivo.Orgao = std::to_string(kOrgaoCabecalho);
-    arquivo.Competencia = "121";
-    arquivo.Registros = 24;
+    testsupport::SetFpInfArquivo(window.InfArquivo);
+    window.InfArquivo.Registros = 24;
 
     mod_fp::CriarFP_REG000();
     mod_fp::CriarSubRegistrosFP();

@@ -14,6 +14,7 @@
 #include "objcomuns/number_format.h"
 #include "support/analysis_log_reader.h"
 #include "support/fake_main_window.h"
+#include "support/fp_file_generator.h"
 #include "support/record_builder.h"
 #include "support/test_database.h"
 #include "support/ui_recorder.h"
@@ -24,15 +25,15 @@ namespace fptest {
 // written apart from the program's own escapes.
 std::string W(std::string_view utf8);
 
-// The municipality and bodies the run's database knows.
-inline constexpr std::string_view kMunicipio = "431490";
-inline constexpr int kOrgaoCabecalho = 101;
+// The municipality and the body of the header.
+inline constexpr std::string_view kMunicipio = testsupport::FpCleanSetup::kMunicipio;
+inline constexpr int kOrgaoCabecalho = testsupport::FpCleanSetup::kOrgaoUG;
 
 // A payroll run on a private copy of the installed database: the whole payroll tree created
 // by the start-up routine; data module, error translation, main window and screen recorder
-// set as the globals the driver uses; the fiscal year 2025 configured, the January payroll
-// (9902/121) deliverable, bodies 101 to 105 in the municipality 431490; numbers written with
-// "." and ","; a fixed log clock.
+// set as the globals the driver uses; the clean payroll file's fixture rows and
+// file-information record, and a body 901 of another municipality (431500); numbers written
+// with "." and ","; a fixed log clock.
 class FpRun : public ::testing::Test {
 protected:
     FpRun();
