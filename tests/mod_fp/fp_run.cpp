@@ -7,20 +7,6 @@
 
 namespace fptest {
 
-std::string W(std::string_view utf8) {
-    std::string bytes;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(utf8[i]);
-        if ((c == 0xC2 || c == 0xC3) && i + 1 < utf8.size()) {
-            const unsigned char next = static_cast<unsigned char>(utf8[++i]);
-            bytes += static_cast<char>(((c & 0x03) << 6) | (next & 0x3F));
-        } else {
-            bytes += static_cast<char>(c);
-        }
-    }
-    return bytes;
-}
-
 FpRun::FpRun()
     : previousDm_(database::PrincipalDM),
       previousErro_(database::ErroDM),

@@ -13,6 +13,7 @@
 #include "mod_fp/fp_reg000.h"
 #include "objcomuns/number_format.h"
 #include "support/analysis_log_reader.h"
+#include "support/cp1252.h"
 #include "support/fake_main_window.h"
 #include "support/fp_file_generator.h"
 #include "support/record_builder.h"
@@ -21,9 +22,8 @@
 
 namespace fptest {
 
-// Windows-1252 bytes of a UTF-8 literal of Latin-1 letters, so that expected texts are
-// written apart from the program's own escapes.
-std::string W(std::string_view utf8);
+// Expected texts are written readable, apart from the program's own escapes.
+inline std::string W(std::string_view utf8) { return testsupport::Cp1252(utf8); }
 
 // The municipality and the body of the header.
 inline constexpr std::string_view kMunicipio = testsupport::FpCleanSetup::kMunicipio;
