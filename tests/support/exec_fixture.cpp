@@ -1,0 +1,159 @@
+#include "support/exec_fixture.h"
+
+#include <chrono>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "database/competencia_months.h"
+#include "database/fb_query.h"
+#include "mod_exec/exec_batch.h"
+
+namespace testsupport {
+namespace {
+
+// An expense event and a revenue event, each moving its own two accounts, so that every
+// account of the file has one nature and its balance moves one way.
+const ExecEvento kEventos[] = {
+    {3001, 'D', "331110100", "211110100", 1, "3390300000"},
+    {4001, 'R', "111110100", "411110100", 2, "1112020000"},
+};
+
+using Values = std::vector<std::optional<std::string>>;
+
+void Exec(fb::Database& db, fb::Transaction& tr, const std::string& sql, const Values& values) {
+    fb::Query q(db, tr);
+    q.SetSQL(sql);
+    q.SetParams(values);
+    q.ExecSQL();
+}
+
+std::string Texto(std::string_view text) { return std::string(text); }
+std::string Numero(std::int64_t value) { return std::to_string(value); }
+
+// "yyyy-mm-dd" of a DDMMYYYY date, the form the server reads.
+std::string Iso(const std::string& ddmmyyyy) {
+    return ddmmyyyy.substr(4, 4) + "-" + ddmmyyyy.substr(2, 2) + "-" + ddmmyyyy.substr(0, 2);
+}
+
+std::chrono::year_month_day Ymd(const std::string& ddmmyyyy) {
+    return std::chrono::year{std::stoi(ddmmyyyy.substr(4, 4))} / std::stoi(ddmmyyyy.substr(2, 2)) /
+           std::stoi(ddmmyyyy.substr(0, 2));
+}
+
+// Cents as the court sends balances: reais with two decimals.
+std::string Reais(std::int64_t cents) {
+    const std::string digits = std::to_string(cents / 100);
+    const std::int64_t resto = cents % 100;
+    return digits + "." + (resto < 10 ? "0" : "") + std::to_string(resto);
+}
+
+}  // namespace
+
+std::span<const ExecEvento> ExecFixture::Eventos() { return kEventos; }
+
+std::string ExecFixture::Mes() const {
+    if (competencia.size() != 3 || competencia < "101" || competencia > "112") {
+        throw std::invalid_argument("not a monthly period: " + competencia);
+    }
+    return competencia.substr(1);
+}
+
+std::string ExecFixture::Inicio() const { return "01" + Mes() + Texto(kExercicio); }
+
+std::string ExecFixture::Fim() const {
+    using namespace std::chrono;
+    const year_month_day_last ultimo{year{std::stoi(Texto(kExercicio))} / month{static_cast<unsigned>(std::stoi(Mes()))} /
+                                     last};
+    const unsigned dia = static_cast<unsigned>(ultimo.day());
+    return std::to_string(dia) + Mes() + Texto(kExercicio);
+}
+
+void ExecFixture::InstalarTabelas(fb::Database& db, fb::Transaction& tr) const {
+    Exec(db, tr, "update or insert into AUX_CONFIGURACAO (ANO, VERSAO) values (?, '2025.0.0.1') matching (ANO)",
+         {Texto(kExercicio)});
+    Exec(db, tr,
+         "update or insert into AUX_DOCUMENTO_PREST (CODIGO_DOCUMENTO, CODIGO_COMPETENCIA, DESCRICAO, "
+         "DT_INICIO_MOVIMENTACAO, DT_FIM_MOVIMENTACAO) values (9901, ?, ?, ?, ?) "
+         "matching (CODIGO_DOCUMENTO, CODIGO_COMPETENCIA)",
+         {competencia, "Remessa Mensal - " + database::GetMesCompetencia(competencia), Iso(Inicio()), Iso(Fim())});
+    Exec(db, tr, "update or insert into AUX_MUNIC (CODMUNICIPIO, DESCRICAO) values (?, ?) matching (CODMUNICIPIO)",
+         {Texto(kMunicipio), Texto(kMunicipioNome)});
+    Exec(db, tr,
+         "update or insert into AUX_ORGAO (CODMUNICIPIO, CODORGAO, DESCRICAO, GESTORA, CNPJ, DATA_ATIVACAO) "
+         "values (?, ?, ?, 'S', ?, '2001-01-01') matching (CODMUNICIPIO, CODORGAO)",
+         {Texto(kMunicipio), Texto(kOrgao), Texto(kOrgaoNome), Texto(kCnpjOrgao)});
+    Exec(db, tr, "update or insert into AUX_FUNCAO (CODFUNCAO, DESCRICAO) values (?, 'SA\xDA" "DE') matching (CODFUNCAO)", {Texto(kFuncao)});
+    Exec(db, tr, "update or insert into AUX_SUBFUNCAO (CODSUBFUNCAO, DESCRICAO) values (?, 'ATEN\xC7\xC3O B\xC1SICA') "
+         "matching (CODSUBFUNCAO)",
+         {Texto(kSubFuncao)});
+    Exec(db, tr, "update or insert into AUX_FNTESPEC (CODIGO, DESCRICAO) values (?, 'RECURSOS ORDIN\xC1RIOS') matching (CODIGO)",
+         {Texto(kFonte)});
+
+    // The previous period's balances are refilled as the analysis set-up refills them: the
+    // table turns the court's reais into cents as rows are inserted, not when they are updated.
+    Exec(db, tr, "delete from E100_SLDCNT_WS", {});
+    for (const ExecEvento& evento : kEventos) {
+        Exec(db, tr, "update or insert into AUX_TABEVENTOS (CODIGO, DECRICAO, NATUREZA) values (?, ?, ?) matching (CODIGO)",
+             {Numero(evento.codigo), "EVENTO " + Numero(evento.codigo), std::string(1, evento.natureza)});
+        Exec(db, tr, "update or insert into AUX_HISTORICOPADRAO (CODIGO, CODEVENTO, DESCRICAO) values (?, ?, 'HIST\xD3RICO') "
+             "matching (CODIGO, CODEVENTO)",
+             {Numero(evento.historico), Numero(evento.codigo)});
+        const std::string tabela = evento.natureza == 'R' ? "AUX_RECEITAS" : "AUX_DESPESAS";
+        Exec(db, tr, "update or insert into " + tabela +
+                 " (CONTA, DESCRICAO, ANALIT) values (?, 'CLASSIFICA\xC7\xC3O', 'S') matching (CONTA)",
+             {Texto(evento.classificacao)});
+        struct Lado {
+            const char* op;
+            std::string_view conta;
+            const char* codigoAnterior;  // the previous period's closing of this side
+        };
+        for (const Lado& lado : {Lado{"D", evento.contaDebito, "4911"}, Lado{"C", evento.contaCredito, "4912"}}) {
+            Exec(db, tr, "update or insert into AUX_TABROTEIROS (EVENTO, ID, OP, CONTA) values (?, 1, ?, ?) "
+                 "matching (EVENTO, ID, OP, CONTA)",
+                 {Numero(evento.codigo), lado.op, Texto(lado.conta)});
+            Exec(db, tr,
+                 "update or insert into AUX_PLANOUNICO (CONTA, GRUPO, DESCRICAO, SINAL, ANALIT, TAMANHO) "
+                 "values (?, ?, 'CONTA ANAL\xCDTICA', 1, 'S', 9) matching (CONTA)",
+                 {Texto(lado.conta), Texto(lado.conta.substr(0, 1))});
+            Exec(db, tr, "insert into E100_SLDCNT_WS (UNIDADE, CODIGO, CONTA, VALOR) values (?, ?, ?, ?)",
+                 {Texto(kUnidade), lado.codigoAnterior, Texto(lado.conta), Reais(kSaldoInicial)});
+        }
+    }
+    tr.CommitRetaining();
+}
+
+void ExecFixture::PrepararArquivo(database::TInfArquivo& arquivo) const {
+    arquivo.Layout = "BAL202500";
+    arquivo.TpArquivo = database::TZelvaniTipoArquivo::etaEXEC;
+    arquivo.Exercicio = kExercicio;
+    arquivo.Municipio = kMunicipio;
+    arquivo.MunicipioStr = kMunicipioNome;
+    arquivo.Orgao = kOrgao;
+    arquivo.OrgaoStr = kOrgaoNome;
+    arquivo.CNPJ = kCnpjOrgao;
+    arquivo.Competencia = competencia;
+    arquivo.CompetenciaStr = "Remessa Mensal - " + database::GetMesCompetencia(competencia);
+    mod_exec::IniciaLotes(arquivo);
+}
+
+RuleTablesFixture ExecFixture::Regras() const {
+    RuleTablesFixture regras;
+    for (const ExecEvento& evento : kEventos) {
+        regras.Roteiro(evento.codigo, 1, "D", std::string(evento.contaDebito))
+            .Roteiro(evento.codigo, 1, "C", std::string(evento.contaCredito))
+            .Evento(evento.codigo, std::string(1, evento.natureza))
+            .Historico(evento.codigo, evento.historico);
+        if (evento.natureza == 'R') {
+            regras.Receita(std::string(evento.classificacao));
+        } else {
+            regras.Despesa(std::string(evento.classificacao));
+        }
+    }
+    const std::string ano(kExercicio);
+    regras.Ordenador(std::string(kCpfOrdenador), Ymd("0101" + ano), Ymd("3112" + ano))
+        .Contador(std::string(kCpfContador), Ymd("0101" + ano), Ymd("3112" + ano));
+    return regras;
+}
+
+}  // namespace testsupport
