@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,38 @@ TEST_F(HeaderTest, AStatementThatCannotBeGeneratedIsLoggedAgainstTheRootAlone) {
     }
     EXPECT_EQ(erros, (std::vector<AnalysisLogEntry>{
                          {"*Erro* ", true, "1", "000", "Ocorreu um erro no processamento do registro: "}}));
+}
+
+TEST_F(HeaderTest, RecordsOfTheWholeTreeCarryTheKeysOfTheirLatestAncestors) {
+    std::vector<testsupport::FpRecord> registros = testsupport::FpFileGenerator(2).Records();
+    // A second payment of employee 1, with its own detail, between his first detail and
+    // his allowance; the allowance then follows a detail.
+    testsupport::FpRecord segundo = testsupport::NthFpRecord(registros, "041", 0);
+    segundo.campos.insert_or_assign("F041_TPPAGAMENTO", "2");
+    segundo.campos.insert_or_assign("F041_DATAPAGAMENTO", "15012025");
+    const testsupport::FpRecord detalhe = testsupport::NthFpRecord(registros, "043", 0);
+    const auto depois = std::find_if(registros.begin(), registros.end(), [](const auto& r) { return r.tipo == "043"; });
+    registros.insert(registros.insert(depois + 1, segundo) + 1, detalhe);
+    ASSERT_TRUE(Run(testsupport::RenderFpFile(registros)));
+    EXPECT_EQ(Rows("select F010_CODUG, F020_CODUO, F040_IDENTIFICADOR, F041_TPPAGAMENTO, F041_DATAPAGAMENTO "
+                   "from f043_infpag2 order by Sequencial"),
+              (std::vector<std::vector<std::string>>{{"1", "1", "1", "1", "31/01/2025"},
+                                                     {"1", "1", "1", "2", "15/01/2025"},
+                                                     {"1", "1", "2", "1", "31/01/2025"}}));
+    EXPECT_EQ(Rows("select F010_CODUG, F020_CODUO, F040_IDENTIFICADOR from F042_DIARIAS order by Sequencial"),
+              (std::vector<std::vector<std::string>>{{"1", "1", "1"}, {"1", "1", "2"}}));
+}
+
+TEST_F(HeaderTest, ARecordOutOfPlaceIsRoutedWithWhateverKeysItsAncestorsLeft) {
+    // A payment before any employee of this program's life: no identifier to inherit.
+    std::vector<testsupport::FpRecord> registros = testsupport::FpFileGenerator(1).Records();
+    const testsupport::FpRecord pagamento = testsupport::NthFpRecord(registros, "041", 0);
+    const auto funcionario =
+        std::find_if(registros.begin(), registros.end(), [](const auto& r) { return r.tipo == "040"; });
+    registros.insert(funcionario, pagamento);
+    ASSERT_TRUE(Run(testsupport::RenderFpFile(registros)));
+    EXPECT_EQ(Rows("select F010_CODUG, F020_CODUO, F040_IDENTIFICADOR from F041_INFPAG order by Sequencial"),
+              (std::vector<std::vector<std::string>>{{"1", "1", "<null>"}, {"1", "1", "1"}}));
 }
 
 }  // namespace
