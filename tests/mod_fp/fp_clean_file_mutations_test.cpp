@@ -1,0 +1,293 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "fp_clean_file_run.h"
+#include "fp_run.h"
+
+namespace fptest {
+namespace {
+
+using testsupport::FpRecord;
+using testsupport::NthFpRecord;
+using testsupport::Zeros;
+
+// A message of a record (not of the final phase) as the log shows it; all are errors.
+struct Entrada {
+    std::string sequencial;
+    std::string tipo;
+    std::string mensagem;
+
+    bool operator==(const Entrada&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Entrada& e) {
+    return out << "[" << e.sequencial << "|" << e.tipo << "|" << e.mensagem << "]";
+}
+
+struct Contagem {
+    std::string consulta;  // a count(*) query
+    std::int64_t linhas;
+};
+
+// One change to the clean file of two employees, numbered
+//   1 000, 2 010, 3 020, 4 030 (post 1, type 01), 5 030 (post 2, type 02),
+//   6 040, 7 041, 8 043, 9 042 (employee 1, post 1), 10 040, 11 041, 12 043, 13 042
+//   (employee 2, post 2), 14 999,
+// the messages of its records and what is stored.
+struct Caso {
+    const char* nome;
+    std::function<void(std::vector<FpRecord>&)> muda;
+    std::vector<Entrada> mensagens;
+    std::vector<Contagem> gravados;
+    // Errors of the run, the final phase's findings included.
+    int erros = -1;  // -1: as many as the messages
+    std::function<void(database::TInfArquivo&)> prepara = {};
+};
+
+const std::string kAbortando = W("Registro Não Válido - Abortando");
+
+testsupport::FieldValue& Campo(std::vector<FpRecord>& r, const char* tipo, int n, const char* campo) {
+    return NthFpRecord(r, tipo, n).campos.at(campo);
+}
+
+std::string PisComDigitoErrado() {
+    std::string pis = testsupport::FpFileGenerator::PisPasep(1);
+    pis.back() = pis.back() == '9' ? '0' : static_cast<char>(pis.back() + 1);
+    return pis;
+}
+
+std::vector<Caso> Casos() {
+    return {
+        {"010 with an invalid CNPJ is stored and counted",
+         [](auto& r) { Campo(r, "010", 0, "F010_CNPJ") = "12345678000196"; },
+         {{"2", "010", W("(CNPJ 12345678000196) O número do CNPJ informado não é válido")}},
+         {{"select count(*) from F010_UG", 1}}},
+        {"010 of a body other than the one chosen, for a period where that counts",
+         [](auto& r) { Campo(r, "010", 0, "F010_CODKRV") = Zeros(102); },
+         {{"2", "010", W("Orgão diferente da unidade gestora selecionada no início da análise: Órgão = 0000102")},
+          {"2", "010", kAbortando}},
+         {{"select count(*) from F010_UG", 0},
+          {"select count(*) from F020_UO where F010_CODUG = 1", 1}},
+         -1,
+         [](database::TInfArquivo& a) { a.Competencia = "401"; }},
+        {"010 of another body when the period does not compare bodies",
+         [](auto& r) { Campo(r, "010", 0, "F010_CODKRV") = Zeros(102); },
+         {},
+         {{"select count(*) from F010_UG where F010_CODKRV = 102", 1}}},
+        {"010 whose description holds a control character is refused",
+         [](auto& r) { Campo(r, "010", 0, "F010_DESCRICAO") = "PREFEITURA\tMUNICIPAL"; },
+         {{"2", "010",
+           W("Existem caracteres inválidos (abaixo de ASCII 32) no conteúdo do campo 'Descrição da UG'")},
+          {"2", "010", kAbortando}},
+         {{"select count(*) from F010_UG", 0}}},
+        {"020 whose description holds a control character is refused",
+         [](auto& r) { Campo(r, "020", 0, "F020_DESCRICAO") = "SECRETARIA\x1FMUNICIPAL"; },
+         {{"3", "020",
+           W("Existem caracteres inválidos (abaixo de ASCII 32) no conteúdo do campo 'Descrição da UO'")},
+          {"3", "020", kAbortando}},
+         {{"select count(*) from F020_UO", 0}}},
+        {"020 of another municipality is refused; its employees keep its code",
+         [](auto& r) { Campo(r, "020", 0, "F020_CODKRV") = Zeros(901); },
+         {{"3", "020",
+           W("Órgão inexistente na listagem de órgãos para o município selecionado: Órgão = 0000901")},
+          {"3", "020", kAbortando}},
+         {{"select count(*) from F020_UO", 0},
+          {"select count(*) from F040_FUN where F010_CODUG = 1 and F020_CODUO = 1", 2}}},
+        {"030 of a post type outside the table is refused; its payments find no post",
+         [](auto& r) { Campo(r, "030", 0, "F030_TPCARGO") = "09"; },
+         {{"4", "030", W("O Tipo do Cargo indicado é inválido: Tipo do Cargo = 09")},
+          {"4", "030", kAbortando},
+          {"7", "041",
+           W("Não foi possível localizar o Código do Cargo indicado no lotacionograma (registro 030) para a "
+             "UG/UO: Código do Cargo = 00001, Código da UG = 00001, Código da UO = 00001")}},
+         {{"select count(*) from F030_LOT", 1}, {"select count(*) from F041_INFPAG", 2}}},
+        {"030 whose description and act number hold control characters: both named, one refusal",
+         [](auto& r) {
+             Campo(r, "030", 1, "F030_DESCRICAO") = "DIRETOR\x02" "DE DEPARTAMENTO";
+             Campo(r, "030", 1, "F030_NUMATO") = "LEI\r1234";
+         },
+         {{"5", "030",
+           W("Existem caracteres inválidos (abaixo de ASCII 32) no conteúdo do campo 'Descrição do Cargo'")},
+          {"5", "030", W("Existem caracteres inválidos (abaixo de ASCII 32) no conteúdo do campo 'Número do Ato'")},
+          {"5", "030", kAbortando},
+          {"11", "041", W("Não foi possível localizar o Código do Cargo indicado no lotacionograma (registro 030) "
+                          "para a UG/UO: Código do Cargo = 00002, Código da UG = 00001, Código da UO = 00001")}},
+         {{"select count(*) from F030_LOT", 1}}},
+        {"030 with negative vacancies is refused without a message of its own",
+         [](auto& r) { Campo(r, "030", 1, "F030_VAGAS") = "-0001"; },
+         {{"5", "030", kAbortando}, {"11", "041", W("Não foi possível localizar o Código do Cargo indicado no "
+                                                     "lotacionograma (registro 030) para a UG/UO: Código do "
+                                                     "Cargo = 00002, Código da UG = 00001, Código da UO = 00001")}},
+         {{"select count(*) from F030_LOT", 1}}},
+        {"030 with an act date that is no date is refused without a message of its own",
+         [](auto& r) { Campo(r, "030", 1, "F030_DTATO") = "31022019"; },
+         {{"5", "030", kAbortando}, {"11", "041", W("Não foi possível localizar o Código do Cargo indicado no "
+                                                     "lotacionograma (registro 030) para a UG/UO: Código do "
+                                                     "Cargo = 00002, Código da UG = 00001, Código da UO = 00001")}},
+         {{"select count(*) from F030_LOT", 1}}},
+        {"040 with a wrong CPF and a wrong PIS/PASEP: both reported, CPF first, and stored",
+         [](auto& r) {
+             Campo(r, "040", 0, "F040_CPF") = "10000000100";
+             Campo(r, "040", 0, "F040_PISPASEP") = PisComDigitoErrado();
+         },
+         {{"6", "040", W("(CPF 10000000100) O número do CPF informado não é válido")},
+          {"6", "040", W("Número de PIS/PASEP inválido: (PIS/PASEP ") + PisComDigitoErrado() + ") "}},
+         {{"select count(*) from F040_FUN", 2}}},
+        {"040 with a blank PIS/PASEP is reported and stored",
+         [](auto& r) { Campo(r, "040", 0, "F040_PISPASEP") = ""; },
+         {{"6", "040",
+           W("Número de PIS/PASEP inválido: (PIS/PASEP null) Comprimento do número do PIS/PASEP incorreto")}},
+         {{"select count(*) from F040_FUN where F040_PISPASEP is null", 1}}},
+        {"040 with a PIS/PASEP of eleven zeros passes here; the final phase reports it",
+         [](auto& r) { Campo(r, "040", 0, "F040_PISPASEP") = "00000000000"; },
+         {},
+         {{"select count(*) from F040_FUN where F040_PISPASEP = 0", 1}},
+         1},
+        {"040 whose name holds a control character is refused; its payments keep his identifier",
+         [](auto& r) { Campo(r, "040", 0, "F040_NOME") = "SERVIDOR\x0BMUNICIPAL"; },
+         {{"6", "040", W("Existem caracteres inválidos (abaixo de ASCII 32) no conteúdo do campo 'Nome'")},
+          {"6", "040", kAbortando}},
+         {{"select count(*) from F040_FUN", 1},
+          {"select count(*) from F041_INFPAG where F040_IDENTIFICADOR = 1", 1},
+          {"select count(*) from F042_DIARIAS where F040_IDENTIFICADOR = 1", 1}}},
+        {"040 whose name starts with a control character: trimmed away, not reported",
+         [](auto& r) { Campo(r, "040", 1, "F040_NOME") = "\x01SERVIDOR"; },
+         {},
+         {{"select count(*) from F040_FUN where F040_NOME = 'SERVIDOR'", 1}}},
+        {"041 in a situation the post's type does not admit is reported and stored",
+         [](auto& r) { Campo(r, "041", 0, "F041_SITUACAO") = "02"; },
+         {{"7", "041",
+           W("O código da situação funcional indicado não é valido para o tipo do cargo no lotacionograma "
+             "(registro 030) correspondente. Situação Funcional = 02, Código do cargo = 00001, Tipo do Cargo = 01")}},
+         {{"select count(*) from F041_INFPAG where F041_SITUACAO = 2 and F030_CODCARGO = 1", 1}}},
+        {"041 in a situation outside the table is reported and stored",
+         [](auto& r) { Campo(r, "041", 1, "F041_SITUACAO") = "27"; },
+         {{"11", "041", W("O código informado para a situação funcional é inválido: Código = 27")}},
+         {{"select count(*) from F041_INFPAG", 2}}},
+        {"042 paid after the period is refused",
+         [](auto& r) { Campo(r, "042", 0, "F042_DATAPAGAMENTO") = "01022025"; },
+         {{"9", "042",
+           W("Data do Pagamento fora do período permitido para esta competência. Data do Pagamento = 01022025")},
+          {"9", "042", kAbortando}},
+         {{"select count(*) from F042_DIARIAS", 1}}},
+        {"042 paid before the period starts is accepted",
+         [](auto& r) { Campo(r, "042", 0, "F042_DATAPAGAMENTO") = "20122024"; },
+         {},
+         {{"select count(*) from F042_DIARIAS", 2}}},
+        {"042 whose act is dated after the period is refused",
+         [](auto& r) {
+             Campo(r, "042", 1, "F042_DTATODIARIA") = "03022025";
+             Campo(r, "042", 1, "F042_DTINICIODIARIA") = "04022025";
+             Campo(r, "042", 1, "F042_DTFIMDIARIA") = "05022025";
+         },
+         {{"13", "042", W("Data do Ato fora do período permitido para esta competência. Data do Ato = 03022025")},
+          {"13", "042", kAbortando}},
+         {{"select count(*) from F042_DIARIAS", 1}}},
+        {"042 whose travel starts before its act is refused",
+         [](auto& r) { Campo(r, "042", 0, "F042_DTINICIODIARIA") = "09012025"; },
+         {{"9", "042", W("Data do início do período da diária não pode ser menor que a data do ato")},
+          {"9", "042", kAbortando}},
+         {{"select count(*) from F042_DIARIAS", 1}}},
+        {"042 whose travel starts and ends before its act gets both messages, then one refusal",
+         [](auto& r) {
+             Campo(r, "042", 0, "F042_DTINICIODIARIA") = "05012025";
+             Campo(r, "042", 0, "F042_DTFIMDIARIA") = "06012025";
+         },
+         {{"9", "042", W("Data do início do período da diária não pode ser menor que a data do ato")},
+          {"9", "042", W("Data do fim do período da diária não pode ser menor que a data do ato")},
+          {"9", "042", kAbortando}},
+         {{"select count(*) from F042_DIARIAS", 1}}},
+        {"042 paid after the period and travelling before its act: every failing check speaks",
+         [](auto& r) {
+             Campo(r, "042", 0, "F042_DATAPAGAMENTO") = "01022025";
+             Campo(r, "042", 0, "F042_DTFIMDIARIA") = "09012025";
+         },
+         {{"9", "042",
+           W("Data do Pagamento fora do período permitido para esta competência. Data do Pagamento = 01022025")},
+          {"9", "042", W("Data do fim do período da diária não pode ser menor que a data do ato")},
+          {"9", "042", kAbortando}},
+         {{"select count(*) from F042_DIARIAS", 1}}},
+        {"042 whose act number, reason and destination hold control characters: each named",
+         [](auto& r) {
+             Campo(r, "042", 1, "F042_NUMATODIARIA") = "PORT\n12/25";
+             Campo(r, "042", 1, "F042_MOTIVODIARIA") = "CURSO DE\x1B" "CAPACITACAO";
+             Campo(r, "042", 1, "F042_DESTINODIARIA") = std::string("CAPITAL\0" "DO ESTADO", 17);
+         },
+         {{"13", "042", W("Existem caracteres inválidos (abaixo de ASCII 32) no conteúdo do campo 'Número do ATO'")},
+          {"13", "042", W("Existem caracteres inválidos (abaixo de ASCII 32) no conteúdo do campo 'Motivo'")},
+          {"13", "042", W("Existem caracteres inválidos (abaixo de ASCII 32) no conteúdo do campo 'Destino'")},
+          {"13", "042", kAbortando}},
+         {{"select count(*) from F042_DIARIAS", 1}}},
+        {"043 without gratification or other remuneration (type 00 for both) is accepted",
+         [](auto& r) {
+             NthFpRecord(r, "043").campos = {{"F043_IDENTIFICADOR", Zeros(1)},
+                                             {"F043_CODTPGRAT", "00"},
+                                             {"F043_VALORGRAT", Zeros(0)},
+                                             {"F043_CODTPOUTRASR", "00"},
+                                             {"F043_VALOROUTRASR", Zeros(0)}};
+         },
+         {},
+         {{"select count(*) from f043_infpag2 where F043_CODTPGRAT = 0 and F043_CODTPOUTRASR = 0", 1}}},
+        {"043 of an unknown gratification type is refused without a message of its own",
+         [](auto& r) { Campo(r, "043", 0, "F043_CODTPGRAT") = "77"; },
+         {{"8", "043", kAbortando}},
+         {{"select count(*) from f043_infpag2", 1}}},
+        {"043 of an unknown other-remuneration type is refused without a message of its own",
+         [](auto& r) { Campo(r, "043", 1, "F043_CODTPOUTRASR") = "88"; },
+         {{"12", "043", kAbortando}},
+         {{"select count(*) from f043_infpag2", 1}}},
+    };
+}
+
+class FpMutatedFile : public FpCleanFileRun {
+protected:
+    FpMutatedFile() {
+        // A body of another municipality.
+        Exec("insert into AUX_ORGAO (CODMUNICIPIO, CODORGAO, DESCRICAO, GESTORA) values (431500, 901, 'OUTRO', 'S')");
+        dm.Commit();
+    }
+};
+
+TEST_F(FpMutatedFile, EachChangeGivesItsMessagesAndStoresWhatItShould) {
+    for (const Caso& caso : Casos()) {
+        SCOPED_TRACE(caso.nome);
+        // Every case analyses on the same database: the run empties the work tables first,
+        // as the main window does before an analysis.
+        ASSERT_TRUE(dm.DeleteAll());
+        testsupport::SetFpInfArquivo(window.InfArquivo);
+        if (caso.prepara) caso.prepara(window.InfArquivo);
+
+        std::vector<FpRecord> records = testsupport::FpFileGenerator(2).Records();
+        caso.muda(records);
+        ASSERT_TRUE(Run(records));
+
+        std::vector<Entrada> mensagens;
+        for (const testsupport::AnalysisLogEntry& e : Log()) {
+            if (e.tipo == "000") continue;  // the final phase's findings
+            EXPECT_EQ(e.label, "*Erro* ") << e.mensagem;
+            mensagens.push_back({e.sequencial, e.tipo, e.mensagem});
+        }
+        EXPECT_EQ(mensagens, caso.mensagens);
+        EXPECT_EQ(tree.Root().QdeErro(), caso.erros >= 0 ? caso.erros : static_cast<int>(caso.mensagens.size()));
+        EXPECT_EQ(tree.Root().QdeAlerta(), 0);
+        for (const Contagem& c : caso.gravados) {
+            EXPECT_EQ(Rows(c.consulta), (std::vector<std::vector<std::string>>{{std::to_string(c.linhas)}}))
+                << c.consulta;
+        }
+    }
+}
+
+// A blank code reads "null", which a look-up cannot compare with a numeric column: the
+// database refuses the statement, and the payroll driver lets that error end its record loop.
+TEST_F(FpMutatedFile, ABlankBodyCodeOfABudgetUnitEndsTheRun) {
+    std::vector<FpRecord> records = testsupport::FpFileGenerator(2).Records();
+    Campo(records, "020", 0, "F020_CODKRV") = "";
+    EXPECT_ANY_THROW(Run(records));
+    EXPECT_EQ(Count("F010_UG"), 1);
+    EXPECT_EQ(Count("F020_UO"), 0);
+    EXPECT_EQ(Count("F040_FUN"), 0) << "nothing after the budget unit is read";
+    EXPECT_TRUE(Log().empty());
+}
+
+}  // namespace
+}  // namespace fptest

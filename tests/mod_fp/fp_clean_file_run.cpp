@@ -1,0 +1,75 @@
+#include "fp_clean_file_run.h"
+
+#include <fstream>
+
+#include "database/fb_query.h"
+#include "mod_fp/fp_modules.h"
+
+namespace fptest {
+
+FpTree::FpTree() {
+    mod_fp::CriarFP_REG000();
+    mod_fp::CriarSubRegistrosFP();
+}
+
+FpTree::~FpTree() { mod_fp::LiberarModulosFP(); }
+
+FpCleanFileRun::FpCleanFileRun() : previousDm_(database::PrincipalDM), previousErro_(database::ErroDM) {
+    database::ArquivoDB = copy.Path().filename().string();
+    dm.AbrirBanco(copy.Folder().string());
+    database::PrincipalDM = &dm;
+    database::ErroDM = &erro;
+    testsupport::InsertFpFixtureRows([this](const std::string& sql, const std::vector<std::optional<std::string>>& v) {
+        Exec(sql, v);
+    });
+    dm.Commit();
+    testsupport::SetFpInfArquivo(window.InfArquivo);
+
+    input = copy.Folder() / "FOLHA.TXT";
+    log = copy.Folder() / "ZELVANI2025_ERROS.htm";
+    tree.Root().Relogio = [] { return database::LocalDateTime{2025, 2, 10, 9, 30, 0}; };
+}
+
+FpCleanFileRun::~FpCleanFileRun() {
+    database::PrincipalDM = previousDm_;
+    database::ErroDM = previousErro_;
+}
+
+bool FpCleanFileRun::Run(const std::string& content) {
+    std::ofstream(input, std::ios::binary) << content;
+    return tree.Root().ProcessarArquivo(input.string(), log.string(), database::ProgressGauge::Screen(),
+                                        database::StatusPanel(0), database::StatusPanel(1), database::StatusPanel(2),
+                                        true, true, false, false, false);
+}
+
+void FpCleanFileRun::Exec(const std::string& sql, const std::vector<std::optional<std::string>>& values) {
+    fb::Query q(dm.mainDB, dm.mainTM);
+    q.SetSQL(sql);
+    q.SetParams(values);
+    q.ExecSQL();
+}
+
+std::int64_t FpCleanFileRun::Count(const std::string& table) {
+    fb::Query q(dm.mainDB, dm.mainTM);
+    q.SetSQL("select count(*) as N from " + table);
+    q.Open();
+    return q.FieldByName("N").AsInteger();
+}
+
+std::vector<std::vector<std::string>> FpCleanFileRun::Rows(const std::string& sql) {
+    fb::Query q(dm.mainDB, dm.mainTM);
+    q.SetSQL(sql);
+    q.Open();
+    std::vector<std::vector<std::string>> rows;
+    for (; !q.Eof(); q.Next()) {
+        std::vector<std::string> row;
+        for (std::size_t c = 0; c < q.FieldCount(); ++c) {
+            const fb::Field field = q.Fields(c);
+            row.push_back(field.IsNull() ? "<null>" : field.AsString());
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+}  // namespace fptest
