@@ -187,6 +187,8 @@ public:
 TChecagemFinalFP::TChecagemFinalFP(database::TPrincipalDM& dm, ChecagemFinalContexto contexto)
     : dm_(dm), contexto_(std::move(contexto)) {}
 
+TChecagemFinalFP::~TChecagemFinalFP() = default;
+
 void TChecagemFinalFP::Executar() {
     struct Etapa {
         const char* legenda;
@@ -374,9 +376,13 @@ fb::Query& TChecagemFinalFP::AbrirPrincipal(std::string_view sql, const Valores&
 }
 
 fb::Query& TChecagemFinalFP::AbrirPorLinha(std::string_view sql, const Valores& valores) {
-    fb::Query& q = dm_.NamedQuery("sqlCollectInfo2");
+    std::unique_ptr<fb::Query>& consulta = porLinha_[sql];
+    if (!consulta) {
+        consulta = std::make_unique<fb::Query>(dm_.mainDB, dm_.mainTM);
+        consulta->SetSQL(sql);
+    }
+    fb::Query& q = *consulta;
     q.Close();
-    q.SetSQL(sql);
     q.SetParams(valores);
     q.Open();
     BuscaTudo(q);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,15 +39,20 @@ struct ChecagemFinalContexto {
 // CPF per PIS/PASEP and the number of entries per CPF.
 //
 // Eight stages, each a main query on the data module's sqlCollectInfo, fully fetched before
-// its rows are visited, and per-row queries on sqlCollectInfo2. Every value taken from a
-// row goes into the per-row statement as a bound parameter: a NULL (a blank code or CPF the
-// registers allow) matches nothing instead of breaking the statement.
+// its rows are visited, and per-row queries. Every value taken from a row goes into the
+// per-row statement as a bound parameter: a NULL (a blank code or CPF the registers allow)
+// matches nothing instead of breaking the statement. Each per-row statement is prepared
+// once and run again for every row: stages that alternate statements row by row would
+// otherwise prepare one anew per query, which costs more than running it.
 //
 // An interruption stops the current stage after its current row; after stages 2 to 7 it
 // ends the phase. A database error is not caught: it ends the phase and reaches the caller.
 class TChecagemFinalFP {
 public:
     TChecagemFinalFP(database::TPrincipalDM& dm, ChecagemFinalContexto contexto);
+    ~TChecagemFinalFP();
+    TChecagemFinalFP(const TChecagemFinalFP&) = delete;
+    TChecagemFinalFP& operator=(const TChecagemFinalFP&) = delete;
 
     void Executar();
 
@@ -67,7 +74,7 @@ private:
     // The stage's main query on sqlCollectInfo, opened with the wait pointer and fetched
     // whole. restaurarCursor false leaves the wait pointer for the next stage to restore.
     fb::Query& AbrirPrincipal(std::string_view sql, const Valores& valores = {}, bool restaurarCursor = true);
-    // A per-row query on sqlCollectInfo2, fetched whole; the caller reads it, then closes it.
+    // A per-row query, fetched whole; the caller reads it, then closes it.
     fb::Query& AbrirPorLinha(std::string_view sql, const Valores& valores);
     // Rows are visited while there are rows and the user has not asked to stop.
     bool Continua(const fb::Query& q) const;
@@ -75,6 +82,8 @@ private:
 
     database::TPrincipalDM& dm_;
     ChecagemFinalContexto contexto_;
+    // The per-row statements by their text, each prepared on first use.
+    std::map<std::string_view, std::unique_ptr<fb::Query>, std::less<>> porLinha_;
 };
 
 }  // namespace mod_fp
