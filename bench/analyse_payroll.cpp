@@ -1,0 +1,163 @@
+// A clean payroll file analysed end to end, as the main window runs it: the record loop
+// (every record checked and stored in its own transaction) and then the final cross-checks,
+// timed apart and stage by stage. Prints records per second, the final phase's time per
+// employee and the process's peak memory.
+//
+//   analyse_payroll [employees ...]     (default 20000)
+//
+// Each size runs on a private copy of the installed database, removed at the end. Giving
+// several sizes shows how the final phase grows with the file.
+
+#include <stdlib.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "database/erro_dm.h"
+#include "database/principal_dm.h"
+#include "database/user_interface.h"
+#include "mod_fp/fp_modules.h"
+#include "mod_fp/fp_reg000.h"
+#include "support/fake_main_window.h"
+#include "support/fp_file_generator.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
+
+// A screen that shows nothing and notes when the text panel shows a caption of the final
+// phase, so the phase and its stages can be timed from outside the driver.
+class TimingScreen : public database::UserInterface {
+public:
+    struct Mark {
+        std::string caption;
+        Clock::time_point at;
+    };
+
+    void ShowMessage(database::MessageKind, std::string_view text) override {
+        std::fprintf(stderr, "message box: %.*s\n", static_cast<int>(text.size()), text.data());
+    }
+    bool AskYesNo(std::string_view, database::MessageKind) override { return false; }
+    void SetProgressMax(int) override {}
+    void SetProgressPosition(int) override {}
+    void StepProgress() override {}
+    void SetStatusText(int panel, std::string_view text) override {
+        if (panel != 0 || text.starts_with("Processando item ")) return;
+        marks.push_back({std::string(text), Clock::now()});
+    }
+    void ProcessMessages() override {}
+    void SetWaitCursor(bool) override {}
+
+    std::vector<Mark> marks;
+};
+
+class PrivateFolder {
+public:
+    PrivateFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "analisador-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
+    }
+    ~PrivateFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+long PeakMemoryKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Printable caption: the stage captions hold accented Windows-1252 letters.
+std::string Ascii(std::string_view text) {
+    std::string out;
+    for (char c : text) out += static_cast<unsigned char>(c) < 128 ? c : '?';
+    return out;
+}
+
+void Analyse(std::int64_t employees) {
+    PrivateFolder folder;
+    const std::filesystem::path database = folder.Path() / "bench.fdb";
+    std::filesystem::copy_file(ANALISADOR_INSTALLED_DB, database);
+    const std::filesystem::path input = folder.Path() / "FOLHA.TXT";
+    const testsupport::FpFileGenerator generator(employees);
+    generator.Write(input);
+
+    TimingScreen screen;
+    database::userInterface = &screen;
+    testsupport::FakeMainWindow window;
+    database::ArquivoDB = database.filename().string();
+    database::TPrincipalDM dm;
+    dm.AbrirBanco(folder.Path().string());
+    database::TErroDM erro(dm);
+    database::PrincipalDM = &dm;
+    database::ErroDM = &erro;
+    testsupport::InsertFpFixtureRows(
+        [&dm](const std::string& sql, const std::vector<std::optional<std::string>>& values) {
+            dm.ExecSQL(sql, values);
+        });
+    dm.Commit();
+    testsupport::SetFpInfArquivo(window.InfArquivo);
+
+    mod_fp::CriarFP_REG000();
+    mod_fp::CriarSubRegistrosFP();
+    const Clock::time_point start = Clock::now();
+    const bool ok = mod_fp::FP_REG000->ProcessarArquivo(
+        input.string(), (folder.Path() / "log.htm").string(), database::ProgressGauge::Screen(),
+        database::StatusPanel(0), database::StatusPanel(1), database::StatusPanel(2), true, true, false, false, false);
+    const Clock::time_point end = Clock::now();
+
+    const std::int64_t records = generator.RecordCount();
+    const Clock::time_point finalStart = screen.marks.empty() ? end : screen.marks.front().at;
+    const double loop = Seconds(start, finalStart);
+    const double final = Seconds(finalStart, end);
+    std::printf("employees %lld, records %lld: %s, %d errors, %d alerts\n", static_cast<long long>(employees),
+                static_cast<long long>(records), ok ? "completed" : "NOT completed", mod_fp::FP_REG000->QdeErro(),
+                mod_fp::FP_REG000->QdeAlerta());
+    std::printf("  record loop   %8.2f s  %8.0f records/s\n", loop, static_cast<double>(records) / loop);
+    std::printf("  final phase   %8.2f s  %8.1f us per employee\n", final,
+                1e6 * final / static_cast<double>(std::max<std::int64_t>(employees, 1)));
+    // Stage 1 and 2 share a caption; stages are told apart by their order.
+    for (std::size_t i = 1; i < screen.marks.size(); ++i) {
+        const Clock::time_point next = i + 1 < screen.marks.size() ? screen.marks[i + 1].at : end;
+        std::printf("    stage %zu %-36s %8.3f s\n", i, Ascii(screen.marks[i].caption).c_str(),
+                    Seconds(screen.marks[i].at, next));
+    }
+    std::printf("  peak memory   %8ld KiB\n", PeakMemoryKiB());
+    std::fflush(stdout);
+
+    mod_fp::LiberarModulosFP();
+    database::PrincipalDM = nullptr;
+    database::ErroDM = nullptr;
+    database::userInterface = nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("FIREBIRD_LOCK", ANALISADOR_FIREBIRD_LOCK, 0);
+    std::vector<std::int64_t> sizes;
+    for (int i = 1; i < argc; ++i) sizes.push_back(std::stoll(argv[i]));
+    if (sizes.empty()) sizes.push_back(20000);
+    try {
+        for (std::int64_t employees : sizes) Analyse(employees);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "analyse_payroll: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
