@@ -93,5 +93,47 @@ TEST_F(FpCleanFile, EveryEmployeesRowsCarryHisBudgetUnitAndIdentifier) {
               (std::vector<std::vector<std::string>>{{FpFileGenerator::Cpf(3)}}));
 }
 
+// The statement's column part as the SQL trace shows it: the key fields first, then the
+// stored fields in line order; the unit's table name keeps its trailing blank.
+TEST(FpRegisterStatements, ListTheKeysFirstThenTheStoredFields) {
+    FpTree tree;
+    const struct {
+        objcomuns::TAnalisadorRegistroPC2003* modulo;
+        std::string colunas;
+    } casos[] = {
+        {mod_fp::FP_REG010, "insert into F010_UG (|Sequencial|F010_CODUG|F010_DESCRICAO|F010_TIPO|F010_CODKRV|F010_CNPJ"},
+        {mod_fp::FP_REG020, "insert into F020_UO(|F010_CODUG|Sequencial|F020_CODUO|F020_DESCRICAO|F020_CODKRV"},
+        {mod_fp::FP_REG030,
+         "insert into F030_LOT(|F010_CODUG|F020_CODUO|Sequencial|F030_CODCARGO|F030_DESCRICAO|F030_TPCARGO|"
+         "F030_VAGAS|F030_NUMATO|F030_DTATO"},
+        {mod_fp::FP_REG040,
+         "insert into F040_FUN(|F010_CODUG|F020_CODUO|Sequencial|F040_IDENTIFICADOR|F040_CPF|F040_NOME|F040_Sexo|"
+         "F040_DTNASCIMENTO|F040_DTADMISSAO|F040_DTDEMISSAO|F040_PISPASEP"},
+        {mod_fp::FP_REG041,
+         "insert into F041_INFPAG(|F010_CODUG|F020_CODUO|F040_IDENTIFICADOR|Sequencial|F041_TPPAGAMENTO|"
+         "F041_DATAPAGAMENTO|F041_REMUNERACAOBASE|F041_GRATIFICACAO|F041_OUTRASREMUNERACOES|F041_TOTALDESCONTOS|"
+         "F041_CONTRIBPREVIDENCIARIA|F041_IRRF|F041_DEPIR|F041_PAGAMENTOFUNDEF|F041_SITUACAO|F030_CODCARGO|"
+         "F041_NUMPROC"},
+        {mod_fp::FP_REG042,
+         "insert into F042_DIARIAS(|F010_CODUG|F020_CODUO|F040_IDENTIFICADOR|Sequencial|F042_DATAPAGAMENTO|"
+         "F042_VALOR|F042_NUMATODIARIA|F042_DTATODIARIA|F042_MOTIVODIARIA|F042_DESTINODIARIA|F042_DTINICIODIARIA|"
+         "F042_DTFIMDIARIA"},
+        {mod_fp::FP_REG043,
+         "insert into f043_infpag2(|F010_CODUG|F020_CODUO|F040_IDENTIFICADOR|F041_TPPAGAMENTO|F041_DATAPAGAMENTO|"
+         "Sequencial|F043_IDENTIFICADOR|F043_CODTPGRAT|F043_VALORGRAT|F043_CODTPOUTRASR|F043_VALOROUTRASR"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.modulo->TipoRegistro);
+        bool erro = true;
+        std::string mensagem;
+        std::string sql = caso.modulo->GerarInsertSQL(erro, mensagem);
+        ASSERT_FALSE(erro);
+        sql = sql.substr(0, sql.find(") values ("));
+        for (std::size_t p; (p = sql.find(",\r\n")) != std::string::npos;) sql.replace(p, 3, "|");
+        for (std::size_t p; (p = sql.find("\r\n")) != std::string::npos;) sql.replace(p, 2, "|");
+        EXPECT_EQ(sql, caso.colunas);
+    }
+}
+
 }  // namespace
 }  // namespace fptest
