@@ -3,10 +3,11 @@
 // timed apart and stage by stage. Prints records per second, the final phase's time per
 // employee and the process's peak memory.
 //
-//   analyse_payroll [employees ...]     (default 20000)
+//   analyse_payroll [employees[:per budget unit] ...]     (default 20000, all in one unit)
 //
 // Each size runs on a private copy of the installed database, removed at the end. Giving
-// several sizes shows how the final phase grows with the file.
+// several sizes shows how the final phase grows with the file; fewer employees per budget
+// unit repeat the identifiers, which some stages join on.
 
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -89,12 +90,12 @@ std::string Ascii(std::string_view text) {
     return out;
 }
 
-void Analyse(std::int64_t employees) {
+void Analyse(std::int64_t employees, int perUnit) {
     PrivateFolder folder;
     const std::filesystem::path database = folder.Path() / "bench.fdb";
     std::filesystem::copy_file(ANALISADOR_INSTALLED_DB, database);
     const std::filesystem::path input = folder.Path() / "FOLHA.TXT";
-    const testsupport::FpFileGenerator generator(employees);
+    const testsupport::FpFileGenerator generator(employees, perUnit);
     generator.Write(input);
 
     TimingScreen screen;
@@ -125,8 +126,8 @@ void Analyse(std::int64_t employees) {
     const Clock::time_point finalStart = screen.marks.empty() ? end : screen.marks.front().at;
     const double loop = Seconds(start, finalStart);
     const double final = Seconds(finalStart, end);
-    std::printf("employees %lld, records %lld: %s, %d errors, %d alerts\n", static_cast<long long>(employees),
-                static_cast<long long>(records), ok ? "completed" : "NOT completed", mod_fp::FP_REG000->QdeErro(),
+    std::printf("employees %lld (%d per budget unit), records %lld: %s, %d errors, %d alerts\n",
+                static_cast<long long>(employees), perUnit, static_cast<long long>(records), ok ? "completed" : "NOT completed", mod_fp::FP_REG000->QdeErro(),
                 mod_fp::FP_REG000->QdeAlerta());
     std::printf("  record loop   %8.2f s  %8.0f records/s\n", loop, static_cast<double>(records) / loop);
     std::printf("  final phase   %8.2f s  %8.1f us per employee\n", final,
@@ -150,11 +151,16 @@ void Analyse(std::int64_t employees) {
 
 int main(int argc, char** argv) {
     setenv("FIREBIRD_LOCK", ANALISADOR_FIREBIRD_LOCK, 0);
-    std::vector<std::int64_t> sizes;
-    for (int i = 1; i < argc; ++i) sizes.push_back(std::stoll(argv[i]));
-    if (sizes.empty()) sizes.push_back(20000);
+    std::vector<std::string> sizes(argv + 1, argv + argc);
+    if (sizes.empty()) sizes.push_back("20000");
     try {
-        for (std::int64_t employees : sizes) Analyse(employees);
+        for (const std::string& size : sizes) {
+            const std::size_t colon = size.find(':');
+            const std::int64_t employees = std::stoll(size.substr(0, colon));
+            const int perUnit = colon == std::string::npos ? testsupport::FpCleanSetup::kFuncionariosPorUO
+                                                           : std::stoi(size.substr(colon + 1));
+            Analyse(employees, perUnit);
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "analyse_payroll: %s\n", e.what());
         return 1;
