@@ -208,8 +208,11 @@ void TChecagemFinalFP::Executar() {
 
     CursorPadraoAoSair cursor;
     for (std::size_t i = 0; i < std::size(kEtapas); ++i) {
-        contexto_.Painel.SetText(kEtapas[i].legenda);
-        (this->*kEtapas[i].executar)();
+        // Through a reference: g++ 12's bounds check of a member-pointer call on an indexed
+        // array element reads a wrong index and breaks the sanitizer build.
+        const Etapa& etapa = kEtapas[i];
+        contexto_.Painel.SetText(etapa.legenda);
+        (this->*etapa.executar)();
         // The first stage is always followed by the second, which restores the pointer.
         if (i > 0 && i < kUltima && contexto_.Interrompido()) return;
     }
