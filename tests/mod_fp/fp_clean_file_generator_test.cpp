@@ -73,9 +73,8 @@ TEST(FpCleanFileGenerator, RecordsHaveTheirLengthsEndMarksAndSequentials) {
         tipos += tipo + " ";
         EXPECT_EQ(static_cast<int>(lines[i].size()), testsupport::FpRecordLength(tipo)) << i;
         EXPECT_EQ(lines[i].back(), '*') << i;
-        char sequencial[11];
-        std::snprintf(sequencial, sizeof sequencial, "%010zu", i + 1);
-        EXPECT_EQ(lines[i].substr(3, 10), sequencial);
+        const std::string numero = std::to_string(i + 1);
+        EXPECT_EQ(lines[i].substr(3, 10), std::string(10 - numero.size(), '0') + numero);
     }
     EXPECT_EQ(tipos,
               "000 010 020 030 030 "
