@@ -6,6 +6,18 @@
 #include "objcomuns/text.h"
 
 namespace objcomuns {
+namespace {
+
+char FoldAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Equal once the ASCII letters are folded. Compared in place: the checks look fields up by
+// name record after record, and folded copies of every name would cost more than the checks.
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return FoldAscii(x) == FoldAscii(y); });
+}
+
+}  // namespace
 
 TZelvani2003Field& TZelvani2003FieldCollection::Add() {
     items_.push_back(std::unique_ptr<TZelvani2003Field>(new TZelvani2003Field(*this)));
@@ -26,9 +38,8 @@ int TZelvani2003FieldCollection::IndexOf(const TZelvani2003Field& field) const {
 }
 
 TZelvani2003Field* TZelvani2003FieldCollection::FieldByName(std::string_view Name) const {
-    const std::string wanted = LowerCase(Name);
     for (const auto& item : items_) {
-        if (LowerCase(item->FieldName) == wanted) return item.get();
+        if (SameName(item->FieldName, Name)) return item.get();
     }
     return nullptr;
 }
