@@ -29,4 +29,14 @@ void GravarRegistroNoBanco(TPrincipalDM& dm, TErroDM& erroDM, const objcomuns::B
     if (erroSqlLevel) log(literal, *erroSqlLevel);
 }
 
+void LogRegistroRecusado(const objcomuns::TAnalisadorRegistroPC2003& ObjRegistro, const RecordLog& log) {
+    for (const objcomuns::TZelvani2003Field& campo : ObjRegistro.CamposRegistro) {
+        if (!campo.lastValidationMSG.empty()) {
+            log("Erro de Valida\xE7\xE3o do Campo : " + campo.FieldName + " = " + campo.lastValidationMSG,
+                objcomuns::kLogError);
+        }
+    }
+    log("Registro N\xE3o V\xE1lido - Abortando", objcomuns::kLogError);
+}
+
 }  // namespace database

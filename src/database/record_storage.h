@@ -32,4 +32,8 @@ void GravarRegistroNoBanco(TPrincipalDM& dm, TErroDM& erroDM, const objcomuns::B
                            const objcomuns::TAnalisadorRegistroPC2003& ObjRegistro, const RecordLog& log,
                            std::optional<int> erroSqlLevel);
 
+// A record that is not stored: every message a validator left in a field, then
+// "Registro Não Válido - Abortando", all at level 0.
+void LogRegistroRecusado(const objcomuns::TAnalisadorRegistroPC2003& ObjRegistro, const RecordLog& log);
+
 }  // namespace database

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <exception>
 
+#include "database/root_record_handler.h"
 #include "database/record_input_file.h"
 #include "database/record_type_table.h"
 #include "database/user_interface.h"
@@ -197,26 +198,8 @@ void TEXEC_REG000::InterromperProcessarArquivo() {
 
 std::optional<objcomuns::RecordResult> TEXEC_REG000::AnalisadorRegistroPC2003ProcessaRegistro(
     const std::string& p_TipoRegistro, std::int32_t p_sequencia, std::string_view p_DadosTXT) {
-    using objcomuns::kLogEventTrace;
-    LogMessage(this, "Registro 000 [OnProcessaRegistro Begin]", kLogEventTrace);
-    if (PodeProcessarLocal(p_TipoRegistro)) {
-        LogMessage(this, "Registro 000 [OnProcessaRegistro Processando Local]", kLogEventTrace);
-        CarregarRegistro(p_DadosTXT);
-        LogMessage(this, "Registro 000 [OnProcessaRegistro Reg. Carregado]", kLogEventTrace);
-        std::optional<objcomuns::RecordResult> resultado = GravarRegistroDB(this);
-        LogMessage(this, "Registro 000 [OnProcessaRegistro Reg. Salvo]", kLogEventTrace);
-        return resultado;
-    }
-
-    LogMessage(this, "Verificando Subreg ...", kLogEventTrace);
-    for (objcomuns::TAnalisadorRegistroPC2003* sub : SubRegistros) {
-        LogMessage(this, "Registro 000 [OnProcessaRegistro Tentando SubReg " + sub->TipoRegistro, kLogEventTrace);
-        if (sub->PodeProcessar(p_TipoRegistro)) {
-            LogMessage(this, " Executando SubReg [" + sub->TipoRegistro + "]", kLogEventTrace);
-            return sub->ProcessaRegistro(p_DadosTXT);
-        }
-    }
-    return objcomuns::RecordResult::NoSubModule(p_sequencia, p_TipoRegistro);
+    return database::ProcessaRegistroDaRaiz(*this, p_TipoRegistro, p_sequencia, p_DadosTXT,
+                                            [this] { return GravarRegistroDB(this); });
 }
 
 }  // namespace mod_exec

@@ -30,13 +30,7 @@ std::optional<objcomuns::RecordResult> TEXEC_REG000::GravarRegistroDB(
         database::GravarRegistroNoBanco(database::Dm(), database::Erro(), statement, *ObjRegistro, log,
                                         FErroSQL ? std::optional<int>(objcomuns::kLogError) : std::nullopt);
     } else {
-        for (const objcomuns::TZelvani2003Field& campo : ObjRegistro->CamposRegistro) {
-            if (!campo.lastValidationMSG.empty()) {
-                log("Erro de Valida\xE7\xE3o do Campo : " + campo.FieldName + " = " + campo.lastValidationMSG,
-                    objcomuns::kLogError);
-            }
-        }
-        log("Registro N\xE3o V\xE1lido - Abortando", objcomuns::kLogError);
+        database::LogRegistroRecusado(*ObjRegistro, log);
     }
     log("GravarRegistroDB End", objcomuns::kLogEventTrace);
     return std::nullopt;

@@ -23,15 +23,7 @@ std::optional<objcomuns::RecordResult> TFP_REG000::GravarRegistroDB(
         database::GravarRegistroNoBanco(database::Dm(), database::Erro(), statement, *ObjRegistro, log,
                                         FErroSQL ? std::optional<int>(objcomuns::kLogErrorSql) : std::nullopt);
     } else {
-        // The payroll validators log their own messages; a message left in a field is
-        // reported here all the same.
-        for (const objcomuns::TZelvani2003Field& campo : ObjRegistro->CamposRegistro) {
-            if (!campo.lastValidationMSG.empty()) {
-                log("Erro de Valida\xE7\xE3o do Campo : " + campo.FieldName + " = " + campo.lastValidationMSG,
-                    objcomuns::kLogError);
-            }
-        }
-        log("Registro N\xE3o V\xE1lido - Abortando", objcomuns::kLogError);
+        database::LogRegistroRecusado(*ObjRegistro, log);
     }
     log("GravarRegistroDB End", objcomuns::kLogEventTrace);
     return std::nullopt;
