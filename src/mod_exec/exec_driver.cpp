@@ -1,9 +1,8 @@
 #include <algorithm>
-#include <cstring>
 #include <exception>
 
 #include "database/root_record_handler.h"
-#include "database/record_input_file.h"
+#include "database/record_reader.h"
 #include "database/record_type_table.h"
 #include "database/user_interface.h"
 #include "mod_exec/end_of_file_checks.h"
@@ -14,23 +13,9 @@
 namespace mod_exec {
 namespace {
 
-// Columns 1-3 hold the type, 4-13 the sequential, the last column the end mark.
-constexpr std::size_t kTipoLength = 3;
-constexpr std::size_t kSequencialStart = 3;
-constexpr std::size_t kSequencialLength = 10;
-constexpr std::size_t kFimDeLinha = 2;  // CR LF
-constexpr char kMarcaFimRegistro = '*';
-
 const database::RecordTypeTable& TiposRegistro() {
     static const database::RecordTypeTable table(std::string(TEXEC_REG000::kTiposRegistro), 4);
     return table;
-}
-
-// Columns first..first+length-1 of what was read, up to a zero byte.
-std::string Colunas(std::string_view registro, std::size_t first, std::size_t length) {
-    if (first >= registro.size()) return {};
-    std::string_view texto = registro.substr(first, length);
-    return std::string(texto.substr(0, texto.find('\0')));
 }
 
 // Closes the logs however the end of a run is left: a check that raises must not lose
@@ -115,56 +100,47 @@ bool TEXEC_REG000::ProcessarArquivo(const std::string& ArqEXEC2003, const std::s
 
 bool TEXEC_REG000::LerRegistros(database::RecordInputFile& arquivo) {
     const database::RecordTypeTable& tipos = TiposRegistro();
-    Buffer.assign(static_cast<std::size_t>(tipos.MaxLength()) + kFimDeLinha + 2, '\0');
+    Buffer.assign(static_cast<std::size_t>(tipos.MaxLength()) + database::kFimDeLinha + 2, '\0');
     std::string ultimoSequencial;
 
     while (!FInterromper) {
-        char cabeca[kTipoLength + 1] = {};
-        const std::size_t lidos = arquivo.Read(cabeca, kTipoLength);
-        if (lidos == 0) return true;
-        // Back to the start of the record, by no more than what was read.
-        arquivo.SeekBack(lidos);
-
-        const std::string tipo(cabeca, std::strlen(cabeca));
-        const std::optional<int> tamanho = tipos.Length(tipo);
-        if (!tamanho) {
-            database::Ui().ShowMessage(database::MessageKind::Error,
-                                       "Tipo de registro " + tipo +
-                                           " n\xE3o permitido no arquivo. \xDAltimo sequencial v\xE1lido processado: " +
-                                           ultimoSequencial);
-            return false;
+        const database::RecordStep lido = database::ReadRecord(arquivo, tipos, Buffer);
+        switch (lido.kind) {
+            case database::RecordStep::Kind::EndOfFile:
+                return true;
+            case database::RecordStep::Kind::UnknownType:
+                database::Ui().ShowMessage(database::MessageKind::Error,
+                                           "Tipo de registro " + lido.tipo +
+                                               " n\xE3o permitido no arquivo. \xDAltimo sequencial v\xE1lido processado: " +
+                                               ultimoSequencial);
+                return false;
+            case database::RecordStep::Kind::MissingEndMark:
+                database::Ui().ShowMessage(
+                    database::MessageKind::Error,
+                    "A marca de fim de registro n\xE3o foi encontrada no sequencial de arquivo " + lido.sequencial +
+                        ", tipo de registro " + lido.tipo + "... Imposs\xEDvel continuar an\xE1lise.");
+                return false;
+            case database::RecordStep::Kind::Record:
+                break;
         }
-
-        const std::size_t coluna = static_cast<std::size_t>(*tamanho);
-        const std::size_t lido = arquivo.Read(Buffer.data(), coluna + kFimDeLinha);
-        const std::string_view registro(Buffer.data(), lido);
-        ultimoSequencial = Colunas(registro, kSequencialStart, kSequencialLength);
-        if (lido < coluna || Buffer[coluna - 1] != kMarcaFimRegistro) {
-            database::Ui().ShowMessage(
-                database::MessageKind::Error,
-                "A marca de fim de registro n\xE3o foi encontrada no sequencial de arquivo " + ultimoSequencial +
-                    ", tipo de registro " + Colunas(registro, 0, kTipoLength) +
-                    "... Imposs\xEDvel continuar an\xE1lise.");
-            return false;
-        }
-
-        ProcessarRegistroLido(std::string_view(Buffer.data(), coluna + kFimDeLinha), *tamanho);
+        ultimoSequencial = lido.sequencial;
+        ProcessarRegistroLido(lido.lido, lido.tamanho);
         if (FGauge.Assigned()) IncGauge();
         database::Ui().ProcessMessages();
     }
     return true;
 }
 
-void TEXEC_REG000::ProcessarRegistroLido(std::string_view registro, int tamanho) {
+void TEXEC_REG000::ProcessarRegistroLido(std::string_view registro, std::size_t tamanho) {
     try {
         ProcessaRegistro(registro);
-        const std::string_view colunas = registro.substr(0, static_cast<std::size_t>(tamanho));
+        const std::string_view colunas = registro.substr(0, tamanho);
         const auto invalido = std::find_if(colunas.begin(), colunas.end(),
                                            [](char c) { return static_cast<unsigned char>(c) < 32; });
         if (invalido != colunas.end()) {
             LogMessage(this,
                        "Existem caracteres inv\xE1lidos (abaixo de ASCII 32) no sequencial " +
-                           Colunas(registro, kSequencialStart, kSequencialLength) + " posi\xE7\xE3o " +
+                           database::Colunas(registro, database::kInicioSequencial, database::kColunasSequencial) + " posi\xE7\xE3o " +
                            std::to_string(invalido - colunas.begin() + 1),
                        objcomuns::kLogError);
         }

@@ -99,7 +99,7 @@ private:
     // The record loop; false when the run was stopped (unknown type, missing end mark).
     bool LerRegistros(database::RecordInputFile& arquivo);
     // Hands one record to the tree and scans it for control characters, logging any error.
-    void ProcessarRegistroLido(std::string_view registro, int tamanho);
+    void ProcessarRegistroLido(std::string_view registro, std::size_t tamanho);
     void ChecagensFinais();
 
     // Field validators of the header.

@@ -1,7 +1,6 @@
-#include <cstring>
 #include <exception>
 
-#include "database/record_input_file.h"
+#include "database/record_reader.h"
 #include "database/record_type_table.h"
 #include "database/run_globals.h"
 #include "database/user_interface.h"
@@ -12,26 +11,12 @@
 namespace mod_fp {
 namespace {
 
-// Columns 1-3 hold the type, 4-13 the sequential, the record's last column the end mark.
-constexpr std::size_t kTipoLength = 3;
-constexpr std::size_t kSequencialStart = 3;
-constexpr std::size_t kSequencialLength = 10;
-constexpr std::size_t kFimDeLinha = 2;  // CR LF, read and never checked
-constexpr char kMarcaFimRegistro = '*';
-
 const database::RecordTypeTable& TiposRegistro() {
     static const database::RecordTypeTable table(std::string(TFP_REG000::kTiposRegistro), 3);
     return table;
 }
 
-static_assert(219 + kFimDeLinha <= TFP_REG000::kTamanhoBuffer, "the longest record must fit the buffer");
-
-// Columns first..first+length-1 of what was read, up to a zero byte.
-std::string Colunas(std::string_view registro, std::size_t first, std::size_t length) {
-    if (first >= registro.size()) return {};
-    std::string_view texto = registro.substr(first, length);
-    return std::string(texto.substr(0, texto.find('\0')));
-}
+static_assert(219 + database::kFimDeLinha <= TFP_REG000::kTamanhoBuffer, "the longest record must fit the buffer");
 
 }  // namespace
 
@@ -99,35 +84,26 @@ bool TFP_REG000::LerRegistros(database::RecordInputFile& arquivo) {
     std::string ultimoSequencial;
 
     while (!FInterromper) {
-        char cabeca[kTipoLength + 1] = {};
-        const std::size_t lidos = arquivo.Read(cabeca, kTipoLength);
-        if (lidos == 0) return true;
-        // Back to the start of the record, by no more than what was read: a remnant of one
-        // or two bytes at the end of the file is read again as itself, not with the end of
-        // the record before it.
-        arquivo.SeekBack(lidos);
-
-        const std::optional<int> tamanho = tipos.Length(std::string_view(cabeca, std::strlen(cabeca)));
-        if (!tamanho) {
-            database::Ui().ShowMessage(database::MessageKind::Error,
-                                       "N\xE3o foi poss\xEDvel identificar o tipo de registro. \xDAltimo sequencial "
-                                       "processado: " +
-                                           ultimoSequencial);
-            return false;
+        const database::RecordStep lido = database::ReadRecord(arquivo, tipos, Buffer);
+        switch (lido.kind) {
+            case database::RecordStep::Kind::EndOfFile:
+                return true;
+            case database::RecordStep::Kind::UnknownType:
+                database::Ui().ShowMessage(database::MessageKind::Error,
+                                           "N\xE3o foi poss\xEDvel identificar o tipo de registro. \xDAltimo sequencial "
+                                           "processado: " +
+                                               ultimoSequencial);
+                return false;
+            case database::RecordStep::Kind::MissingEndMark:
+                database::Ui().ShowMessage(
+                    database::MessageKind::Error,
+                    "A marca de fim de registro n\xE3o foi encontrada no sequencial de arquivo " + lido.sequencial +
+                        ", tipo de registro " + lido.tipo + "... Imposs\xEDvel continuar an\xE1lise.");
+                return false;
+            case database::RecordStep::Kind::Record:
+                break;
         }
-
-        const std::size_t coluna = static_cast<std::size_t>(*tamanho);
-        const std::size_t lido = arquivo.Read(Buffer.data(), coluna + kFimDeLinha);
-        const std::string_view registro(Buffer.data(), lido);
-        if (lido < coluna || Buffer[coluna - 1] != kMarcaFimRegistro) {
-            database::Ui().ShowMessage(
-                database::MessageKind::Error,
-                "A marca de fim de registro n\xE3o foi encontrada no sequencial de arquivo " +
-                    Colunas(registro, kSequencialStart, kSequencialLength) + ", tipo de registro " +
-                    Colunas(registro, 0, kTipoLength) + "... Imposs\xEDvel continuar an\xE1lise.");
-            return false;
-        }
-        ultimoSequencial = Colunas(registro, kSequencialStart, kSequencialLength);
+        ultimoSequencial = lido.sequencial;
 
         // The whole buffer, as the modules cut their fields from its start.
         ProcessaRegistro(std::string_view(Buffer.data(), Buffer.size()));
