@@ -22,7 +22,9 @@ class TEXEC_REG000;
 // record opened. An entry is stored in E100_REL in one block that first posts the amount to
 // the running balances (UPD_CONTA), so posting and insert succeed or fail together; then it
 // is compared with the open batch and added to the batch's debit or credit sum, stored or
-// not. Its field checks carry most of the accounting rules (exec_reg100_checks.cpp).
+// not. Its field checks carry most of the accounting rules (exec_reg100_checks.cpp for the
+// codes and classifications, exec_reg100_parties.cpp for documents, creditor, bank account,
+// officers and contract).
 class Texec_reg100 : public objcomuns::TAnalisadorRegistroPC2003 {
 public:
     // Registers the module with the root of its tree, after the modules created before it.
@@ -55,7 +57,7 @@ private:
     void Erro(const std::string& mensagem);
     void Alerta(const std::string& mensagem);
 
-    // Field checks, one per handler of the layout; see exec_reg100_checks.cpp.
+    // Field checks, one per handler of the layout.
     void exec_reg100CamposRegistro2Validate(objcomuns::TZelvani2003Field& Sender, bool& Result);
     void exec_reg100CamposRegistro4Validate(objcomuns::TZelvani2003Field& Sender, bool& Result);
     void exec_reg100CamposRegistro6Validate(objcomuns::TZelvani2003Field& Sender, bool& Result);
