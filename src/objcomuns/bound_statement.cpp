@@ -1,6 +1,7 @@
 #include "objcomuns/bound_statement.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace objcomuns {
 namespace {
@@ -17,34 +18,46 @@ std::string BlockParameterType() { return "VARCHAR(" + std::to_string(kBlockPara
 }  // namespace
 
 void BoundStatement::AppendPiece(std::string text, std::string literal) {
-    pieces_.push_back(Piece{std::move(text), std::move(literal)});
+    pieces_.push_back(Piece{std::move(text), std::move(literal), -1, true});
+}
+
+const std::string& BoundStatement::Literal(const Piece& piece) const {
+    if (piece.value >= 0) return values_[static_cast<std::size_t>(piece.value)].Literal();
+    return piece.ownLiteral ? piece.literal : piece.text;
 }
 
 BoundStatement& BoundStatement::Append(std::string_view sql) {
-    AppendPiece(std::string(sql), std::string(sql));
+    pieces_.push_back(Piece{std::string(sql), {}, -1, false});
     return *this;
 }
 
 BoundStatement& BoundStatement::Append(const SqlValue& value) {
-    pieces_.push_back(Piece{"?", value.Literal(), static_cast<int>(values_.size())});
+    pieces_.push_back(Piece{"?", {}, static_cast<int>(values_.size()), false});
     values_.push_back(value);
     return *this;
 }
 
 BoundStatement& BoundStatement::Append(const BoundStatement& other) {
+    return Append(BoundStatement(other));
+}
+
+BoundStatement& BoundStatement::Append(BoundStatement&& other) {
+    if (&other == this) return Append(BoundStatement(other));
     const int offset = static_cast<int>(values_.size());
-    for (Piece piece : other.pieces_) {
+    pieces_.reserve(pieces_.size() + other.pieces_.size());
+    for (Piece& piece : other.pieces_) {
         if (piece.value >= 0) piece.value += offset;
         pieces_.push_back(std::move(piece));
     }
-    values_.insert(values_.end(), other.values_.begin(), other.values_.end());
+    values_.reserve(values_.size() + other.values_.size());
+    std::move(other.values_.begin(), other.values_.end(), std::back_inserter(values_));
+    other.pieces_.clear();
+    other.values_.clear();
     return *this;
 }
 
 BoundStatement& BoundStatement::ReplaceValue(const SqlValue& from, const SqlValue& to) {
-    for (Piece& piece : pieces_) {
-        if (piece.value >= 0 && values_[static_cast<std::size_t>(piece.value)] == from) piece.literal = to.Literal();
-    }
+    // Value pieces read their literal from the value, so both forms change together.
     for (SqlValue& value : values_) {
         if (value == from) value = to;
     }
@@ -52,7 +65,10 @@ BoundStatement& BoundStatement::ReplaceValue(const SqlValue& from, const SqlValu
 }
 
 std::string BoundStatement::Text() const {
+    std::size_t size = 0;
+    for (const Piece& piece : pieces_) size += piece.text.size();
     std::string text;
+    text.reserve(size);
     for (const Piece& piece : pieces_) text += piece.text;
     return text;
 }
@@ -65,33 +81,38 @@ std::vector<std::optional<std::string>> BoundStatement::Values() const {
 }
 
 std::string BoundStatement::Render() const {
+    std::size_t size = 0;
+    for (const Piece& piece : pieces_) size += Literal(piece).size();
     std::string literal;
-    for (const Piece& piece : pieces_) literal += piece.literal;
+    literal.reserve(size);
+    for (const Piece& piece : pieces_) literal += Literal(piece);
     return literal;
 }
 
-BoundStatement BoundStatement::ExecuteBlock(const BoundStatement& body) {
+BoundStatement BoundStatement::ExecuteBlock(BoundStatement body) {
+    const std::string type = BlockParameterType();
     std::string header = "EXECUTE BLOCK ";
+    header.reserve(header.size() + body.values_.size() * (type.size() + 12) + 16);
     for (std::size_t i = 0; i < body.values_.size(); ++i) {
         header += i == 0 ? "(" : ", ";
-        header += BlockParameterName(i) + " " + BlockParameterType() + " = ?";
+        header += BlockParameterName(i);
+        header += ' ';
+        header += type;
+        header += " = ?";
     }
     if (!body.values_.empty()) header += ") ";
     header += "as begin ";
 
     BoundStatement block;
+    block.pieces_.reserve(body.pieces_.size() + 2);
     block.AppendPiece(std::move(header), "EXECUTE BLOCK as begin ");
-    for (const Piece& piece : body.pieces_) {
-        if (piece.value >= 0) {
-            // The value is bound to the block's parameter; the body only names it.
-            block.pieces_.push_back(
-                Piece{":" + BlockParameterName(static_cast<std::size_t>(piece.value)), piece.literal, piece.value});
-        } else {
-            block.AppendPiece(piece.text, piece.literal);
-        }
+    for (Piece& piece : body.pieces_) {
+        // A value is bound to the block's parameter; the body only names it.
+        if (piece.value >= 0) piece.text = ":" + BlockParameterName(static_cast<std::size_t>(piece.value));
+        block.pieces_.push_back(std::move(piece));
     }
     block.Append(" end");
-    block.values_ = body.values_;
+    block.values_ = std::move(body.values_);
     return block;
 }
 

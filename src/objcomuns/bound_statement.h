@@ -23,6 +23,8 @@ public:
     BoundStatement& Append(std::string_view sql);
     BoundStatement& Append(const SqlValue& value);
     BoundStatement& Append(const BoundStatement& other);
+    // The same, taking other's pieces instead of copying them.
+    BoundStatement& Append(BoundStatement&& other);
 
     bool Empty() const { return pieces_.empty(); }
 
@@ -39,16 +41,21 @@ public:
     // literal form. In the executed form the values become input parameters of the block
     // ("EXECUTE BLOCK (P1 VARCHAR(n) = ?, ...) as begin ... :P1 ... end"), since a block
     // body takes no "?" of its own; the server converts each text to the type it is used as.
-    static BoundStatement ExecuteBlock(const BoundStatement& body);
+    static BoundStatement ExecuteBlock(BoundStatement body);
 
 private:
+    // A statement is built anew for every record, so a piece keeps one copy of its text
+    // where both forms agree: fixed SQL keeps its text only, and a value piece takes its
+    // literal from the value it stands for.
     struct Piece {
-        std::string text;        // executed form
-        std::string literal;     // literal form
-        int value = -1;          // index of the value this piece stands for, or -1
+        std::string text;          // executed form
+        std::string literal;       // literal form, when ownLiteral
+        int value = -1;            // index of the value this piece stands for, or -1
+        bool ownLiteral = false;   // fixed SQL whose literal form differs from its text
     };
 
     void AppendPiece(std::string text, std::string literal);
+    const std::string& Literal(const Piece& piece) const;
 
     std::vector<Piece> pieces_;
     std::vector<SqlValue> values_;

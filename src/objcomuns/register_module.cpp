@@ -91,7 +91,7 @@ BoundStatement TAnalisadorRegistroPC2003::GerarInsertStatement(bool& ResError, s
     }
 
     ResError = false;
-    return columns.Append(values).Append(")");
+    return columns.Append(std::move(values)).Append(")");
 }
 
 std::string TAnalisadorRegistroPC2003::GerarInsertSQL(bool& ResError, std::string& ResMessage) {

@@ -47,6 +47,16 @@ TEST(BoundStatement, AppendingAStatementKeepsValueOrder) {
     EXPECT_EQ(head.Render(), "(1,2)");
     EXPECT_TRUE(BoundStatement().Empty());
     EXPECT_EQ(BoundStatement().Render(), "");
+
+    // Taking the pieces of a statement, or appending a statement to itself, gives the same.
+    BoundStatement moved;
+    moved.Append(SqlValue::Quoted("a")).Append(std::move(tail));
+    EXPECT_EQ(moved.Text(), "?,?)");
+    EXPECT_EQ(moved.Values(), (Values{"a", "2"}));
+    EXPECT_EQ(moved.Render(), "'a',2)");
+    moved.Append(moved);
+    EXPECT_EQ(moved.Render(), "'a',2)'a',2)");
+    EXPECT_EQ(moved.Values(), (Values{"a", "2", "a", "2"}));
 }
 
 TEST(BoundStatement, ExecuteBlockBindsTheBodysValuesAsBlockParameters) {
