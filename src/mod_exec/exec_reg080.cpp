@@ -90,9 +90,9 @@ objcomuns::BoundStatement TEXEC_REG080::GerarInsertStatement(bool& ResError, std
             .Append(SqlValue::Bare(FieldByName("E080_SALDO")->AsString()))
             .Append(");");
     }
-    corpo.Append(insert).Append(";");
+    corpo.Append(std::move(insert)).Append(";");
     arquivo.PossuiDeclaracaoSaldos = true;
-    return objcomuns::BoundStatement::ExecuteBlock(corpo);
+    return objcomuns::BoundStatement::ExecuteBlock(std::move(corpo));
 }
 
 void TEXEC_REG080::EXEC_REG080CamposRegistro2Validate(objcomuns::TZelvani2003Field& Sender, bool& /*Result*/) {
