@@ -73,25 +73,25 @@ BoundStatement TAnalisadorRegistroPC2003::GerarInsertStatement(bool& ResError, s
     ResError = true;
     if (Trim(NomeTabela).empty()) return {};
 
-    BoundStatement columns;
-    BoundStatement values;
-    columns.Append("insert into " + NomeTabela + "(");
-    values.Append(") values (");
-    bool first = true;
-    auto add = [&](const TZelvani2003Field& field) {
-        const char* separator = first ? "\r\n" : ",\r\n";
-        first = false;
-        columns.Append(separator).Append(field.FieldName);
-        values.Append(separator).Append(field.AsInsertValue());
-    };
     // Inherited keys go in whatever their SaveToTable says.
-    for (const TZelvani2003Field& field : CamposFK) add(field);
+    std::vector<const TZelvani2003Field*> stored;
+    for (const TZelvani2003Field& field : CamposFK) stored.push_back(&field);
     for (const TZelvani2003Field& field : CamposRegistro) {
-        if (field.SaveToTable) add(field);
+        if (field.SaveToTable) stored.push_back(&field);
     }
+    const auto separator = [](std::size_t i) { return i == 0 ? "\r\n" : ",\r\n"; };
 
+    // One statement, the column part as one piece of fixed SQL and the values after it: a
+    // statement is built for every record, so no part is built apart and copied in.
+    std::string columns = "insert into " + NomeTabela + "(";
+    for (std::size_t i = 0; i < stored.size(); ++i) columns.append(separator(i)).append(stored[i]->FieldName);
+    BoundStatement statement;
+    statement.Append(columns).Append(") values (");
+    for (std::size_t i = 0; i < stored.size(); ++i) statement.Append(separator(i)).Append(stored[i]->AsInsertValue());
+
+    statement.Append(")");
     ResError = false;
-    return columns.Append(std::move(values)).Append(")");
+    return statement;
 }
 
 std::string TAnalisadorRegistroPC2003::GerarInsertSQL(bool& ResError, std::string& ResMessage) {
