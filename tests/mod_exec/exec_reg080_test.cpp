@@ -40,6 +40,9 @@ struct Caso {
     int sequencial;               // the 080 record whose storage is checked
     bool armazenado;
     const char* preparo = nullptr;  // a support row the case needs
+    // What was posted: a query and its one value, when the case says.
+    const char* postado = nullptr;
+    const char* valorPostado = nullptr;
 };
 
 TEST_F(ExecReg080, EachFaultOfABalanceRecordGivesItsMessageAndDecidesWhetherItIsStored) {
@@ -62,7 +65,8 @@ TEST_F(ExecReg080, EachFaultOfABalanceRecordGivesItsMessageAndDecidesWhetherItIs
                      "responsável pela entrega do arquivo: Órgão no lançamento contábil = 0000005678 Órgão "
                      "responsável pelo arquivo = 0001234"),
           ErroDriver(16, Cp1252(kSaldosInconsistentes))},
-         2, true},
+         2, true, nullptr, "select sld_inicial from AUX_SLDCNT where UNIDADE = 5678 and CONTA = '331110100'",
+         "1000000000"},
         {"a unit wider than the body code keeps its digits and never matches it",
          [](auto& r) { NthRecord(r, "080").Set("E080_ORGAOUNIDADEGESTORA", "1000001234"); },
          {Erro080(2, "Nas prestações de contas mensais não é permitido lançamentos contábeis de órgão diferente do "
@@ -73,7 +77,7 @@ TEST_F(ExecReg080, EachFaultOfABalanceRecordGivesItsMessageAndDecidesWhetherItIs
         {"a balance code outside the four is reported, the record stored and posted with it",
          [](auto& r) { NthRecord(r, "080").Set("E080_CODIGODOSALDO", "4903"); },
          {Erro080(2, "Código para declaração do saldo inválido: 4903"), ErroDriver(16, Cp1252(kSaldosInconsistentes))},
-         2, true},
+         2, true, nullptr, "select count(*) from E100_SLDCNT where CODIGO = 4903 and CONTA = '331110100'", "1"},
         {"a code of three digits found inside the list passes the code check; as text it is above 4911, "
          "so the account's closing then reads as declared twice",
          [](auto& r) { NthRecord(r, "080").Set("E080_CODIGODOSALDO", "901"); },
@@ -91,10 +95,10 @@ TEST_F(ExecReg080, EachFaultOfABalanceRecordGivesItsMessageAndDecidesWhetherItIs
          {Erro080(2, "A declaração de saldos dever ser feita apenas para contas analíticas: 3.3.1.1.1.00.00"),
           Erro080(2, kNaoValido), ErroDriver(16, Cp1252(kSaldosInconsistentes))},
          2, false, "insert into AUX_PLANOUNICO (CONTA, ANALIT, TAMANHO) values ('331110000', 'N', 5)"},
-        {"a zero balance is reported, the record stored",
+        {"a zero balance is reported, the record stored and posted",
          [](auto& r) { NthRecord(r, "080").Set("E080_SALDO", Zeros(0)); },
          {Erro080(2, "Valor do saldo declarado deve ser maior que zero"), ErroDriver(16, Cp1252(kSaldosInconsistentes))},
-         2, true},
+         2, true, nullptr, "select count(*) from E100_SLDCNT where CODIGO = 4901 and VALOR = 0", "1"},
         {"a blank balance is no number: the checks end and the driver reports it",
          [](auto& r) { NthRecord(r, "080").campos.erase("E080_SALDO"); },
          {ErroDriver(2, "Erro na execu\xE7\xE3o do registro: 'null' is not a valid floating point value"),
@@ -110,7 +114,7 @@ TEST_F(ExecReg080, EachFaultOfABalanceRecordGivesItsMessageAndDecidesWhetherItIs
          {Erro080(3, "Já existe saldo inicial declarado para a conta, deve ser informado apenas um registro de "
                      "saldo inicial. Conta contábil = 331110100, Unidade = 0000001234"),
           ErroDriver(16, Cp1252(kSaldosInconsistentes))},
-         3, true},
+         3, true, nullptr, "select sld_inicial from AUX_PLANOUNICO where CONTA = '331110100'", "1000000000"},
         {"a closing balance declared twice is reported likewise",
          [](auto& r) {
              ExecRecord repetido = NthRecord(r, "080", 1);
@@ -156,6 +160,9 @@ TEST_F(ExecReg080, EachFaultOfABalanceRecordGivesItsMessageAndDecidesWhetherItIs
         EXPECT_EQ(std::find(armazenados.begin(), armazenados.end(), std::to_string(caso.sequencial)) !=
                       armazenados.end(),
                   caso.armazenado);
+        if (caso.postado != nullptr) {
+            EXPECT_EQ(Column(caso.postado), std::vector<std::string>{caso.valorPostado});
+        }
     }
 }
 
