@@ -63,4 +63,16 @@ if(NOT rc EQUAL 0)
     message(FATAL_ERROR "gfix could not switch Forced Writes off (${rc}):\n${out}\n${err}")
 endif()
 
+# A page cache of 1024 pages (8 MB): an analysis touches the same few pages record after
+# record, so a larger cache only lets the program's memory grow with the file.
+execute_process(
+    COMMAND "${GFIX}" -buffers 1024 "${temp_db}" -user SYSDBA
+    RESULT_VARIABLE rc
+    OUTPUT_VARIABLE out
+    ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+    file(REMOVE "${temp_db}")
+    message(FATAL_ERROR "gfix could not set the page cache (${rc}):\n${out}\n${err}")
+endif()
+
 file(RENAME "${temp_db}" "${OUTPUT}")

@@ -1,5 +1,7 @@
 #include "mod_exec/exec_reg100.h"
 
+#include <utility>
+
 #include "database/amount_text.h"
 #include "database/principal_dm.h"
 #include "database/run_globals.h"
@@ -174,7 +176,7 @@ void Texec_reg100::AcumulaLote() {
 }
 
 objcomuns::BoundStatement Texec_reg100::GerarInsertStatement(bool& ResError, std::string& ResMessage) {
-    const objcomuns::BoundStatement insert = TAnalisadorRegistroPC2003::GerarInsertStatement(ResError, ResMessage);
+    objcomuns::BoundStatement insert = TAnalisadorRegistroPC2003::GerarInsertStatement(ResError, ResMessage);
     if (ResError) return insert;
     database::Dm().UltimoSeqContabil = Texto("E100_SEQUENCIALCONTABIL");
 
@@ -190,7 +192,7 @@ objcomuns::BoundStatement Texec_reg100::GerarInsertStatement(bool& ResError, std
         .Append(",")
         .Append(objcomuns::SqlValue::Bare(Texto("E100_ORGAOUNIDADEGESTORA")))
         .Append("); ")
-        .Append(insert)
+        .Append(std::move(insert))
         .Append(";");
     // One block: the posting is undone with an insert the database refuses.
     return objcomuns::BoundStatement::ExecuteBlock(corpo);

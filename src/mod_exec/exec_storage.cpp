@@ -1,7 +1,6 @@
 #include "database/record_storage.h"
 #include "database/run_globals.h"
 #include "mod_exec/exec_reg000.h"
-#include "objcomuns/text.h"
 
 namespace mod_exec {
 
@@ -26,7 +25,7 @@ std::optional<objcomuns::RecordResult> TEXEC_REG000::GravarRegistroDB(
     };
     log("GravarRegistroDB Begin", objcomuns::kLogEventTrace);
     const bool valido = ObjRegistro->CamposRegistro.ValidateRecord();
-    if (valido && !objcomuns::Trim(statement.Render()).empty()) {
+    if (valido && !statement.Empty()) {
         database::GravarRegistroNoBanco(database::Dm(), database::Erro(), statement, *ObjRegistro, log,
                                         FErroSQL ? std::optional<int>(objcomuns::kLogError) : std::nullopt);
     } else {

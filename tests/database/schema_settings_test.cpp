@@ -22,6 +22,8 @@ TEST_F(SchemaSettingsTest, DialectThreeCharacterSetNoneAndForcedWritesOff) {
     // the analysis down about thirtyfold.
     EXPECT_EQ(session.Int("select mon$forced_writes from mon$database"), 0);
     EXPECT_EQ(session.Int("select mon$page_size from mon$database"), 8192);
+    // A bounded page cache keeps the program's memory from growing with the file.
+    EXPECT_EQ(session.Int("select mon$page_buffers from mon$database"), 1024);
 }
 
 // "Ação" in Windows-1252.
