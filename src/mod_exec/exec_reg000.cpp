@@ -2,6 +2,7 @@
 
 #include "database/char_tests.h"
 #include "database/run_globals.h"
+#include "mod_exec/exec_checks.h"
 #include "objcomuns/text.h"
 
 namespace mod_exec {
@@ -47,14 +48,7 @@ TEXEC_REG000::~TEXEC_REG000() = default;
 
 // Fillers: a visible character is reported, but the record is still stored.
 void TEXEC_REG000::EXEC_REG000CamposRegistro2Validate(objcomuns::TZelvani2003Field& Sender, bool& /*Result*/) {
-    const std::string texto = Sender.AsString();
-    if (texto == "null") return;
-    if (texto != std::string(static_cast<std::size_t>(Sender.FieldLength()), ' ')) {
-        LogMessage(this,
-                   "Caracteres inv\xE1lidos no campo " + Sender.FieldAlias +
-                       ". Campos FILLER devem conter apenas espa\xE7os",
-                   objcomuns::kLogError);
-    }
+    ValidaFiller(*this, Sender);
 }
 
 // Fiscal year: the rule's verdict, without a message of its own.
