@@ -1,3 +1,4 @@
+#include "support/analysis_log_reader.h"
 #include "database/analysis_log_html.h"
 
 #include <gtest/gtest.h>
@@ -11,13 +12,8 @@ using database::HtmlLogMessage;
 using database::RedLabel;
 
 std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
-        lines.push_back(text.substr(start, end - start));
-    }
-    EXPECT_EQ(start, text.size()) << "every line ends in CR LF";
-    return lines;
+    EXPECT_TRUE(text.empty() || text.ends_with("\r\n")) << "every line ends in CR LF";
+    return testsupport::SplitCrLfLines(text);
 }
 
 const std::string kRedLine = std::string(40, ' ') + "<FONT COLOR=\"#ff0000\">";

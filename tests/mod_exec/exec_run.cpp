@@ -5,48 +5,20 @@
 #include <sstream>
 
 #include "database/fb_query.h"
+#include "support/analysis_log_reader.h"
 
 namespace exectest {
-namespace {
-
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
-        lines.push_back(text.substr(start, end - start));
-    }
-    return lines;
-}
-
-std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-}  // namespace
 
 std::ostream& operator<<(std::ostream& out, const LogEntry& entry) {
     return out << "[" << entry.sequencial << "|" << entry.tipo << "|" << entry.mensagem << "]";
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+std::string ReadFile(const std::filesystem::path& path) { return testsupport::ReadFileBytes(path); }
 
 std::vector<LogEntry> ReadLog(const std::filesystem::path& path) {
-    const std::vector<std::string> lines = SplitLines(ReadFile(path));
     std::vector<LogEntry> entries;
-    for (std::size_t i = 0; i + 2 < lines.size(); ++i) {
-        const std::string line = Trimmed(lines[i]);
-        if (line == "Sequencial do Registro: <B>") {
-            entries.push_back({Trimmed(lines[i + 2]), "", ""});
-        } else if (line == "Tipo do Registro: <B>" && !entries.empty()) {
-            entries.back().tipo = lines[i + 2];
-        } else if (line == "<FONT SIZE=2>Mensagem :" && !entries.empty()) {
-            entries.back().mensagem = lines[i + 2];
-        }
+    for (const testsupport::AnalysisLogEntry& entry : testsupport::ReadAnalysisLog(path)) {
+        entries.push_back({entry.sequencial, entry.tipo, entry.mensagem});
     }
     return entries;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/analysis_log_reader.h"
 #include "database/check_digits.h"
 #include "fp_clean_file_run.h"
 #include "objcomuns/text.h"
@@ -16,13 +17,8 @@ using testsupport::FieldSlot;
 using testsupport::FpFileGenerator;
 
 std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
-        lines.push_back(text.substr(start, end - start));
-    }
-    EXPECT_EQ(start, text.size()) << "every line ends in CR LF";
-    return lines;
+    EXPECT_TRUE(text.empty() || text.ends_with("\r\n")) << "every line ends in CR LF";
+    return testsupport::SplitCrLfLines(text);
 }
 
 // Names and lengths of a module's fields, to hold against the file format the generator

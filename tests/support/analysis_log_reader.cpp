@@ -12,15 +12,6 @@ namespace {
 constexpr std::array<std::string_view, 5> kLabels = {
     "*Erro* ", "*Alerta* ", "*Msg Interna Lvl1 - SQL* ", "*Msg Interna Lvl2 - Eventos* ", "*SQL do Erro* "};
 
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
-        lines.push_back(text.substr(start, end - start));
-    }
-    return lines;
-}
-
 std::string Trimmed(const std::string& text) {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos) return "";
@@ -36,6 +27,15 @@ bool IsLabel(const std::string& line) {
 
 }  // namespace
 
+std::vector<std::string> SplitCrLfLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        lines.push_back(text.substr(start, end - start));
+    }
+    return lines;
+}
+
 std::ostream& operator<<(std::ostream& out, const AnalysisLogEntry& entry) {
     return out << "[" << entry.label << (entry.red ? "(red)" : "") << "|" << entry.sequencial << "|" << entry.tipo
                << "|" << entry.mensagem << "]";
@@ -47,7 +47,7 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
 }
 
 std::vector<AnalysisLogEntry> ReadAnalysisLog(const std::filesystem::path& path) {
-    const std::vector<std::string> lines = SplitLines(ReadFileBytes(path));
+    const std::vector<std::string> lines = SplitCrLfLines(ReadFileBytes(path));
     std::vector<AnalysisLogEntry> entries;
     for (std::size_t i = 0; i + 2 < lines.size(); ++i) {
         const std::string line = Trimmed(lines[i]);

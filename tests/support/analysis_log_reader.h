@@ -19,6 +19,10 @@ struct AnalysisLogEntry {
 };
 std::ostream& operator<<(std::ostream& out, const AnalysisLogEntry& entry);
 
+// The lines of a text whose lines end in CR LF, without their line ends (a last line
+// without CR LF is left out).
+std::vector<std::string> SplitCrLfLines(const std::string& text);
+
 // The whole file, bytes as written.
 std::string ReadFileBytes(const std::filesystem::path& path);
 
