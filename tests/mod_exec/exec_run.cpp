@@ -1,8 +1,7 @@
 #include "exec_run.h"
 
 #include <fstream>
-#include <iterator>
-#include <sstream>
+
 
 #include "database/fb_query.h"
 #include "support/analysis_log_reader.h"
