@@ -2,9 +2,9 @@
 
 #include <fstream>
 
-
 #include "database/fb_query.h"
 #include "support/analysis_log_reader.h"
+#include "support/sql_helpers.h"
 
 namespace exectest {
 
@@ -33,12 +33,18 @@ ExecRun::ExecRun()
     database::ErroDM = &erro;
 
     Exec("insert into AUX_CONFIGURACAO (ANO, VERSAO) values (2025, '2025.0.0.1')");
-    Exec("insert into AUX_DOCUMENTO_PREST (CODIGO_DOCUMENTO, CODIGO_COMPETENCIA, DESCRICAO, "
-         "DT_INICIO_MOVIMENTACAO, DT_FIM_MOVIMENTACAO) values (9901, 101, 'Janeiro', '2025-01-01', '2025-01-31')");
+    Exec(
+        "insert into AUX_DOCUMENTO_PREST (CODIGO_DOCUMENTO, CODIGO_COMPETENCIA, DESCRICAO, "
+        "DT_INICIO_MOVIMENTACAO, DT_FIM_MOVIMENTACAO) values (9901, 101, 'Janeiro', '2025-01-01', "
+        "'2025-01-31')");
     // One debit and one equal credit: the debit and credit check of the end of a run is
     // satisfied, so the logs show only what the records themselves caused.
-    Exec("insert into E100_REL (E100_SEQUENCIAL, E100_OPERACAOCONTABIL, E100_VALOR) values (900001, 'D', 100)");
-    Exec("insert into E100_REL (E100_SEQUENCIAL, E100_OPERACAOCONTABIL, E100_VALOR) values (900002, 'C', 100)");
+    Exec(
+        "insert into E100_REL (E100_SEQUENCIAL, E100_OPERACAOCONTABIL, E100_VALOR) values (900001, "
+        "'D', 100)");
+    Exec(
+        "insert into E100_REL (E100_SEQUENCIAL, E100_OPERACAOCONTABIL, E100_VALOR) values (900002, "
+        "'C', 100)");
     dm.Commit();
 
     database::TInfArquivo& arquivo = window.InfArquivo;
@@ -63,18 +69,12 @@ ExecRun::~ExecRun() {
 
 std::string ExecRun::Header(const testsupport::FieldValues& overrides, int sequencial) {
     testsupport::FieldValues values = {
-        {"TipoRegistro", "000"},
-        {"SEQUENCIAL", testsupport::Zeros(sequencial)},
-        {"e000_exercicio", "2025"},
-        {"e000_codmunicipio", testsupport::Zeros(15)},
-        {"e000_esferaPoder", "1"},
-        {"e000_versaoLayout", "BAL202500"},
-        {"e000_tipoDeclaracao", "101"},
-        {"e000_dtGeracao", "15022025"},
-        {"e000_UltimoRecibo", "REC0001"},
-        {"e000_CNPJOrgao", "12345678000195"},
-        {"e000_usoOrgao", "USO DO ORGAO"},
-        {"marcaFimRegistro", "*"},
+        {"TipoRegistro", "000"},           {"SEQUENCIAL", testsupport::Zeros(sequencial)},
+        {"e000_exercicio", "2025"},        {"e000_codmunicipio", testsupport::Zeros(15)},
+        {"e000_esferaPoder", "1"},         {"e000_versaoLayout", "BAL202500"},
+        {"e000_tipoDeclaracao", "101"},    {"e000_dtGeracao", "15022025"},
+        {"e000_UltimoRecibo", "REC0001"},  {"e000_CNPJOrgao", "12345678000195"},
+        {"e000_usoOrgao", "USO DO ORGAO"}, {"marcaFimRegistro", "*"},
     };
     for (const auto& [name, value] : overrides) values.insert_or_assign(name, value);
     return testsupport::BuildRecord(root.CamposRegistro, values, testsupport::LineEnd::CrLf);
@@ -84,7 +84,8 @@ bool ExecRun::Run(const std::string& content) {
     std::ofstream(input, std::ios::binary) << content;
     return root.ProcessarArquivo(input.string(), logErro.string(), logAlerta.string(),
                                  database::ProgressGauge::Screen(), database::StatusPanel(0),
-                                 database::StatusPanel(1), database::StatusPanel(2), true, true, false, false, true);
+                                 database::StatusPanel(1), database::StatusPanel(2), true, true,
+                                 false, false, true);
 }
 
 std::vector<std::string> ExecRun::ErrorMessages() const {
@@ -94,26 +95,15 @@ std::vector<std::string> ExecRun::ErrorMessages() const {
 }
 
 void ExecRun::Exec(const std::string& sql, const std::vector<std::optional<std::string>>& values) {
-    fb::Query q(dm.mainDB, dm.mainTM);
-    q.SetSQL(sql);
-    q.SetParams(values);
-    q.ExecSQL();
+    testsupport::SqlExec(dm.mainDB, dm.mainTM, sql, values);
 }
 
 std::int64_t ExecRun::Count(const std::string& table) {
-    fb::Query q(dm.mainDB, dm.mainTM);
-    q.SetSQL("select count(*) as N from " + table);
-    q.Open();
-    return q.FieldByName("N").AsInteger();
+    return testsupport::SqlCount(dm.mainDB, dm.mainTM, table);
 }
 
 std::vector<std::string> ExecRun::Column(const std::string& sql) {
-    fb::Query q(dm.mainDB, dm.mainTM);
-    q.SetSQL(sql);
-    q.Open();
-    std::vector<std::string> values;
-    for (; !q.Eof(); q.Next()) values.push_back(q.Fields(0).IsNull() ? "<null>" : q.Fields(0).AsString());
-    return values;
+    return testsupport::SqlColumn(dm.mainDB, dm.mainTM, sql);
 }
 
 }  // namespace exectest

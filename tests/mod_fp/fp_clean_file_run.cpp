@@ -4,6 +4,7 @@
 
 #include "database/fb_query.h"
 #include "mod_fp/fp_modules.h"
+#include "support/sql_helpers.h"
 
 namespace fptest {
 
@@ -14,14 +15,16 @@ FpTree::FpTree() {
 
 FpTree::~FpTree() { mod_fp::LiberarModulosFP(); }
 
-FpCleanFileRun::FpCleanFileRun() : previousDm_(database::PrincipalDM), previousErro_(database::ErroDM) {
+FpCleanFileRun::FpCleanFileRun()
+    : previousDm_(database::PrincipalDM), previousErro_(database::ErroDM) {
     database::ArquivoDB = copy.Path().filename().string();
     dm.AbrirBanco(copy.Folder().string());
     database::PrincipalDM = &dm;
     database::ErroDM = &erro;
-    testsupport::InsertFpFixtureRows([this](const std::string& sql, const std::vector<std::optional<std::string>>& v) {
-        Exec(sql, v);
-    });
+    testsupport::InsertFpFixtureRows(
+        [this](const std::string& sql, const std::vector<std::optional<std::string>>& v) {
+            Exec(sql, v);
+        });
     dm.Commit();
     testsupport::SetFpInfArquivo(window.InfArquivo);
 
@@ -37,39 +40,22 @@ FpCleanFileRun::~FpCleanFileRun() {
 
 bool FpCleanFileRun::Run(const std::string& content) {
     std::ofstream(input, std::ios::binary) << content;
-    return tree.Root().ProcessarArquivo(input.string(), log.string(), database::ProgressGauge::Screen(),
-                                        database::StatusPanel(0), database::StatusPanel(1), database::StatusPanel(2),
-                                        true, true, false, false, false);
+    return tree.Root().ProcessarArquivo(
+        input.string(), log.string(), database::ProgressGauge::Screen(), database::StatusPanel(0),
+        database::StatusPanel(1), database::StatusPanel(2), true, true, false, false, false);
 }
 
-void FpCleanFileRun::Exec(const std::string& sql, const std::vector<std::optional<std::string>>& values) {
-    fb::Query q(dm.mainDB, dm.mainTM);
-    q.SetSQL(sql);
-    q.SetParams(values);
-    q.ExecSQL();
+void FpCleanFileRun::Exec(const std::string& sql,
+                          const std::vector<std::optional<std::string>>& values) {
+    testsupport::SqlExec(dm.mainDB, dm.mainTM, sql, values);
 }
 
 std::int64_t FpCleanFileRun::Count(const std::string& table) {
-    fb::Query q(dm.mainDB, dm.mainTM);
-    q.SetSQL("select count(*) as N from " + table);
-    q.Open();
-    return q.FieldByName("N").AsInteger();
+    return testsupport::SqlCount(dm.mainDB, dm.mainTM, table);
 }
 
 std::vector<std::vector<std::string>> FpCleanFileRun::Rows(const std::string& sql) {
-    fb::Query q(dm.mainDB, dm.mainTM);
-    q.SetSQL(sql);
-    q.Open();
-    std::vector<std::vector<std::string>> rows;
-    for (; !q.Eof(); q.Next()) {
-        std::vector<std::string> row;
-        for (std::size_t c = 0; c < q.FieldCount(); ++c) {
-            const fb::Field field = q.Fields(c);
-            row.push_back(field.IsNull() ? "<null>" : field.AsString());
-        }
-        rows.push_back(row);
-    }
-    return rows;
+    return testsupport::SqlRows(dm.mainDB, dm.mainTM, sql);
 }
 
 }  // namespace fptest

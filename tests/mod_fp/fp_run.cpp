@@ -4,6 +4,7 @@
 
 #include "database/fb_query.h"
 #include "mod_fp/fp_modules.h"
+#include "support/sql_helpers.h"
 
 namespace fptest {
 
@@ -18,9 +19,13 @@ FpRun::FpRun()
     database::ErroDM = &erro;
 
     testsupport::InsertFpFixtureRows(
-        [this](const std::string& sql, const std::vector<std::optional<std::string>>& values) { Exec(sql, values); });
+        [this](const std::string& sql, const std::vector<std::optional<std::string>>& values) {
+            Exec(sql, values);
+        });
     // A body of another municipality.
-    Exec("insert into AUX_ORGAO (CODMUNICIPIO, CODORGAO, DESCRICAO, GESTORA) values (431500, 901, 'OUTRO', 'S')");
+    Exec(
+        "insert into AUX_ORGAO (CODMUNICIPIO, CODORGAO, DESCRICAO, GESTORA) values (431500, 901, "
+        "'OUTRO', 'S')");
     dm.Commit();
 
     testsupport::SetFpInfArquivo(window.InfArquivo);
@@ -66,8 +71,9 @@ std::string FpRun::Trailer(int sequencial) {
 bool FpRun::Run(const std::string& content, Switches s) {
     std::ofstream(input, std::ios::binary) << content;
     return root->ProcessarArquivo(input.string(), log.string(), database::ProgressGauge::Screen(),
-                                  database::StatusPanel(0), database::StatusPanel(1), database::StatusPanel(2),
-                                  s.LogL0, s.LogL1, s.LogL2, s.LogL3, s.ErroSQL);
+                                  database::StatusPanel(0), database::StatusPanel(1),
+                                  database::StatusPanel(2), s.LogL0, s.LogL1, s.LogL2, s.LogL3,
+                                  s.ErroSQL);
 }
 
 std::vector<std::string> FpRun::Messages() const {
@@ -91,32 +97,15 @@ std::vector<std::string> FpRun::Boxes() const {
 }
 
 void FpRun::Exec(const std::string& sql, const std::vector<std::optional<std::string>>& values) {
-    fb::Query q(dm.mainDB, dm.mainTM);
-    q.SetSQL(sql);
-    q.SetParams(values);
-    q.ExecSQL();
+    testsupport::SqlExec(dm.mainDB, dm.mainTM, sql, values);
 }
 
 std::int64_t FpRun::Count(const std::string& table) {
-    fb::Query q(dm.mainDB, dm.mainTM);
-    q.SetSQL("select count(*) as N from " + table);
-    q.Open();
-    return q.FieldByName("N").AsInteger();
+    return testsupport::SqlCount(dm.mainDB, dm.mainTM, table);
 }
 
 std::vector<std::vector<std::string>> FpRun::Rows(const std::string& sql) {
-    fb::Query q(dm.mainDB, dm.mainTM);
-    q.SetSQL(sql);
-    q.Open();
-    std::vector<std::vector<std::string>> rows;
-    for (; !q.Eof(); q.Next()) {
-        std::vector<std::string> row;
-        for (std::size_t i = 0; i < q.FieldCount(); ++i) {
-            row.push_back(q.Fields(i).IsNull() ? "<null>" : q.Fields(i).AsString());
-        }
-        rows.push_back(row);
-    }
-    return rows;
+    return testsupport::SqlRows(dm.mainDB, dm.mainTM, sql);
 }
 
 }  // namespace fptest
