@@ -11,7 +11,6 @@
 // works in a private temporary folder, removed at the end.
 
 #include <stdlib.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,6 +36,7 @@
 #include "mod_exec/exec_reg090.h"
 #include "mod_exec/exec_reg100.h"
 #include "objcomuns/number_format.h"
+#include "bench_support.h"
 #include "support/exec_file_generator.h"
 #include "support/exec_fixture.h"
 #include "support/test_database.h"
@@ -45,31 +45,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The screen of a run nobody watches.
-class QuietScreen : public database::UserInterface {
-public:
-    void ShowMessage(database::MessageKind, std::string_view text) override {
-        std::fprintf(stderr, "message box: %.*s\n", static_cast<int>(text.size()), text.data());
-    }
-    bool AskYesNo(std::string_view, database::MessageKind) override { return false; }
-    void SetProgressMax(int) override {}
-    void SetProgressPosition(int) override {}
-    void StepProgress() override {}
-    void SetStatusText(int, std::string_view) override {}
-    void ProcessMessages() override {}
-    void SetWaitCursor(bool) override {}
-};
-
 class Window : public database::MainWindowBase {
 public:
     bool EhHomologacao() const override { return false; }
 };
-
-long PeakKilobytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 std::int64_t Count(database::TPrincipalDM& dm, const std::string& table) {
     fb::Query q(dm.mainDB, dm.mainTM);
@@ -185,7 +164,7 @@ Result Run(int entries) {
         }
     } cleanup{folder};
 
-    QuietScreen screen;
+    bench::QuietScreen screen;
     database::userInterface = &screen;
     objcomuns::SetNumberSeparators({'.', ','});
 
@@ -199,7 +178,7 @@ Result Run(int entries) {
     Result result;
     result.entries = entries;
     result.analysisSeconds = Analyse(fixture, folder, input, entries);
-    result.peakKilobytes = PeakKilobytes();
+    result.peakKilobytes = bench::PeakKilobytes();
     result.floorSeconds = Floor(fixture, input);
     database::userInterface = nullptr;
     return result;

@@ -10,7 +10,6 @@
 // unit repeat the identifiers, which some stages join on.
 
 #include <stdlib.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -20,6 +19,7 @@
 #include <system_error>
 #include <vector>
 
+#include "bench_support.h"
 #include "database/erro_dm.h"
 #include "database/principal_dm.h"
 #include "database/user_interface.h"
@@ -36,26 +36,17 @@ double Seconds(Clock::time_point from, Clock::time_point to) { return std::chron
 
 // A screen that shows nothing and notes when the text panel shows a caption of the final
 // phase, so the phase and its stages can be timed from outside the driver.
-class TimingScreen : public database::UserInterface {
+class TimingScreen : public bench::QuietScreen {
 public:
     struct Mark {
         std::string caption;
         Clock::time_point at;
     };
 
-    void ShowMessage(database::MessageKind, std::string_view text) override {
-        std::fprintf(stderr, "message box: %.*s\n", static_cast<int>(text.size()), text.data());
-    }
-    bool AskYesNo(std::string_view, database::MessageKind) override { return false; }
-    void SetProgressMax(int) override {}
-    void SetProgressPosition(int) override {}
-    void StepProgress() override {}
     void SetStatusText(int panel, std::string_view text) override {
         if (panel != 0 || text.starts_with("Processando item ")) return;
         marks.push_back({std::string(text), Clock::now()});
     }
-    void ProcessMessages() override {}
-    void SetWaitCursor(bool) override {}
 
     std::vector<Mark> marks;
 };
@@ -76,12 +67,6 @@ public:
 private:
     std::filesystem::path path_;
 };
-
-long PeakMemoryKiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 // Printable caption: the stage captions hold accented Windows-1252 letters.
 std::string Ascii(std::string_view text) {
@@ -138,7 +123,7 @@ void Analyse(std::int64_t employees, int perUnit) {
         std::printf("    stage %zu %-36s %8.3f s\n", i, Ascii(screen.marks[i].caption).c_str(),
                     Seconds(screen.marks[i].at, next));
     }
-    std::printf("  peak memory   %8ld KiB\n", PeakMemoryKiB());
+    std::printf("  peak memory   %8ld KiB\n", bench::PeakKilobytes());
     std::fflush(stdout);
 
     mod_fp::LiberarModulosFP();
