@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "mod_exec/exec_reg000.h"
 
 namespace {
@@ -14,8 +17,14 @@ TEST(ExecModules, StartUpCreatesTheRootAndProgramEndClearsIt) {
     EXPECT_EQ(mod_exec::EXEC_REG000->NomeTabela, "E000_ID");
     EXPECT_EQ(mod_exec::EXEC_REG000->LogLevel, 2);
     EXPECT_EQ(mod_exec::EXEC_REG000->CamposRegistro.Count(), 16);
-    // Every sub-module answers to the root: the tree is rooted there.
-    for (const auto* sub : mod_exec::EXEC_REG000->SubRegistros) EXPECT_EQ(sub->Parent(), mod_exec::EXEC_REG000);
+    // Every sub-module answers to the root: the tree is rooted there, and the root tries them
+    // in the order they were created.
+    std::vector<std::string> tipos;
+    for (const auto* sub : mod_exec::EXEC_REG000->SubRegistros) {
+        EXPECT_EQ(sub->Parent(), mod_exec::EXEC_REG000);
+        tipos.push_back(sub->TipoRegistro);
+    }
+    EXPECT_EQ(tipos, (std::vector<std::string>{"080", "090", "100", "999"}));
     mod_exec::LiberarModulosEXEC();
     EXPECT_EQ(mod_exec::EXEC_REG000, nullptr);
 }

@@ -27,6 +27,26 @@ TEST_F(HeaderTest, StoresItsNineColumns) {
               (std::vector<std::string>{"1|2025|15|1|BAL202500|101|2025-02-15|REC0001|USO DO ORGAO"}));
 }
 
+// Header() builds its lines from the layout itself; this line is written at the columns of
+// the file format, so a field cut one column too wide or too narrow shows here.
+TEST_F(HeaderTest, FieldsAreCutAtTheColumnsOfTheFile) {
+    const auto pad = [](std::string text, std::size_t width) { return text.append(width - text.size(), ' '); };
+    const std::string line = "000" "0000000001" " " "2025" "123456" "2" " " "BAL202500" "101" "15022025" +
+                             pad("REC0001", 20) + pad("RETIF01", 20) + "12345678000195" + pad("USO DO ORGAO", 100) +
+                             std::string(999, ' ') + "*";
+    ASSERT_EQ(line.size(), 1200u);
+    EXPECT_TRUE(Run(line + "\r\n"));
+    EXPECT_TRUE(Errors().empty());
+    EXPECT_EQ(Column("select SEQUENCIAL || '|' || e000_exercicio || '|' || e000_codmunicipio || '|' || "
+                     "e000_esferaPoder || '|' || e000_versaoLayout || '|' || e000_tipoDeclaracao || '|' || "
+                     "e000_dtGeracao || '|' || e000_UltimoRecibo || '|' || e000_usoOrgao from E000_ID"),
+              (std::vector<std::string>{"1|2025|123456|2|BAL202500|101|2025-02-15|REC0001|USO DO ORGAO"}));
+    // Cut but not stored.
+    EXPECT_EQ(root.FieldByName("e000_ReciboRetif")->AsString(), "RETIF01");
+    EXPECT_EQ(root.FieldByName("e000_CNPJOrgao")->AsString(), "12345678000195");
+    EXPECT_EQ(root.FieldByName("marcaFimRegistro")->AsString(), "*");
+}
+
 TEST_F(HeaderTest, VisibleFillerIsAnErrorButTheHeaderIsStored) {
     const struct {
         testsupport::FieldValues fillers;
