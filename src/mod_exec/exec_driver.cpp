@@ -61,6 +61,8 @@ bool TEXEC_REG000::ProcessarArquivo(const std::string& ArqEXEC2003, const std::s
         FLogL3 = LogL3;
         FErroSQL = ErroSQL;
         counters_.Reset(ErroPanel, AlertaPanel);
+        // Reset with or without a progress bar, and before the file is opened: the record
+        // count the end-of-file phase reports must never be the last run's.
         ItemGauge = 0;
         database::RecordInputFile arquivo(ArqEXEC2003);
         if (FGauge.Assigned()) {

@@ -186,13 +186,15 @@ TEST_F(DriverTest, WithoutProgressBarNothingIsShownButMessagesAreStillProcessed)
 }
 
 TEST_F(DriverTest, AFileThatCannotBeOpenedStillEndsTheRunThenReachesTheCaller) {
+    EXPECT_TRUE(Run(Header()));
+    EXPECT_EQ(window.InfArquivo.Registros, 1);
     EXPECT_THROW(root.ProcessarArquivo((copy.Folder() / "missing.txt").string(), logErro.string(),
                                        logAlerta.string(), database::ProgressGauge::Screen(),
                                        database::StatusPanel(0), database::StatusPanel(1), database::StatusPanel(2),
                                        true, true, false, false, true),
                  std::system_error);
     EXPECT_FALSE(root.LogAberto());
-    EXPECT_EQ(window.InfArquivo.Registros, 0) << "the end-of-file phase ran";
+    EXPECT_EQ(window.InfArquivo.Registros, 0) << "the end-of-file phase ran, without the last run's count";
     EXPECT_TRUE(std::filesystem::exists(logErro));
 }
 
