@@ -399,5 +399,36 @@ TEST_F(ExecReg100, EachFaultOfAnEntryGivesItsMessagesAndDecidesWhetherItIsStored
     }
 }
 
+TEST_F(ExecReg100, ABudgetLawFileSparesTheOfficersAndTheCreditorNumberButNotTheCreditorName) {
+    Exec("insert into AUX_DOCUMENTO_PREST (CODIGO_DOCUMENTO, CODIGO_COMPETENCIA, DT_INICIO_MOVIMENTACAO, "
+         "DT_FIM_MOVIMENTACAO) values (9901, 901, '2025-01-01', '2025-12-31')");
+    dm.Commit();
+    // The file is the clean monthly one with the budget law's declaration type.
+    std::vector<ExecRecord> lei = Clean();
+    NthRecord(lei, "000").Set("e000_tipoDeclaracao", "901");
+    fixture.competencia = "901";
+    // The clean file's event is not one of the budget law's: every case has that error first.
+    const LogEntry evento = E(11, "Código do evento não permitido para esta competência: 3001");
+    const std::vector<Caso> casos = {
+        {"any authorising officer and accountant",
+         Campos(0, {{"E100_CPFDOORDENADOR", "11111111111"}, {"E100_CPFDOCONTADOR", "11111111111"}}), {evento}, {},
+         true},
+        {"a creditor of zeros with a document", Campo("E100_CPFCNPJDOCREDOR", Zeros(0)), {evento}, {}, true},
+        {"a blank creditor name with a document",
+         Campo("E100_NOMEDOCREDOR", ""),
+         {evento, E(11, "Deve ser informato o Nome do credor: Sequencial do arquivo 0000000011"), E(11, kNaoValido)},
+         {}, false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        std::vector<ExecRecord> records = lei;
+        caso.altera(records);
+        ASSERT_TRUE(Roda(records));
+        EXPECT_EQ(Do(Errors(), caso.sequencial), caso.erros);
+        EXPECT_EQ(Do(Alerts(), caso.sequencial), caso.alertas);
+        EXPECT_EQ(Armazenado(caso.sequencial), caso.armazenado);
+    }
+}
+
 }  // namespace
 }  // namespace exectest
