@@ -19,6 +19,11 @@ constexpr NamedSql kQueries[] = {
     {"Aux_CCBanco",
      "select\nORGAO\n,BANCO\n,AGENCIA\n,AGENCIA_NUM\n,AGENCIA_DV\n,CONTA\n,CONTA_NUM\n,CONTA_DV\n"
      ",DESCRICAO\n,APLICACAO\nfrom AUX_CCBANCO"},
+    // The insert statement through which the set-up posts each AUX_CCBANCO row.
+    {"IBUpdateCCBanco",
+     "insert into AUX_CCBANCO (ORGAO, BANCO, AGENCIA, AGENCIA_NUM, AGENCIA_DV, CONTA, CONTA_NUM, "
+     "CONTA_DV, DESCRICAO, APLICACAO)\nvalues (:ORGAO, :BANCO, :AGENCIA, :AGENCIA_NUM, "
+     ":AGENCIA_DV, :CONTA, :CONTA_NUM, :CONTA_DV, :DESCRICAO, :APLICACAO)"},
     {"Aux_CCBanco_Delete", "delete\nfrom AUX_CCBANCO"},
     {"Aux_SldCntWS_Delete", "delete\nfrom E100_SLDCNT_WS"},
     {"Aux_OrgaoDtAtivacao",

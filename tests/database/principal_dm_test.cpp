@@ -163,6 +163,44 @@ TEST_F(PrincipalDmTest, ReportAccessorsCloseAndReopenTheirQuery) {
     EXPECT_EQ(&dm.getBG_Divergencia(), &dm.cdExtrato);
 }
 
+// The set-up's statements on the per-body tables: each bank-account column is filled from
+// the parameter of its own name and read back by the same name, and the emptying
+// statements clear their tables.
+TEST_F(PrincipalDmTest, PerBodyStatementsFillReadAndEmptyTheirTables) {
+    const std::pair<const char*, const char*> columns[] = {
+        {"ORGAO", "1234567"}, {"BANCO", "1"},      {"AGENCIA", "12345"}, {"AGENCIA_NUM", "1234"},
+        {"AGENCIA_DV", "5"},  {"CONTA", "6789"},   {"CONTA_NUM", "678"}, {"CONTA_DV", "9"},
+        {"DESCRICAO", "Movimenta\xE7\xE3o"},       {"APLICACAO", "N\xC3O"},
+    };
+    fb::Query& insert = dm.NamedQuery("IBUpdateCCBanco");
+    EXPECT_EQ(insert.SQL().rfind("insert into AUX_CCBANCO (", 0), 0u);
+    for (const auto& [column, value] : columns) insert.ParamByName(column).SetString(value);
+    insert.ExecSQL();
+
+    fb::Query& banks = dm.NamedQuery("Aux_CCBanco");
+    banks.Close();
+    banks.Open();
+    ASSERT_EQ(banks.RecordCount(), 1);
+    for (const auto& [column, value] : columns) {
+        EXPECT_EQ(banks.FieldByName(column).AsString(), value) << column;
+    }
+
+    dm.ExecSQL("insert into E100_SLDCNT_WS (unidade, codigo, conta, valor) "
+               "values ('1234567', 4911, '111110100', 5)");
+    dm.ExecSQL("insert into AUX_ORGAO (CODMUNICIPIO, CODORGAO, GESTORA, DATA_ATIVACAO) "
+               "values (15, 1234567, 'S', '2025-03-01')");
+    fb::Query& ativacao = dm.NamedQuery("Aux_OrgaoDtAtivacao");
+    ativacao.Close();
+    ativacao.ParamByName("codorgao").SetInteger(1234567);
+    ativacao.Open();
+    EXPECT_EQ(ativacao.FieldByName("data_ativacao").AsString(), "01/03/2025");
+
+    dm.NamedQuery("Aux_CCBanco_Delete").ExecSQL();
+    dm.NamedQuery("Aux_SldCntWS_Delete").ExecSQL();
+    EXPECT_EQ(Count("AUX_CCBANCO"), 0);
+    EXPECT_EQ(Count("E100_SLDCNT_WS"), 0);
+}
+
 TEST_F(PrincipalDmTest, LookupsCarryTheCalculatedDescription) {
     dm.ExecSQL("insert into AUX_MUNIC (CODMUNICIPIO, DESCRICAO) values (15, 'BELA VISTA')");
     dm.ExecSQL("insert into AUX_ORGAO (CODMUNICIPIO, CODORGAO, DESCRICAO, GESTORA) "
