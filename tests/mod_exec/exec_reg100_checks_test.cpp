@@ -399,7 +399,7 @@ TEST_F(ExecReg100, EachFaultOfAnEntryGivesItsMessagesAndDecidesWhetherItIsStored
     }
 }
 
-TEST_F(ExecReg100, ABudgetLawFileSparesTheOfficersAndTheCreditorNumberButNotTheCreditorName) {
+TEST_F(ExecReg100, WhatABudgetLawFileChecksOtherwise) {
     Exec("insert into AUX_DOCUMENTO_PREST (CODIGO_DOCUMENTO, CODIGO_COMPETENCIA, DT_INICIO_MOVIMENTACAO, "
          "DT_FIM_MOVIMENTACAO) values (9901, 901, '2025-01-01', '2025-12-31')");
     dm.Commit();
@@ -414,6 +414,15 @@ TEST_F(ExecReg100, ABudgetLawFileSparesTheOfficersAndTheCreditorNumberButNotTheC
          Campos(0, {{"E100_CPFDOORDENADOR", "11111111111"}, {"E100_CPFDOCONTADOR", "11111111111"}}), {evento}, {},
          true},
         {"a creditor of zeros with a document", Campo("E100_CPFCNPJDOCREDOR", Zeros(0)), {evento}, {}, true},
+        {"a unit is not compared with the delivering body but looked up among the municipality's",
+         Campo("E100_ORGAOUNIDADEGESTORA", "0000009999"),
+         {E(11, "Órgão inexistente na listagem de órgãos para o município selecionado ou não foi credenciado como "
+                "unidade gestora para o exercício: Órgão = 0000009999"),
+          evento,
+          E(11, "A unidade informada no registro 090 deve ser a mesma informada nos registros 100 que a ela "
+                "correspondem. Identificador do lote = 0000000001 Unidade do lote = 0000001234 Unidade no lançamento "
+                "= 0000009999")},
+         {}, true},
         {"a blank creditor name with a document",
          Campo("E100_NOMEDOCREDOR", ""),
          {evento, E(11, "Deve ser informato o Nome do credor: Sequencial do arquivo 0000000011"), E(11, kNaoValido)},
