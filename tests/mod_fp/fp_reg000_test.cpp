@@ -47,6 +47,11 @@ TEST_F(HeaderTest, StoresItsColumns) {
               esperado);
     EXPECT_EQ(dm.Data_Ini(), "01/01/2025") << "the payroll period is set by the header";
     EXPECT_EQ(dm.Data_Fim(), "31/01/2025");
+
+    // Unlike the budget-execution storage, two slashes stay a text, not null.
+    Exec("delete from F000_ID");
+    ASSERT_TRUE(Run(Header({{"F000_USOORGAO", "//"}}) + Trailer(2)));
+    EXPECT_EQ(Rows("select F000_USOORGAO from F000_ID"), (std::vector<std::vector<std::string>>{{"//"}}));
 }
 
 TEST_F(HeaderTest, FieldChecks) {
