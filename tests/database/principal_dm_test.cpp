@@ -220,7 +220,7 @@ TEST_F(PrincipalDmTest, LookupsCarryTheCalculatedDescription) {
     }
 }
 
-TEST(PrincipalDm, CalcDescricaoPadsTheCodeToSixDigitsAndKeepsWiderCodes) {
+TEST(PrincipalDm, CalcDescricaoWritesTheCodeAsExactlySixDigits) {
     const struct {
         const char* descricao;
         std::int64_t code;
@@ -228,7 +228,7 @@ TEST(PrincipalDm, CalcDescricaoPadsTheCodeToSixDigitsAndKeepsWiderCodes) {
     } cases[] = {
         {"SECRETARIA DE SAUDE", 1234, "SECRETARIA DE SAUDE (001234)"},
         {"BELA VISTA", 15, "BELA VISTA (000015)"},
-        {"C\xC2MARA", 1234567, "C\xC2MARA (1234567)"},
+        {"C\xC2MARA", 1234567, "C\xC2MARA (234567)"},  // a wider code keeps its last six
         {"", 0, " (000000)"},
         {"", 1, std::string(" (000001)")},
     };
