@@ -82,9 +82,8 @@ public:
     // The nature of an accounting event ("R", "D"), empty when unknown (event_scripts.cpp).
     std::string tipoEvento(std::string_view pCodigoEvento) const;
 
-    // "DESCRICAO (nnnnnn)": the description followed by the code as exactly six digits
-    // (the module's own zero padding: a longer code keeps its last six), cut to 100
-    // characters, the way the screens show codes. The look-ups
+    // "DESCRICAO (nnnnnn)": the description followed by the code in at least six digits
+    // (a longer code keeps all its digits), cut to 100 characters. The look-ups
     // Aux_Munic, Aux_orgao2 and Aux_orgao4 carry it as their field calcDESCRICAO.
     static std::string calcDESCRICAO(std::string_view descricao, std::int64_t code);
 

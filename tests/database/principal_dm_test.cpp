@@ -220,7 +220,7 @@ TEST_F(PrincipalDmTest, LookupsCarryTheCalculatedDescription) {
     }
 }
 
-TEST(PrincipalDm, CalcDescricaoWritesTheCodeAsExactlySixDigits) {
+TEST(PrincipalDm, CalcDescricaoPadsTheCodeToSixDigitsAndKeepsWiderCodes) {
     const struct {
         const char* descricao;
         std::int64_t code;
@@ -228,7 +228,7 @@ TEST(PrincipalDm, CalcDescricaoWritesTheCodeAsExactlySixDigits) {
     } cases[] = {
         {"SECRETARIA DE SAUDE", 1234, "SECRETARIA DE SAUDE (001234)"},
         {"BELA VISTA", 15, "BELA VISTA (000015)"},
-        {"C\xC2MARA", 1234567, "C\xC2MARA (234567)"},  // a wider code keeps its last six
+        {"C\xC2MARA", 1234567, "C\xC2MARA (1234567)"},
         {"", 0, " (000000)"},
         {"", 1, std::string(" (000001)")},
     };
