@@ -3,6 +3,18 @@
 namespace database {
 namespace {
 
+// Accounts whose previous closing balance differs from this period's opening balance; the
+// January variant compares only the two account families carried over from the budget law.
+#define CHK_SLD_TRANSF_SELECT \
+    "select a.conta\n,a.descricao\n" \
+    ",coalesce(case when c.codigo=4911 then c.valor when c.codigo=4912 then c.valor*-1 else 0 end,0) saldo_final_anterior\n" \
+    ",coalesce(case when b.codigo=4901 then b.valor when b.codigo=4902 then b.valor*-1 else 0 end,0) saldo_inicial_atual\n" \
+    "from aux_planounico a\n" \
+    "left join (select * from e100_sldcnt where codigo in (4901,4902)) b on b.conta=a.conta\n" \
+    "left join (select * from e100_sldcnt_ws where codigo in (4911,4912)) c on c.conta=a.conta and (c.unidade=b.unidade or c.unidade is null or b.unidade is null)\n" \
+    "where 1=1\nand (c.codigo in (4911,4912) or b.codigo in (4901,4902))\n" \
+    "and coalesce(case when c.codigo=4911 then c.valor when c.codigo=4912 then c.valor*-1 else 0 end,0) <> coalesce(case when b.codigo=4901 then b.valor when b.codigo=4902 then b.valor*-1 else 0 end,0)\n"
+
 constexpr NamedSql kQueries[] = {
     // Statement execution and scratch queries, filled at run time.
     {"sqlLocal", ""},
@@ -106,26 +118,9 @@ constexpr NamedSql kQueries[] = {
      "FROM E100_REL\nWHERE E100_CODIGODACONTA  LIKE '52211%'\nAND E100_CODIGODOEVENTO = 2000"},
     {"Aux_SldCnt",
      "select *\nfrom e100_sldcnt\nwhere unidade = :p_unidade\nand conta = :p_conta"},
-    {"Aux_ChkSldTransf",
-     "select a.conta\n,a.descricao\n"
-     ",coalesce(case when c.codigo=4911 then c.valor when c.codigo=4912 then c.valor*-1 else 0 end,0) saldo_final_anterior\n"
-     ",coalesce(case when b.codigo=4901 then b.valor when b.codigo=4902 then b.valor*-1 else 0 end,0) saldo_inicial_atual\n"
-     "from aux_planounico a\n"
-     "left join (select * from e100_sldcnt where codigo in (4901,4902)) b on b.conta=a.conta\n"
-     "left join (select * from e100_sldcnt_ws where codigo in (4911,4912)) c on c.conta=a.conta and (c.unidade=b.unidade or c.unidade is null or b.unidade is null)\n"
-     "where 1=1\nand (c.codigo in (4911,4912) or b.codigo in (4901,4902))\n"
-     "and coalesce(case when c.codigo=4911 then c.valor when c.codigo=4912 then c.valor*-1 else 0 end,0) <> coalesce(case when b.codigo=4901 then b.valor when b.codigo=4902 then b.valor*-1 else 0 end,0)\n"
-     "order by a.conta"},
+    {"Aux_ChkSldTransf", CHK_SLD_TRANSF_SELECT "order by a.conta"},
     {"Aux_ChkSldTransfJAN",
-     "select a.conta\n,a.descricao\n"
-     ",coalesce(case when c.codigo=4911 then c.valor when c.codigo=4912 then c.valor*-1 else 0 end,0) saldo_final_anterior\n"
-     ",coalesce(case when b.codigo=4901 then b.valor when b.codigo=4902 then b.valor*-1 else 0 end,0) saldo_inicial_atual\n"
-     "from aux_planounico a\n"
-     "left join (select * from e100_sldcnt where codigo in (4901,4902)) b on b.conta=a.conta\n"
-     "left join (select * from e100_sldcnt_ws where codigo in (4911,4912)) c on c.conta=a.conta and (c.unidade=b.unidade or c.unidade is null or b.unidade is null)\n"
-     "where 1=1\nand (c.codigo in (4911,4912) or b.codigo in (4901,4902))\n"
-     "and coalesce(case when c.codigo=4911 then c.valor when c.codigo=4912 then c.valor*-1 else 0 end,0) <> coalesce(case when b.codigo=4901 then b.valor when b.codigo=4902 then b.valor*-1 else 0 end,0)\n"
-     "and (a.conta like '52211%' or a.conta like '62211%')\norder by a.conta"},
+     CHK_SLD_TRANSF_SELECT "and (a.conta like '52211%' or a.conta like '62211%')\norder by a.conta"},
 
     // Support-table writers (AuxConfigu, Aux_Munic, AuxCompet, AuxDocPrestacao,
     // Aux_subfuncao and Aux_orgao2 are listed above).
@@ -161,6 +156,8 @@ constexpr NamedSql kQueries[] = {
     {"Aux_ChkSldFinal13", ""},
     {"sql13_Balancete", ""},
 };
+
+#undef CHK_SLD_TRANSF_SELECT
 
 }  // namespace
 
