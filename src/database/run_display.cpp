@@ -1,6 +1,7 @@
 #include "database/run_display.h"
 
 #include "database/user_interface.h"
+#include "objcomuns/number_format.h"
 
 namespace database {
 
@@ -14,6 +15,17 @@ void ProgressGauge::SetPosition(int position) const {
 
 void ProgressGauge::Step() const {
     if (assigned_) Ui().StepProgress();
+}
+
+void IncGauge(const ProgressGauge& gauge, const StatusPanel& panel, int& itemGauge) {
+    gauge.Step();
+    ++itemGauge;
+    panel.SetText("Processando item " + objcomuns::FormatGrouped(itemGauge));
+    Ui().ProcessMessages();
+}
+
+bool ConfirmaInterrupcao() {
+    return Ui().AskYesNo("Tem certeza de que deseja interromper o processamento?", MessageKind::Warning);
 }
 
 }  // namespace database

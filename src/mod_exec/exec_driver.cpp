@@ -6,6 +6,7 @@
 #include "database/record_type_table.h"
 #include "database/user_interface.h"
 #include "mod_exec/end_of_file_checks.h"
+#include "database/run_display.h"
 #include "database/run_globals.h"
 #include "mod_exec/exec_reg000.h"
 #include "objcomuns/number_format.h"
@@ -160,18 +161,10 @@ void TEXEC_REG000::ChecagensFinais() {
                        [this] { return QdeErro(); }, arquivo, database::Dm(), database::Ui());
 }
 
-void TEXEC_REG000::IncGauge() {
-    FGauge.Step();
-    ++ItemGauge;
-    FPanel.SetText("Processando item " + objcomuns::FormatGrouped(ItemGauge));
-    database::Ui().ProcessMessages();
-}
+void TEXEC_REG000::IncGauge() { database::IncGauge(FGauge, FPanel, ItemGauge); }
 
 void TEXEC_REG000::InterromperProcessarArquivo() {
-    if (database::Ui().AskYesNo("Tem certeza de que deseja interromper o processamento?",
-                                database::MessageKind::Warning)) {
-        FInterromper = true;
-    }
+    if (database::ConfirmaInterrupcao()) FInterromper = true;
 }
 
 std::optional<objcomuns::RecordResult> TEXEC_REG000::AnalisadorRegistroPC2003ProcessaRegistro(

@@ -2,6 +2,7 @@
 
 #include "database/record_reader.h"
 #include "database/record_type_table.h"
+#include "database/run_display.h"
 #include "database/run_globals.h"
 #include "database/user_interface.h"
 #include "mod_fp/fp_final_checks.h"
@@ -127,18 +128,10 @@ void TFP_REG000::FaseFinal() {
     checagem.Executar();
 }
 
-void TFP_REG000::IncGauge() {
-    FGauge.Step();
-    ++ItemGauge;
-    FPanel.SetText("Processando item " + objcomuns::FormatGrouped(ItemGauge));
-    database::Ui().ProcessMessages();
-}
+void TFP_REG000::IncGauge() { database::IncGauge(FGauge, FPanel, ItemGauge); }
 
 void TFP_REG000::InterromperProcessarArquivo() {
-    if (database::Ui().AskYesNo("Tem certeza de que deseja interromper o processamento?",
-                                database::MessageKind::Warning)) {
-        FInterromper = true;
-    }
+    if (database::ConfirmaInterrupcao()) FInterromper = true;
 }
 
 }  // namespace mod_fp
