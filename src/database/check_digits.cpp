@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "database/ext_str_to_int.h"
+#include "objcomuns/cp1252.h"
 
 namespace database {
 namespace {
@@ -31,15 +32,15 @@ constexpr Scheme kPis{"PIS/PASEP", 10, kPisFirst, {}};
 
 // Message texts are Windows-1252.
 std::string LengthMessage(const Scheme& scheme) {
-    return std::string("Comprimento do n\xFA" "mero do ") + scheme.name + " incorreto";
+    return std::string("Comprimento do nú" "mero do "_cp) + scheme.name + " incorreto";
 }
 
 std::string CharactersMessage(const Scheme& scheme) {
-    return std::string("Caracteres inv\xE1lidos no n\xFA" "mero do ") + scheme.name;
+    return std::string("Caracteres inválidos no nú" "mero do "_cp) + scheme.name;
 }
 
 std::string NotValidMessage(const std::string& what) {
-    return "O n\xFA" "mero do " + what + " informado n\xE3o \xE9 v\xE1lido";
+    return "O nú" "mero do "_cp + what + " informado não é válido"_cp;
 }
 
 int CheckDigit(std::span<const int> weights, const std::vector<int>& digits) {

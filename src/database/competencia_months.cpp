@@ -1,5 +1,7 @@
 #include "database/competencia_months.h"
 
+#include "objcomuns/cp1252.h"
+
 #include <array>
 #include <cstddef>
 
@@ -7,7 +9,7 @@ namespace database {
 namespace {
 
 constexpr std::array<std::string_view, 12> kMonths = {
-    "Janeiro", "Fevereiro", "Mar\xE7o",  "Abril",   "Maio",     "Junho",
+    "Janeiro", "Fevereiro", "Março"_cp,  "Abril",   "Maio",     "Junho",
     "Julho",   "Agosto",    "Setembro", "Outubro", "Novembro", "Dezembro",
 };
 

@@ -7,6 +7,7 @@
 #include "database/principal_frm.h"
 #include "database/str_zero.h"
 #include "database/user_interface.h"
+#include "objcomuns/cp1252.h"
 
 namespace database {
 
@@ -127,7 +128,7 @@ bool TPrincipalDM::DeleteAll() {
             // The box below reports the first failure; a lost connection fails both.
         }
         Ui().ShowMessage(MessageKind::Error,
-                         std::string("Erro na inicializa\xE7\xE3o do banco de dados.\nErro:") + e.what());
+                         std::string("Erro na inicialização do banco de dados.\nErro:"_cp) + e.what());
         return false;
     }
 }

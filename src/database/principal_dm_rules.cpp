@@ -17,6 +17,7 @@
 #include "database/principal_dm.h"
 #include "database/principal_frm.h"
 #include "database/str_zero.h"
+#include "objcomuns/cp1252.h"
 #include "objcomuns/integer_conversion.h"
 #include "objcomuns/text.h"
 
@@ -278,7 +279,7 @@ RuleResult TPrincipalDM::ValidaFPSituacaoFuncionario(std::string_view cod_situac
                                                      std::string_view cod_uo, std::string_view cod_cargo) {
     if (!YieldsRow(NamedQuery("Aux_situacao"), {{"codsituacao", cod_situacao}})) {
         return {false,
-                "O c\xF3" "digo informado para a situa\xE7\xE3o funcional \xE9 inv\xE1lido: C\xF3" "digo = " +
+                "O código informado para a situação funcional é inválido: Código = "_cp +
                     std::string(cod_situacao), std::nullopt};
     }
 
@@ -290,9 +291,9 @@ RuleResult TPrincipalDM::ValidaFPSituacaoFuncionario(std::string_view cod_situac
     cargo.Open();
     if (cargo.RecordCount() == 0) {
         cargo.Close();
-        return {false, "N\xE3o foi poss\xEDvel localizar o C\xF3" "digo do Cargo indicado no lotacionograma "
-                       "(registro 030) para a UG/UO: C\xF3" "digo do Cargo = " + std::string(cod_cargo) +
-                           ", C\xF3" "digo da UG = " + std::string(cod_ug) + ", C\xF3" "digo da UO = " +
+        return {false, "Não foi possível localizar o Código do Cargo indicado no lotacionograma "
+                       "(registro 030) para a UG/UO: Código do Cargo = "_cp + std::string(cod_cargo) +
+                           ", Código da UG = "_cp + std::string(cod_ug) + ", Código da UO = "_cp +
                            std::string(cod_uo), std::nullopt};
     }
     const std::string tipoCargo = dmlib::StrZero(cargo.FieldByName("F030_TPCARGO").AsInteger(), 2);
@@ -305,9 +306,9 @@ RuleResult TPrincipalDM::ValidaFPSituacaoFuncionario(std::string_view cod_situac
                                               dmlib::StrZero(objcomuns::StrToInt(cod_situacao), 2));
     permitida.Open();
     if (permitida.RecordCount() == 0) {
-        return {false, "O c\xF3" "digo da situa\xE7\xE3o funcional indicado n\xE3o \xE9 valido para o tipo do "
-                       "cargo no lotacionograma (registro 030) correspondente. Situa\xE7\xE3o Funcional = " +
-                           std::string(cod_situacao) + ", C\xF3" "digo do cargo = " + std::string(cod_cargo) +
+        return {false, "O código da situação funcional indicado não é valido para o tipo do "
+                       "cargo no lotacionograma (registro 030) correspondente. Situação Funcional = "_cp +
+                           std::string(cod_situacao) + ", Código do cargo = "_cp + std::string(cod_cargo) +
                            ", Tipo do Cargo = " + tipoCargo, std::nullopt};
     }
     return {true, "", std::nullopt};

@@ -3,6 +3,7 @@
 #include "database/erro_dm.h"
 #include "database/fb_error.h"
 #include "database/principal_dm.h"
+#include "objcomuns/cp1252.h"
 
 namespace database {
 
@@ -32,11 +33,11 @@ void GravarRegistroNoBanco(TPrincipalDM& dm, TErroDM& erroDM, const objcomuns::B
 void LogRegistroRecusado(const objcomuns::TAnalisadorRegistroPC2003& ObjRegistro, const RecordLog& log) {
     for (const objcomuns::TZelvani2003Field& campo : ObjRegistro.CamposRegistro) {
         if (!campo.lastValidationMSG.empty()) {
-            log("Erro de Valida\xE7\xE3o do Campo : " + campo.FieldName + " = " + campo.lastValidationMSG,
+            log("Erro de Validação do Campo : "_cp + campo.FieldName + " = " + campo.lastValidationMSG,
                 objcomuns::kLogError);
         }
     }
-    log("Registro N\xE3o V\xE1lido - Abortando", objcomuns::kLogError);
+    log("Registro Não Válido - Abortando"_cp, objcomuns::kLogError);
 }
 
 }  // namespace database

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "objcomuns/cp1252.h"
 #include "objcomuns/number_format.h"
 
 namespace mod_exec {
@@ -27,14 +28,14 @@ void FechaLote(database::TInfArquivo& arquivo, objcomuns::TAnalisadorRegistroPC2
     if (debito == arquivo.Lote_Valor && credito == arquivo.Lote_Valor) {
         // The batch agrees with its entries.
     } else if (debito != credito) {
-        modulo.Log("No lote de lan\xE7" "amento identificado como " + arquivo.Lote_Id.str() +
-                       " o total do d\xE9" "bito difere do total do cr\xE9" "dito: D = " + Valor(debito) +
+        modulo.Log("No lote de lançamento identificado como "_cp + arquivo.Lote_Id.str() +
+                       " o total do débito difere do total do crédito: D = "_cp + Valor(debito) +
                        " C = " + Valor(credito),
                    objcomuns::kLogError);
     } else {
-        modulo.Log("No lote de lan\xE7" "amento identificado como " + arquivo.Lote_Id.str() +
-                       " o valor informado do somat\xF3rio D/C difere do d\xE9" "bito/cr\xE9" "dito dos lan\xE7" "amentos "
-                       "correspondentes: Somat\xF3rio = " + Valor(arquivo.Lote_Valor) + " D = " + Valor(debito) +
+        modulo.Log("No lote de lançamento identificado como "_cp + arquivo.Lote_Id.str() +
+                       " o valor informado do somatório D/C difere do débito/crédito dos lançamentos "
+                       "correspondentes: Somatório = "_cp + Valor(arquivo.Lote_Valor) + " D = " + Valor(debito) +
                        " C = " + Valor(credito),
                    objcomuns::kLogError);
     }

@@ -1,14 +1,15 @@
 #include <algorithm>
 #include <exception>
 
-#include "database/root_record_handler.h"
 #include "database/record_reader.h"
 #include "database/record_type_table.h"
-#include "database/user_interface.h"
-#include "mod_exec/end_of_file_checks.h"
+#include "database/root_record_handler.h"
 #include "database/run_display.h"
 #include "database/run_globals.h"
+#include "database/user_interface.h"
+#include "mod_exec/end_of_file_checks.h"
 #include "mod_exec/exec_reg000.h"
+#include "objcomuns/cp1252.h"
 #include "objcomuns/number_format.h"
 
 namespace mod_exec {
@@ -87,7 +88,7 @@ bool TEXEC_REG000::ProcessarArquivo(const std::string& ArqEXEC2003, const std::s
     {
         FechaLogAoSair fechaLog(*this);
         if (FInterromper) {
-            LogMessage(this, "Processamento interrompido pelo usu\xE1rio", objcomuns::kLogAlert);
+            LogMessage(this, "Processamento interrompido pelo usuário"_cp, objcomuns::kLogAlert);
         } else {
             ChecagensFinais();
         }
@@ -114,14 +115,14 @@ bool TEXEC_REG000::LerRegistros(database::RecordInputFile& arquivo) {
             case database::RecordStep::Kind::UnknownType:
                 database::Ui().ShowMessage(database::MessageKind::Error,
                                            "Tipo de registro " + lido.tipo +
-                                               " n\xE3o permitido no arquivo. \xDAltimo sequencial v\xE1lido processado: " +
+                                               " não permitido no arquivo. Último sequencial válido processado: "_cp +
                                                ultimoSequencial);
                 return false;
             case database::RecordStep::Kind::MissingEndMark:
                 database::Ui().ShowMessage(
                     database::MessageKind::Error,
-                    "A marca de fim de registro n\xE3o foi encontrada no sequencial de arquivo " + lido.sequencial +
-                        ", tipo de registro " + lido.tipo + "... Imposs\xEDvel continuar an\xE1lise.");
+                    "A marca de fim de registro não foi encontrada no sequencial de arquivo "_cp + lido.sequencial +
+                        ", tipo de registro " + lido.tipo + "... Impossível continuar análise."_cp);
                 return false;
             case database::RecordStep::Kind::Record:
                 break;
@@ -142,13 +143,13 @@ void TEXEC_REG000::ProcessarRegistroLido(std::string_view registro, std::size_t 
                                            [](char c) { return static_cast<unsigned char>(c) < 32; });
         if (invalido != colunas.end()) {
             LogMessage(this,
-                       "Existem caracteres inv\xE1lidos (abaixo de ASCII 32) no sequencial " +
-                           database::Colunas(registro, database::kInicioSequencial, database::kColunasSequencial) + " posi\xE7\xE3o " +
+                       "Existem caracteres inválidos (abaixo de ASCII 32) no sequencial "_cp +
+                           database::Colunas(registro, database::kInicioSequencial, database::kColunasSequencial) + " posição "_cp +
                            std::to_string(invalido - colunas.begin() + 1),
                        objcomuns::kLogError);
         }
     } catch (const std::exception& e) {
-        LogMessage(this, std::string("Erro na execu\xE7\xE3o do registro: ") + e.what(), objcomuns::kLogError);
+        LogMessage(this, std::string("Erro na execução do registro: "_cp) + e.what(), objcomuns::kLogError);
     }
 }
 

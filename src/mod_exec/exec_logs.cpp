@@ -1,6 +1,7 @@
 #include "database/analysis_log_html.h"
 #include "database/run_globals.h"
 #include "mod_exec/exec_reg000.h"
+#include "objcomuns/cp1252.h"
 
 namespace mod_exec {
 
@@ -8,14 +9,14 @@ void TEXEC_REG000::AbrirLOG(const std::string& pArqLogErro, const std::string& p
     FecharLOG();
     const database::TInfArquivo& arquivo = database::InfArquivo();
     database::LogHead head;
-    head.title = "LOG de An\xE1lise do Arquivo da Execu\xE7\xE3o Or\xE7" "ament\xE1ria<BR>";
+    head.title = "LOG de Análise do Arquivo da Execução Orçamentária<BR>"_cp;
     head.startedAt = Relogio();
     head.fileLines = {
         "Arquivo: " + database::EscapeLogText(EXECFileName) + "<BR>",
-        "Munic\xEDpio: " + arquivo.MunicipioStr.str() + "<BR>",
-        "Compet\xEAncia: " + arquivo.CompetenciaStr.str() + "<BR>",
-        "Tipo de Documento: Arquivo Cont\xE1""bil<BR>",
-        "\xD3rg\xE3o/Unidade: " + arquivo.OrgaoStr.str() + "<BR>",
+        "Município: "_cp + arquivo.MunicipioStr.str() + "<BR>",
+        "Competência: "_cp + arquivo.CompetenciaStr.str() + "<BR>",
+        "Tipo de Documento: Arquivo Contábil<BR>"_cp,
+        "Órgão/Unidade: "_cp + arquivo.OrgaoStr.str() + "<BR>",
     };
     const std::string text = database::HtmlLogHead(head);
     fArqLogErro.Create(pArqLogErro);

@@ -3,9 +3,10 @@
 #include "database/account_masks.h"
 #include "database/amount_text.h"
 #include "database/principal_dm.h"
-#include "mod_exec/exec_checks.h"
 #include "database/run_globals.h"
+#include "mod_exec/exec_checks.h"
 #include "mod_exec/exec_reg000.h"
+#include "objcomuns/cp1252.h"
 #include "objcomuns/sql_value.h"
 #include "objcomuns/text.h"
 
@@ -25,9 +26,9 @@ const objcomuns::FieldLayout<TEXEC_REG080> TEXEC_REG080::kCamposRegistro[] = {
     {"FILLER1", "03. FILLER", 1, zlft_ALPHA, false, &TEXEC_REG080::EXEC_REG080CamposRegistro2Validate},
     {"E080_ORGAOUNIDADEGESTORA", "04. Unidade ", 10, zlft_NUMERIC, true,
      &TEXEC_REG080::EXEC_REG080CamposRegistro4Validate},
-    {"E080_CODIGODOSALDO", "05. C\xF3" "digo do Saldo", 4, zlft_NUMERIC, true,
+    {"E080_CODIGODOSALDO", "05. Código do Saldo"_cp, 4, zlft_NUMERIC, true,
      &TEXEC_REG080::EXEC_REG080CamposRegistro7Validate},
-    {"E080_CODIGODACONTA", "06. C\xF3" "digo da Conta", 9, zlft_NUMERIC, true,
+    {"E080_CODIGODACONTA", "06. Código da Conta"_cp, 9, zlft_NUMERIC, true,
      &TEXEC_REG080::EXEC_REG080CamposRegistro8Validate},
     {"E080_SALDO", "07. Saldo", 15, zlft_NUMERIC, true, &TEXEC_REG080::EXEC_REG080CamposRegistro12Validate},
     {"FILLER2", "08. FILLER", 1147, zlft_ALPHA, false, &TEXEC_REG080::EXEC_REG080CamposRegistro2Validate},
@@ -65,8 +66,8 @@ objcomuns::BoundStatement TEXEC_REG080::GerarInsertStatement(bool& ResError, std
     database::TInfArquivo& arquivo = database::InfArquivo();
     if (!arquivo.DeclarandoSaldos) {
         // The fields are still checked, but the empty statement keeps the record out.
-        Log("Todos as declara\xE7\xF5" "es de saldo das contas cont\xE1" "beis devem ser feitos imediatamente ap\xF3s "
-            "o registro 000, ou seja, antes de qualquer lan\xE7" "amento cont\xE1" "bil",
+        Log("Todos as declarações de saldo das contas contábeis devem ser feitos imediatamente após "
+            "o registro 000, ou seja, antes de qualquer lançamento contábil"_cp,
             kLogError);
         return {};
     }
@@ -107,7 +108,7 @@ void TEXEC_REG080::EXEC_REG080CamposRegistro4Validate(objcomuns::TZelvani2003Fie
 void TEXEC_REG080::EXEC_REG080CamposRegistro7Validate(objcomuns::TZelvani2003Field& Sender, bool& /*Result*/) {
     const std::string codigo = Sender.AsString();
     if (std::string_view("4901#4902#4911#4912#").find(codigo + "#") != std::string_view::npos) return;
-    Log("C\xF3" "digo para declara\xE7\xE3o do saldo inv\xE1lido: " + codigo, kLogError);
+    Log("Código para declaração do saldo inválido: "_cp + codigo, kLogError);
 }
 
 // Account: the only check that refuses a balance; it must be an analytic account of the
@@ -117,7 +118,7 @@ void TEXEC_REG080::EXEC_REG080CamposRegistro8Validate(objcomuns::TZelvani2003Fie
     const int situacao = database::Dm().ValidaEContaAnalitica(conta);
     Result = false;
     if (database::InfArquivo().Competencia == "901" && !conta.starts_with('5') && !conta.starts_with('6')) {
-        Log("Somente as contas dos grupos 5 e 6 s\xE3o permitidas na declara\xE7\xE3o de saldos da LOA: conta = " +
+        Log("Somente as contas dos grupos 5 e 6 são permitidas na declaração de saldos da LOA: conta = "_cp +
                 database::FormataQuebras(conta),
             kLogError);
         return;
@@ -127,7 +128,7 @@ void TEXEC_REG080::EXEC_REG080CamposRegistro8Validate(objcomuns::TZelvani2003Fie
             Log("Conta inexistente no plano de contas: " + database::FormataQuebras(conta), kLogError);
             break;
         case 2:
-            Log("A declara\xE7\xE3o de saldos dever ser feita apenas para contas anal\xEDticas: " +
+            Log("A declaração de saldos dever ser feita apenas para contas analíticas: "_cp +
                     database::FormataQuebras(conta),
                 kLogError);
             break;

@@ -7,6 +7,7 @@
 #include "database/user_interface.h"
 #include "mod_fp/fp_final_checks.h"
 #include "mod_fp/fp_reg000.h"
+#include "objcomuns/cp1252.h"
 #include "objcomuns/number_format.h"
 
 namespace mod_fp {
@@ -63,7 +64,7 @@ bool TFP_REG000::ProcessarArquivo(const std::string& ArqEXEC2003, const std::str
 
     try {
         if (FInterromper) {
-            LogMessage(this, "Processamento interrompido pelo usu\xE1rio", objcomuns::kLogAlert);
+            LogMessage(this, "Processamento interrompido pelo usuário"_cp, objcomuns::kLogAlert);
         } else {
             FaseFinal();
         }
@@ -91,15 +92,15 @@ bool TFP_REG000::LerRegistros(database::RecordInputFile& arquivo) {
                 return true;
             case database::RecordStep::Kind::UnknownType:
                 database::Ui().ShowMessage(database::MessageKind::Error,
-                                           "N\xE3o foi poss\xEDvel identificar o tipo de registro. \xDAltimo sequencial "
-                                           "processado: " +
+                                           "Não foi possível identificar o tipo de registro. Último sequencial "
+                                           "processado: "_cp +
                                                ultimoSequencial);
                 return false;
             case database::RecordStep::Kind::MissingEndMark:
                 database::Ui().ShowMessage(
                     database::MessageKind::Error,
-                    "A marca de fim de registro n\xE3o foi encontrada no sequencial de arquivo " + lido.sequencial +
-                        ", tipo de registro " + lido.tipo + "... Imposs\xEDvel continuar an\xE1lise.");
+                    "A marca de fim de registro não foi encontrada no sequencial de arquivo "_cp + lido.sequencial +
+                        ", tipo de registro " + lido.tipo + "... Impossível continuar análise."_cp);
                 return false;
             case database::RecordStep::Kind::Record:
                 break;

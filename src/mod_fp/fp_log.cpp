@@ -1,5 +1,6 @@
 #include "database/analysis_log_html.h"
 #include "mod_fp/fp_reg000.h"
+#include "objcomuns/cp1252.h"
 
 namespace mod_fp {
 
@@ -7,7 +8,7 @@ void TFP_REG000::AbrirLOG(const std::string& pArqLog) {
     FecharLOG();
     FLogName = pArqLog;
     database::LogHead head;
-    head.title = "LOG de An\xE1lise do Arquivo da Folha de Pagamento<BR>";
+    head.title = "LOG de Análise do Arquivo da Folha de Pagamento<BR>"_cp;
     head.startedAt = Relogio();
     // The payroll head names the file only, and without a line break after it.
     head.fileLines = {"Arquivo: " + database::EscapeLogText(FExecFileName)};

@@ -3,6 +3,7 @@
 #include "database/root_record_handler.h"
 #include "database/run_globals.h"
 #include "mod_fp/fp_text_content.h"
+#include "objcomuns/cp1252.h"
 
 namespace mod_fp {
 
@@ -17,15 +18,15 @@ const objcomuns::FieldLayout<TFP_REG000> TFP_REG000::kCamposRegistro[] = {
     {"TipoRegistro", "Tipo do Registro", 3, zlft_NUMERIC, false},
     {"SEQUENCIAL", "Sequencial", 10, zlft_NUMERIC},
     {"FILLER1", "FILLER1", 1, zlft_ALPHA, false},
-    {"F000_EXERCICIO", "Exerc\xED" "cio", 4, zlft_NUMERIC, true, &TFP_REG000::FP_REG000CamposRegistro3Validate},
-    {"F000_CODMUNICIPIO", "C\xF3" "digo do Munic\xED" "pio", 6, zlft_NUMERIC},
+    {"F000_EXERCICIO", "Exercício"_cp, 4, zlft_NUMERIC, true, &TFP_REG000::FP_REG000CamposRegistro3Validate},
+    {"F000_CODMUNICIPIO", "Código do Municí" "pio"_cp, 6, zlft_NUMERIC},
     {"FILLER2", "FILLER2", 2, zlft_ALPHA, false},
-    {"F000_VERSAOLAYOUT", "Vers\xE3o do Layout", 9, zlft_ALPHA},
-    {"F000_CODKRV", "C\xF3" "digo do \xD3rg\xE3o", 7, zlft_NUMERIC},
-    {"F000_COMPETENCIA", "Compet\xEAncia", 3, zlft_NUMERIC, true, &TFP_REG000::FP_REG000CamposRegistro8Validate},
-    {"F000_DTGERACAO", "Data da Gera\xE7\xE3o", 8, zlft_DATE},
+    {"F000_VERSAOLAYOUT", "Versão do Layout"_cp, 9, zlft_ALPHA},
+    {"F000_CODKRV", "Código do Órgão"_cp, 7, zlft_NUMERIC},
+    {"F000_COMPETENCIA", "Competência"_cp, 3, zlft_NUMERIC, true, &TFP_REG000::FP_REG000CamposRegistro8Validate},
+    {"F000_DTGERACAO", "Data da Geração"_cp, 8, zlft_DATE},
     {"FILLER3", "FILLER3", 1, zlft_NUMERIC, false},
-    {"F000_USOORGAO", "Uso do \xD3rg\xE3o", 50, zlft_ALPHA, true, &TFP_REG000::FP_REG000CamposRegistro11Validate},
+    {"F000_USOORGAO", "Uso do Órgão"_cp, 50, zlft_ALPHA, true, &TFP_REG000::FP_REG000CamposRegistro11Validate},
     // Read but neither stored nor checked: column 105 may hold anything.
     {"MARCADEFIMDEREGISTRO", "Marca de Fim de Registro", 1, zlft_ALPHA, false},
 };
