@@ -25,8 +25,8 @@
 #include <vector>
 
 #include "database/erro_dm.h"
-#include "database/fb_error.h"
-#include "database/fb_query.h"
+#include "firebird/fb_error.h"
+#include "firebird/fb_query.h"
 #include "database/principal_dm.h"
 #include "database/principal_frm.h"
 #include "database/user_interface.h"

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "database/ext_str_to_int.h"
+#include "objcomuns/ext_str_to_int.h"
 #include "objcomuns/cp1252.h"
 
 namespace database {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "database/rule_result.h"
-#include "database/short_string.h"
+#include "objcomuns/short_string.h"
 
 namespace database {
 

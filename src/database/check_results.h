@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "database/currency.h"
+#include "objcomuns/currency.h"
 
 namespace database {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "database/currency.h"
+#include "objcomuns/currency.h"
 #include "database/memory_table.h"
 #include "database/memory_tables.h"
 

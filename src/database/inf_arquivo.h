@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "database/currency.h"
-#include "database/short_string.h"
+#include "objcomuns/currency.h"
+#include "objcomuns/short_string.h"
 
 namespace database {
 

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "database/currency.h"
+#include "objcomuns/currency.h"
 #include "database/memory_table.h"
-#include "database/short_string.h"
+#include "objcomuns/short_string.h"
 
 namespace database {
 

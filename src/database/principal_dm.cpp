@@ -5,7 +5,7 @@
 
 #include "database/principal_dm_sql.h"
 #include "database/principal_frm.h"
-#include "database/str_zero.h"
+#include "objcomuns/str_zero.h"
 #include "database/user_interface.h"
 #include "objcomuns/cp1252.h"
 

@@ -9,9 +9,9 @@
 
 #include "database/check_results.h"
 #include "database/database_settings.h"
-#include "database/fb_database.h"
-#include "database/fb_query.h"
-#include "database/fb_transaction.h"
+#include "firebird/fb_database.h"
+#include "firebird/fb_query.h"
+#include "firebird/fb_transaction.h"
 #include "database/memory_tables.h"
 #include "database/rule_result.h"
 

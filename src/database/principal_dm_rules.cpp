@@ -13,10 +13,10 @@
 #include <string_view>
 #include <utility>
 
-#include "database/analyzer_dates.h"
+#include "objcomuns/analyzer_dates.h"
 #include "database/principal_dm.h"
 #include "database/principal_frm.h"
-#include "database/str_zero.h"
+#include "objcomuns/str_zero.h"
 #include "objcomuns/cp1252.h"
 #include "objcomuns/integer_conversion.h"
 #include "objcomuns/text.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "database/currency.h"
+#include "objcomuns/currency.h"
 #include "database/inf_arquivo.h"
 #include "objcomuns/register_module.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "database/principal_dm.h"
-#include "database/run_globals.h"
-#include "database/str_zero.h"
+#include "analysis/run_globals.h"
+#include "objcomuns/str_zero.h"
 #include "objcomuns/cp1252.h"
 #include "objcomuns/integer_conversion.h"
 

@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <exception>
 
-#include "database/record_reader.h"
-#include "database/record_type_table.h"
-#include "database/root_record_handler.h"
-#include "database/run_display.h"
-#include "database/run_globals.h"
+#include "analysis/record_reader.h"
+#include "analysis/record_type_table.h"
+#include "analysis/root_record_handler.h"
+#include "analysis/run_display.h"
+#include "analysis/run_globals.h"
 #include "database/user_interface.h"
 #include "mod_exec/end_of_file_checks.h"
 #include "mod_exec/exec_reg000.h"

@@ -1,5 +1,5 @@
-#include "database/analysis_log_html.h"
-#include "database/run_globals.h"
+#include "analysis/analysis_log_html.h"
+#include "analysis/run_globals.h"
 #include "mod_exec/exec_reg000.h"
 #include "objcomuns/cp1252.h"
 

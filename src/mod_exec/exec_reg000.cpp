@@ -1,7 +1,7 @@
 #include "mod_exec/exec_reg000.h"
 
-#include "database/char_tests.h"
-#include "database/run_globals.h"
+#include "objcomuns/char_tests.h"
+#include "analysis/run_globals.h"
 #include "mod_exec/exec_checks.h"
 #include "objcomuns/cp1252.h"
 #include "objcomuns/text.h"

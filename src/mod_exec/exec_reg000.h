@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "database/log_counters.h"
-#include "database/log_file.h"
-#include "database/log_timestamp.h"
-#include "database/run_display.h"
+#include "analysis/log_counters.h"
+#include "analysis/log_file.h"
+#include "analysis/log_timestamp.h"
+#include "analysis/run_display.h"
 #include "objcomuns/field_layout.h"
 #include "objcomuns/register_module.h"
 

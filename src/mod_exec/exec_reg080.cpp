@@ -1,9 +1,9 @@
 #include "mod_exec/exec_reg080.h"
 
-#include "database/account_masks.h"
-#include "database/amount_text.h"
+#include "objcomuns/account_masks.h"
+#include "objcomuns/amount_text.h"
 #include "database/principal_dm.h"
-#include "database/run_globals.h"
+#include "analysis/run_globals.h"
 #include "mod_exec/exec_checks.h"
 #include "mod_exec/exec_reg000.h"
 #include "objcomuns/cp1252.h"

@@ -1,8 +1,8 @@
 #include "mod_exec/exec_reg090.h"
 
-#include "database/amount_text.h"
+#include "objcomuns/amount_text.h"
 #include "database/principal_dm.h"
-#include "database/run_globals.h"
+#include "analysis/run_globals.h"
 #include "mod_exec/exec_batch.h"
 #include "mod_exec/exec_checks.h"
 #include "mod_exec/exec_reg000.h"

@@ -8,13 +8,13 @@
 #include <charconv>
 #include <optional>
 
-#include "database/account_masks.h"
-#include "database/amount_text.h"
-#include "database/char_tests.h"
+#include "objcomuns/account_masks.h"
+#include "objcomuns/amount_text.h"
+#include "objcomuns/char_tests.h"
 #include "database/event_scripts.h"
 #include "database/principal_dm.h"
-#include "database/run_globals.h"
-#include "database/str_zero.h"
+#include "analysis/run_globals.h"
+#include "objcomuns/str_zero.h"
 #include "mod_exec/exec_checks.h"
 #include "mod_exec/exec_reg100.h"
 #include "objcomuns/cp1252.h"

@@ -4,14 +4,14 @@
 
 #include <exception>
 
-#include "database/amount_text.h"
-#include "database/bank_numbers.h"
-#include "database/char_tests.h"
+#include "objcomuns/amount_text.h"
+#include "objcomuns/bank_numbers.h"
+#include "objcomuns/char_tests.h"
 #include "database/check_digits.h"
 #include "database/event_scripts.h"
-#include "database/padding.h"
+#include "objcomuns/padding.h"
 #include "database/principal_dm.h"
-#include "database/run_globals.h"
+#include "analysis/run_globals.h"
 #include "mod_exec/exec_reg100.h"
 #include "objcomuns/cp1252.h"
 #include "objcomuns/integer_conversion.h"

@@ -2,7 +2,7 @@
 
 #include "mod_exec/exec_batch.h"
 #include "mod_exec/exec_checks.h"
-#include "database/run_globals.h"
+#include "analysis/run_globals.h"
 #include "mod_exec/exec_reg000.h"
 
 namespace mod_exec {

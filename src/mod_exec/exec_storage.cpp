@@ -1,5 +1,5 @@
-#include "database/record_storage.h"
-#include "database/run_globals.h"
+#include "analysis/record_storage.h"
+#include "analysis/run_globals.h"
 #include "mod_exec/exec_reg000.h"
 
 namespace mod_exec {

@@ -1,9 +1,9 @@
 #include <exception>
 
-#include "database/record_reader.h"
-#include "database/record_type_table.h"
-#include "database/run_display.h"
-#include "database/run_globals.h"
+#include "analysis/record_reader.h"
+#include "analysis/record_type_table.h"
+#include "analysis/run_display.h"
+#include "analysis/run_globals.h"
 #include "database/user_interface.h"
 #include "mod_fp/fp_final_checks.h"
 #include "mod_fp/fp_reg000.h"

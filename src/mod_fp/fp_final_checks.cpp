@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "database/check_digits.h"
-#include "database/fb_query.h"
+#include "firebird/fb_query.h"
 #include "database/principal_dm.h"
-#include "database/str_zero.h"
+#include "objcomuns/str_zero.h"
 #include "database/user_interface.h"
 #include "objcomuns/cp1252.h"
 #include "objcomuns/register_module.h"

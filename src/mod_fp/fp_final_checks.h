@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "database/run_display.h"
+#include "analysis/run_display.h"
 
 namespace database {
 class TPrincipalDM;

@@ -1,4 +1,4 @@
-#include "database/analysis_log_html.h"
+#include "analysis/analysis_log_html.h"
 #include "mod_fp/fp_reg000.h"
 #include "objcomuns/cp1252.h"
 

@@ -1,7 +1,7 @@
 #include "mod_fp/fp_reg000.h"
 
-#include "database/root_record_handler.h"
-#include "database/run_globals.h"
+#include "analysis/root_record_handler.h"
+#include "analysis/run_globals.h"
 #include "mod_fp/fp_text_content.h"
 #include "objcomuns/cp1252.h"
 

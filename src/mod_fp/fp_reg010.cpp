@@ -1,7 +1,7 @@
 #include "mod_fp/fp_reg010.h"
 
 #include "database/check_digits.h"
-#include "database/run_globals.h"
+#include "analysis/run_globals.h"
 #include "mod_fp/fp_reg000.h"
 #include "objcomuns/cp1252.h"
 

@@ -1,6 +1,6 @@
 #include "mod_fp/fp_reg020.h"
 
-#include "database/run_globals.h"
+#include "analysis/run_globals.h"
 #include "mod_fp/fp_reg010.h"
 #include "objcomuns/cp1252.h"
 

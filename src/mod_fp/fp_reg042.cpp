@@ -1,6 +1,6 @@
 #include "mod_fp/fp_reg042.h"
 
-#include "database/run_globals.h"
+#include "analysis/run_globals.h"
 #include "mod_fp/fp_reg040.h"
 #include "objcomuns/cp1252.h"
 

@@ -1,6 +1,6 @@
 #include "mod_fp/fp_text_content.h"
 
-#include "database/char_tests.h"
+#include "objcomuns/char_tests.h"
 #include "objcomuns/cp1252.h"
 #include "objcomuns/text.h"
 

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "database/fb_error.h"
+#include "firebird/fb_error.h"
 #include "database/principal_dm_sql.h"
 #include "support/fake_main_window.h"
 #include "support/test_database.h"

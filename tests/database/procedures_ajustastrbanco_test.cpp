@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "database/bank_numbers.h"
+#include "objcomuns/bank_numbers.h"
 #include "support/installed_db_session.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "database/account_masks.h"
+#include "objcomuns/account_masks.h"
 #include "database/principal_dm.h"
 #include "exec_clean_file_run.h"
 #include "support/cp1252.h"

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "database/fb_query.h"
+#include "firebird/fb_query.h"
 #include "support/analysis_log_reader.h"
 #include "support/sql_helpers.h"
 

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "database/competencia_months.h"
-#include "database/fb_query.h"
+#include "objcomuns/competencia_months.h"
+#include "firebird/fb_query.h"
 #include "mod_exec/exec_batch.h"
 
 namespace testsupport {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
-#include "database/account_masks.h"
-#include "database/bank_numbers.h"
+#include "objcomuns/account_masks.h"
+#include "objcomuns/bank_numbers.h"
 #include "database/principal_dm.h"
 
 namespace testsupport {
