@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdio>
 
-namespace database {
+namespace analysis {
 namespace {
 
 constexpr std::array<std::string_view, 5> kLevelLabels = {
@@ -167,4 +167,4 @@ std::string HtmlLogMessage(int tipoMensagem, std::int32_t sequencial, std::strin
     return std::move(block).Text();
 }
 
-}  // namespace database
+}  // namespace analysis

@@ -7,7 +7,7 @@
 
 #include "analysis/log_timestamp.h"
 
-namespace database {
+namespace analysis {
 
 // The HTML of the analysis logs, shared by the budget-execution and payroll drivers: the
 // head of a log page and the bordered table of one message. Texts are Windows-1252 bytes;
@@ -41,4 +41,4 @@ enum class RedLabel { ErrorsOnly, EveryLevel };
 std::string HtmlLogMessage(int tipoMensagem, std::int32_t sequencial, std::string_view tipoRegistro,
                            std::string_view mensagem, RedLabel redLabel);
 
-}  // namespace database
+}  // namespace analysis

@@ -2,7 +2,7 @@
 
 #include "objcomuns/number_format.h"
 
-namespace database {
+namespace analysis {
 
 void LogCounters::Reset(StatusPanel erroPanel, StatusPanel alertaPanel) {
     qdeErro_ = 0;
@@ -21,4 +21,4 @@ void LogCounters::Count(int tipoMensagem) {
     }
 }
 
-}  // namespace database
+}  // namespace analysis

@@ -2,7 +2,7 @@
 
 #include "analysis/run_display.h"
 
-namespace database {
+namespace analysis {
 
 // The error and alert counts of an analysis run. Both drivers count every message of
 // level 0 and 1, whether or not their log writes it, and show the counts as they grow.
@@ -24,4 +24,4 @@ private:
     StatusPanel alertaPanel_;
 };
 
-}  // namespace database
+}  // namespace analysis

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <system_error>
 
-namespace database {
+namespace analysis {
 namespace {
 
 [[noreturn]] void Fail(const char* what, const std::string& path) {
@@ -35,4 +35,4 @@ void LogFile::Close() {
     if (std::fclose(file) != 0) Fail("Cannot write the log file", path_);
 }
 
-}  // namespace database
+}  // namespace analysis

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace database {
+namespace analysis {
 
 // One analysis log page being written: created anew (any old content is lost) and written
 // byte for byte. Closing writes out what is still buffered.
@@ -29,4 +29,4 @@ private:
     std::string path_;
 };
 
-}  // namespace database
+}  // namespace analysis

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
-namespace database {
+namespace analysis {
 
 LocalDateTime NowLocal() {
     const std::time_t now = std::time(nullptr);
@@ -20,4 +20,4 @@ std::string FormatLogTimestamp(const LocalDateTime& time) {
     return text;
 }
 
-}  // namespace database
+}  // namespace analysis

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-namespace database {
+namespace analysis {
 
 // A local date and time as the logs print it.
 struct LocalDateTime {
@@ -28,4 +28,4 @@ using LogClock = std::function<LocalDateTime()>;
 // the year in four, as in 05.03.2025 ( 14:07.09 ).
 std::string FormatLogTimestamp(const LocalDateTime& time);
 
-}  // namespace database
+}  // namespace analysis

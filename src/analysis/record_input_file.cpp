@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <system_error>
 
-namespace database {
+namespace analysis {
 namespace {
 
 [[noreturn]] void Fail(const char* what, const std::string& path) {
@@ -28,4 +28,4 @@ void RecordInputFile::SeekBack(std::size_t count) {
     if (std::fseek(file_, -static_cast<long>(count), SEEK_CUR) != 0) Fail("Cannot read", path_);
 }
 
-}  // namespace database
+}  // namespace analysis

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-namespace database {
+namespace analysis {
 
 // An input file read as raw bytes, the way the drivers read records: a few bytes to peek
 // at the type, a step back, then the whole record.
@@ -27,4 +27,4 @@ private:
     std::string path_;
 };
 
-}  // namespace database
+}  // namespace analysis

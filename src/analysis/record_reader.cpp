@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace database {
+namespace analysis {
 
 std::string Colunas(std::string_view registro, std::size_t first, std::size_t length) {
     if (first >= registro.size()) return {};
@@ -35,4 +35,4 @@ RecordStep ReadRecord(RecordInputFile& arquivo, const RecordTypeTable& tipos, st
     return step;
 }
 
-}  // namespace database
+}  // namespace analysis

@@ -8,7 +8,7 @@
 #include "analysis/record_input_file.h"
 #include "analysis/record_type_table.h"
 
-namespace database {
+namespace analysis {
 
 // Columns of every record of both file kinds: 1-3 the type, 4-13 the sequential, then the
 // record, its end mark "*" in its last column, and CR LF.
@@ -37,4 +37,4 @@ struct RecordStep {
 // the file, or without "*" in its last column, is MissingEndMark.
 RecordStep ReadRecord(RecordInputFile& arquivo, const RecordTypeTable& tipos, std::vector<char>& buffer);
 
-}  // namespace database
+}  // namespace analysis

@@ -5,9 +5,9 @@
 #include "database/principal_dm.h"
 #include "objcomuns/cp1252.h"
 
-namespace database {
+namespace analysis {
 
-void GravarRegistroNoBanco(TPrincipalDM& dm, TErroDM& erroDM, const objcomuns::BoundStatement& statement,
+void GravarRegistroNoBanco(database::TPrincipalDM& dm, database::TErroDM& erroDM, const objcomuns::BoundStatement& statement,
                            const objcomuns::TAnalisadorRegistroPC2003& ObjRegistro, const RecordLog& log,
                            std::optional<int> erroSqlLevel) {
     const std::string literal = statement.Render();
@@ -40,4 +40,4 @@ void LogRegistroRecusado(const objcomuns::TAnalisadorRegistroPC2003& ObjRegistro
     log("Registro Não Válido - Abortando"_cp, objcomuns::kLogError);
 }
 
-}  // namespace database
+}  // namespace analysis

@@ -8,9 +8,11 @@
 #include "objcomuns/register_module.h"
 
 namespace database {
-
 class TPrincipalDM;
 class TErroDM;
+}  // namespace database
+
+namespace analysis {
 
 // How a driver logs a message about the record being stored (the driver knows which
 // module the entry names).
@@ -28,7 +30,7 @@ using RecordLog = std::function<void(const std::string& Mensagem, int tipoMensag
 //
 // A failed record does not stop the run: only a failure to start the transaction, to roll
 // back or of the translation's own look-up leaves this function.
-void GravarRegistroNoBanco(TPrincipalDM& dm, TErroDM& erroDM, const objcomuns::BoundStatement& statement,
+void GravarRegistroNoBanco(database::TPrincipalDM& dm, database::TErroDM& erroDM, const objcomuns::BoundStatement& statement,
                            const objcomuns::TAnalisadorRegistroPC2003& ObjRegistro, const RecordLog& log,
                            std::optional<int> erroSqlLevel);
 
@@ -36,4 +38,4 @@ void GravarRegistroNoBanco(TPrincipalDM& dm, TErroDM& erroDM, const objcomuns::B
 // "Registro Não Válido - Abortando", all at level 0.
 void LogRegistroRecusado(const objcomuns::TAnalisadorRegistroPC2003& ObjRegistro, const RecordLog& log);
 
-}  // namespace database
+}  // namespace analysis

@@ -4,7 +4,7 @@
 
 #include "objcomuns/integer_conversion.h"
 
-namespace database {
+namespace analysis {
 namespace {
 
 // "#", three characters of type and "@" come before the length.
@@ -30,4 +30,4 @@ std::optional<int> RecordTypeTable::Length(std::string_view tipo) const {
     return LengthAt(entry);
 }
 
-}  // namespace database
+}  // namespace analysis

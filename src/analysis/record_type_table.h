@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace database {
+namespace analysis {
 
 // A driver's table of the record types it accepts and their lengths, written as one text:
 // for each type "#", the three characters of the type, "@" and the length in a fixed
@@ -28,4 +28,4 @@ private:
     int maxLength_ = 0;
 };
 
-}  // namespace database
+}  // namespace analysis

@@ -1,6 +1,6 @@
 #include "analysis/root_record_handler.h"
 
-namespace database {
+namespace analysis {
 
 std::optional<objcomuns::RecordResult> ProcessaRegistroDaRaiz(
     objcomuns::TAnalisadorRegistroPC2003& raiz, const std::string& p_TipoRegistro, std::int32_t p_sequencia,
@@ -28,4 +28,4 @@ std::optional<objcomuns::RecordResult> ProcessaRegistroDaRaiz(
     return objcomuns::RecordResult::NoSubModule(p_sequencia, p_TipoRegistro);
 }
 
-}  // namespace database
+}  // namespace analysis

@@ -9,7 +9,7 @@
 #include "objcomuns/record_result.h"
 #include "objcomuns/register_module.h"
 
-namespace database {
+namespace analysis {
 
 // The record handler of a file's root module, the header register 000 of both file kinds:
 // a 000 record is loaded and stored through `gravar`; any other type goes to the first
@@ -19,4 +19,4 @@ std::optional<objcomuns::RecordResult> ProcessaRegistroDaRaiz(
     objcomuns::TAnalisadorRegistroPC2003& raiz, const std::string& p_TipoRegistro, std::int32_t p_sequencia,
     std::string_view p_DadosTXT, const std::function<std::optional<objcomuns::RecordResult>()>& gravar);
 
-}  // namespace database
+}  // namespace analysis

@@ -3,29 +3,29 @@
 #include "database/user_interface.h"
 #include "objcomuns/number_format.h"
 
-namespace database {
+namespace analysis {
 
 void StatusPanel::SetText(std::string_view text) const {
-    if (index_) Ui().SetStatusText(*index_, text);
+    if (index_) database::Ui().SetStatusText(*index_, text);
 }
 
 void ProgressGauge::SetPosition(int position) const {
-    if (assigned_) Ui().SetProgressPosition(position);
+    if (assigned_) database::Ui().SetProgressPosition(position);
 }
 
 void ProgressGauge::Step() const {
-    if (assigned_) Ui().StepProgress();
+    if (assigned_) database::Ui().StepProgress();
 }
 
 void IncGauge(const ProgressGauge& gauge, const StatusPanel& panel, int& itemGauge) {
     gauge.Step();
     ++itemGauge;
     panel.SetText("Processando item " + objcomuns::FormatGrouped(itemGauge));
-    Ui().ProcessMessages();
+    database::Ui().ProcessMessages();
 }
 
 bool ConfirmaInterrupcao() {
-    return Ui().AskYesNo("Tem certeza de que deseja interromper o processamento?", MessageKind::Warning);
+    return database::Ui().AskYesNo("Tem certeza de que deseja interromper o processamento?", database::MessageKind::Warning);
 }
 
-}  // namespace database
+}  // namespace analysis

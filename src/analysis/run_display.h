@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-namespace database {
+namespace analysis {
 
 // A status-bar panel handed to a long operation (panel 0, 1 or 2 of the screen), or none.
 // The drivers receive their progress text and counter panels this way and write to them
@@ -46,4 +46,4 @@ void IncGauge(const ProgressGauge& gauge, const StatusPanel& panel, int& itemGau
 // The question a driver asks when the user presses the interruption button: true on Yes.
 bool ConfirmaInterrupcao();
 
-}  // namespace database
+}  // namespace analysis

@@ -4,21 +4,21 @@
 
 #include "database/principal_frm.h"
 
-namespace database {
+namespace analysis {
 
-TPrincipalDM& Dm() {
-    if (PrincipalDM == nullptr) throw std::logic_error("No data module");
-    return *PrincipalDM;
+database::TPrincipalDM& Dm() {
+    if (database::PrincipalDM == nullptr) throw std::logic_error("No data module");
+    return *database::PrincipalDM;
 }
 
-TErroDM& Erro() {
-    if (ErroDM == nullptr) throw std::logic_error("No error translation");
-    return *ErroDM;
+database::TErroDM& Erro() {
+    if (database::ErroDM == nullptr) throw std::logic_error("No error translation");
+    return *database::ErroDM;
 }
 
-TInfArquivo& InfArquivo() {
-    if (principalFRM == nullptr) throw std::logic_error("No main window");
-    return principalFRM->InfArquivo;
+database::TInfArquivo& InfArquivo() {
+    if (database::principalFRM == nullptr) throw std::logic_error("No main window");
+    return database::principalFRM->InfArquivo;
 }
 
-}  // namespace database
+}  // namespace analysis

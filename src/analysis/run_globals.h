@@ -4,14 +4,14 @@
 #include "database/inf_arquivo.h"
 #include "database/principal_dm.h"
 
-namespace database {
+namespace analysis {
 
 // The globals an analysis run works with, as references: std::logic_error when the
 // start-up routine (or a test) has not set the one asked for, instead of a null pointer
 // met in the middle of a run.
-TPrincipalDM& Dm();
-TErroDM& Erro();
+database::TPrincipalDM& Dm();
+database::TErroDM& Erro();
 // The file-information record of the main window (principalFRM).
-TInfArquivo& InfArquivo();
+database::TInfArquivo& InfArquivo();
 
-}  // namespace database
+}  // namespace analysis

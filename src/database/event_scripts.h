@@ -45,6 +45,6 @@ std::string TipoEvento(const MemoryTable<RegEventoRow>& cdRegEventos, std::strin
 // Adds one entry whose contract check failed to its event's row (created when missing):
 // the value to VALORACU, one to QDEACU. The supplier and the contract are not kept.
 void AcuErrContratos(MemoryTable<RegErrContratoRow>& cdRegErrContratos, std::int32_t pEvento,
-                     std::string_view pFornecedor, std::string_view pContrato, Currency pValor);
+                     std::string_view pFornecedor, std::string_view pContrato, objcomuns::Currency pValor);
 
 }  // namespace database

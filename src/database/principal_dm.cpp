@@ -170,7 +170,7 @@ const MemoryTable<ExtratoRow>& TPrincipalDM::getBG_Divergencia() const { return 
 void TPrincipalDM::ResetErrContratos() { cdRegErrContratos.EmptyDataSet(); }
 
 std::string TPrincipalDM::calcDESCRICAO(std::string_view descricao, std::int64_t code) {
-    const ShortString<100> text(std::string(descricao) + " (" + fnLib1::StrZero(code, 6) + ")");
+    const objcomuns::ShortString<100> text(std::string(descricao) + " (" + objcomuns::fnLib1::StrZero(code, 6) + ")");
     return text.str();
 }
 

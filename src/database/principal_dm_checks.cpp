@@ -45,8 +45,8 @@ TotDCResult TPrincipalDM::ValidaTotDC() {
     const std::int64_t vD = Cents(q, "vd");
     const std::int64_t vC = Cents(q, "vc");
     q.Close();
-    return {vD == vC && vD != 0, objcomuns::FormatCents(vD), objcomuns::FormatCents(vC), Currency::FromCents(vD),
-            Currency::FromCents(vC)};
+    return {vD == vC && vD != 0, objcomuns::FormatCents(vD), objcomuns::FormatCents(vC), objcomuns::Currency::FromCents(vD),
+            objcomuns::Currency::FromCents(vC)};
 }
 
 CheckResult TPrincipalDM::ValidaSaldosFinais() {

@@ -19,7 +19,7 @@ bool Mensal(const std::string& competencia) { return competencia >= "101" && com
 // period without movement on purpose, so ask before calling it a fault.
 bool DeclaraSemMovimento(const database::TotDCResult& totais, const database::TInfArquivo& infArquivo,
                          int qdeErro, database::UserInterface& ui) {
-    if (totais.debit != database::Currency() || totais.credit != database::Currency()) return false;
+    if (totais.debit != objcomuns::Currency() || totais.credit != objcomuns::Currency()) return false;
     if (!infArquivo.PossuiDeclaracaoSaldos || qdeErro != 0) return false;
     return ui.AskYesNo(
         "Este arquivo possui saldos iniciais e finais declarados e movimentação a débito e a "

@@ -8,7 +8,7 @@
 namespace mod_exec {
 namespace {
 
-std::string Valor(database::Currency valor) { return objcomuns::FormatMoney(valor.TenThousandths()); }
+std::string Valor(objcomuns::Currency valor) { return objcomuns::FormatMoney(valor.TenThousandths()); }
 
 }  // namespace
 
@@ -23,8 +23,8 @@ void IniciaLotes(database::TInfArquivo& arquivo) {
 void FechaLote(database::TInfArquivo& arquivo, objcomuns::TAnalisadorRegistroPC2003& modulo) {
     if (arquivo.Lote_Id == database::kLoteIdNaoIniciado) return;
 
-    const database::Currency debito = arquivo.Lote_AcumD;
-    const database::Currency credito = arquivo.Lote_AcumC;
+    const objcomuns::Currency debito = arquivo.Lote_AcumD;
+    const objcomuns::Currency credito = arquivo.Lote_AcumC;
     if (debito == arquivo.Lote_Valor && credito == arquivo.Lote_Valor) {
         // The batch agrees with its entries.
     } else if (debito != credito) {
@@ -44,7 +44,7 @@ void FechaLote(database::TInfArquivo& arquivo, objcomuns::TAnalisadorRegistroPC2
 }
 
 void AbreLote(database::TInfArquivo& arquivo, std::string_view id, std::string_view unidade, std::string_view data,
-              database::Currency valor) {
+              objcomuns::Currency valor) {
     arquivo.Lote_Id = id;
     arquivo.Lote_Unidade = unidade;
     arquivo.Lote_Data = data;

@@ -24,18 +24,18 @@ void ValidaFiller(objcomuns::TAnalisadorRegistroPC2003& modulo, const objcomuns:
 }
 
 void ValidaUnidadeGestora(objcomuns::TAnalisadorRegistroPC2003& modulo, const objcomuns::TZelvani2003Field& campo) {
-    const database::TInfArquivo& arquivo = database::InfArquivo();
+    const database::TInfArquivo& arquivo = analysis::InfArquivo();
     const std::string unidade = campo.AsString();
     if (EhPrestacaoMensal(arquivo.Competencia)) {
         // Every digit is kept, so a unit wider than the body code never matches it.
         const std::optional<std::int32_t> valor = objcomuns::TryStrToInt(unidade);
-        if (!valor || database::fnLib1::StrZero(*valor, 7) != arquivo.Orgao.str()) {
+        if (!valor || objcomuns::fnLib1::StrZero(*valor, 7) != arquivo.Orgao.str()) {
             modulo.Log("Nas prestações de contas mensais não é permitido lançamentos contábeis de "
                        "órgão diferente do responsável pela entrega do arquivo: Órgão no lançamento "
                        "contábil = "_cp + unidade + " Órgão responsável pelo arquivo = "_cp + arquivo.Orgao.str(),
                        objcomuns::kLogError);
         }
-    } else if (!database::Dm().ValidaOrgao(unidade)) {
+    } else if (!analysis::Dm().ValidaOrgao(unidade)) {
         modulo.Log("Órgão inexistente na listagem de órgãos para o município selecionado ou não foi "
                    "credenciado como unidade gestora para o exercício: Órgão = "_cp + unidade,
                    objcomuns::kLogError);
@@ -44,12 +44,12 @@ void ValidaUnidadeGestora(objcomuns::TAnalisadorRegistroPC2003& modulo, const ob
 
 void ValidaCodigoEvento(objcomuns::TAnalisadorRegistroPC2003& modulo, std::string_view evento) {
     // Events compare as the decimal text of their code: 01100 is not the event 1100.
-    const bool temRoteiro = database::Dm().cdEventos.Find([evento](const database::EventoRow& row) {
+    const bool temRoteiro = analysis::Dm().cdEventos.Find([evento](const database::EventoRow& row) {
         return std::to_string(row.Evento) == evento;
     }) != nullptr;
     if (!temRoteiro) {
         modulo.Log("Código do evento inválido: "_cp + std::string(evento), objcomuns::kLogError);
-    } else if (database::InfArquivo().Competencia == "901" && std::string_view("1100;1101;1102;2000").find(evento) == std::string_view::npos) {
+    } else if (analysis::InfArquivo().Competencia == "901" && std::string_view("1100;1101;1102;2000").find(evento) == std::string_view::npos) {
         modulo.Log("Código do evento não permitido para esta competência: "_cp + std::string(evento),
                    objcomuns::kLogError);
     }

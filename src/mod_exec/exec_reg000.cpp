@@ -54,17 +54,17 @@ void TEXEC_REG000::EXEC_REG000CamposRegistro2Validate(objcomuns::TZelvani2003Fie
 
 // Fiscal year: the rule's verdict, without a message of its own.
 void TEXEC_REG000::EXEC_REG000CamposRegistro3Validate(objcomuns::TZelvani2003Field& Sender, bool& Result) {
-    Result = database::Dm().ValidaExercicio(Sender.AsString());
+    Result = analysis::Dm().ValidaExercicio(Sender.AsString());
 }
 
 // Declaration type: the rule also fixes the period the later records are checked against.
 void TEXEC_REG000::EXEC_REG000CamposRegistro8Validate(objcomuns::TZelvani2003Field& Sender, bool& Result) {
-    Result = database::Dm().ValidaTipoDeclaracao(Sender.AsString());
+    Result = analysis::Dm().ValidaTipoDeclaracao(Sender.AsString());
 }
 
 // Text content: a control character inside the text refuses the header.
 void TEXEC_REG000::EXEC_REG000CamposRegistro13Validate(objcomuns::TZelvani2003Field& Sender, bool& Result) {
-    if (database::StringEhValida(objcomuns::Trim(Sender.AsString()))) return;
+    if (objcomuns::StringEhValida(objcomuns::Trim(Sender.AsString()))) return;
     LogMessage(this,
                "Existem caracteres inválidos (abaixo de ASCII 32) no conteúdo do campo '"_cp +
                    Sender.FieldAlias + "'",

@@ -50,7 +50,7 @@ TEXEC_REG080::TEXEC_REG080(TEXEC_REG000& root) : root_(root) {
 
 std::optional<objcomuns::RecordResult> TEXEC_REG080::AnalisadorRegistroPC2003ProcessaRegistro(
     const std::string& /*p_TipoRegistro*/, std::int32_t /*p_sequencia*/, std::string_view p_DadosTXT) {
-    if (database::InfArquivo().ArquivoEncerrado) {
+    if (analysis::InfArquivo().ArquivoEncerrado) {
         Log(std::string(kMsgRegistroAposEncerramento), kLogError);
         return std::nullopt;
     }
@@ -63,7 +63,7 @@ objcomuns::BoundStatement TEXEC_REG080::GerarInsertStatement(bool& ResError, std
     objcomuns::BoundStatement insert = TAnalisadorRegistroPC2003::GerarInsertStatement(ResError, ResMessage);
     if (ResError) return insert;
 
-    database::TInfArquivo& arquivo = database::InfArquivo();
+    database::TInfArquivo& arquivo = analysis::InfArquivo();
     if (!arquivo.DeclarandoSaldos) {
         // The fields are still checked, but the empty statement keeps the record out.
         Log("Todos as declarações de saldo das contas contábeis devem ser feitos imediatamente após "
@@ -76,7 +76,7 @@ objcomuns::BoundStatement TEXEC_REG080::GerarInsertStatement(bool& ResError, std
     const std::string conta = FieldByName("E080_CODIGODACONTA")->AsString();
     const std::string codigo = FieldByName("E080_CODIGODOSALDO")->AsString();
     objcomuns::BoundStatement corpo;
-    const database::RuleResult existe = database::Dm().JahExisteSaldo(unidade, conta, codigo);
+    const database::RuleResult existe = analysis::Dm().JahExisteSaldo(unidade, conta, codigo);
     if (existe.verdict) {
         // Stored again, but posted once only.
         Log(existe.message, kLogError);
@@ -115,21 +115,21 @@ void TEXEC_REG080::EXEC_REG080CamposRegistro7Validate(objcomuns::TZelvani2003Fie
 // chart, and of the groups 5 or 6 in a budget-law file.
 void TEXEC_REG080::EXEC_REG080CamposRegistro8Validate(objcomuns::TZelvani2003Field& Sender, bool& Result) {
     const std::string conta = Sender.AsString();
-    const int situacao = database::Dm().ValidaEContaAnalitica(conta);
+    const int situacao = analysis::Dm().ValidaEContaAnalitica(conta);
     Result = false;
-    if (database::InfArquivo().Competencia == "901" && !conta.starts_with('5') && !conta.starts_with('6')) {
+    if (analysis::InfArquivo().Competencia == "901" && !conta.starts_with('5') && !conta.starts_with('6')) {
         Log("Somente as contas dos grupos 5 e 6 são permitidas na declaração de saldos da LOA: conta = "_cp +
-                database::FormataQuebras(conta),
+                objcomuns::FormataQuebras(conta),
             kLogError);
         return;
     }
     switch (situacao) {
         case 0:
-            Log("Conta inexistente no plano de contas: " + database::FormataQuebras(conta), kLogError);
+            Log("Conta inexistente no plano de contas: " + objcomuns::FormataQuebras(conta), kLogError);
             break;
         case 2:
             Log("A declaração de saldos dever ser feita apenas para contas analíticas: "_cp +
-                    database::FormataQuebras(conta),
+                    objcomuns::FormataQuebras(conta),
                 kLogError);
             break;
         default:
@@ -140,7 +140,7 @@ void TEXEC_REG080::EXEC_REG080CamposRegistro8Validate(objcomuns::TZelvani2003Fie
 // Balance value: a number above zero; a text that is no number raises the conversion
 // error, which ends the record's checks.
 void TEXEC_REG080::EXEC_REG080CamposRegistro12Validate(objcomuns::TZelvani2003Field& Sender, bool& /*Result*/) {
-    if (database::CentsTextToCurrency(objcomuns::Trim(Sender.AsString())) > database::Currency{}) return;
+    if (objcomuns::CentsTextToCurrency(objcomuns::Trim(Sender.AsString())) > objcomuns::Currency{}) return;
     Log("Valor do saldo declarado deve ser maior que zero", kLogError);
 }
 

@@ -51,7 +51,7 @@ TEXEC_REG090::TEXEC_REG090(TEXEC_REG000& root) : root_(root) {
 
 std::optional<objcomuns::RecordResult> TEXEC_REG090::AnalisadorRegistroPC2003ProcessaRegistro(
     const std::string& /*p_TipoRegistro*/, std::int32_t /*p_sequencia*/, std::string_view p_DadosTXT) {
-    database::TInfArquivo& arquivo = database::InfArquivo();
+    database::TInfArquivo& arquivo = analysis::InfArquivo();
     if (arquivo.ArquivoEncerrado) {
         Log(std::string(kMsgRegistroAposEncerramento), kLogError);
         return std::nullopt;
@@ -65,7 +65,7 @@ std::optional<objcomuns::RecordResult> TEXEC_REG090::AnalisadorRegistroPC2003Pro
     FechaLote(arquivo, *this);
     AbreLote(arquivo, FieldByName("E090_IDENTIFICADOR")->AsString(),
              FieldByName("E090_ORGAOUNIDADEGESTORA")->AsString(), FieldByName("E090_DATA")->AsString(),
-             database::CentsTextToCurrency(objcomuns::Trim(FieldByName("E090_VALOR")->AsString())));
+             objcomuns::CentsTextToCurrency(objcomuns::Trim(FieldByName("E090_VALOR")->AsString())));
     return resultado;
 }
 
@@ -80,7 +80,7 @@ void TEXEC_REG090::EXEC_REG090CamposRegistro3Validate(objcomuns::TZelvani2003Fie
 // Batch date: inside the declaration period the header fixed.
 void TEXEC_REG090::EXEC_REG090CamposRegistro5Validate(objcomuns::TZelvani2003Field& Sender, bool& /*Result*/) {
     const std::string data = Sender.AsString();
-    if (database::Dm().ValidaEDataPeriodoReg100(data)) return;
+    if (analysis::Dm().ValidaEDataPeriodoReg100(data)) return;
     Log("Data do lote de lançamentos fora do perí" "odo permitido para esta competência. Data = "_cp + data,
         kLogError);
 }
@@ -98,7 +98,7 @@ void TEXEC_REG090::EXEC_REG090CamposRegistro7Validate(objcomuns::TZelvani2003Fie
 // Declared sum: a number above zero; a text that is no number raises the conversion
 // error, which ends the record's checks.
 void TEXEC_REG090::EXEC_REG090CamposRegistro8Validate(objcomuns::TZelvani2003Field& Sender, bool& /*Result*/) {
-    if (database::CentsTextToCurrency(objcomuns::Trim(Sender.AsString())) > database::Currency{}) return;
+    if (objcomuns::CentsTextToCurrency(objcomuns::Trim(Sender.AsString())) > objcomuns::Currency{}) return;
     Log("Valor do somatório D/C deve ser maior que zero"_cp, kLogError);
 }
 

@@ -127,7 +127,7 @@ std::optional<objcomuns::RecordResult> Texec_reg100::AnalisadorRegistroPC2003Pro
     const std::string& p_TipoRegistro, std::int32_t p_sequencia, std::string_view p_DadosTXT) {
     if (!PodeProcessarLocal(p_TipoRegistro)) return RepassaSubRegistro(p_TipoRegistro, p_sequencia, p_DadosTXT);
 
-    database::TInfArquivo& arquivo = database::InfArquivo();
+    database::TInfArquivo& arquivo = analysis::InfArquivo();
     if (arquivo.ArquivoEncerrado) {
         Erro(std::string(kMsgRegistroAposEncerramento));
         return std::nullopt;
@@ -144,7 +144,7 @@ std::optional<objcomuns::RecordResult> Texec_reg100::AnalisadorRegistroPC2003Pro
 }
 
 void Texec_reg100::ConfereLote() {
-    const database::TInfArquivo& arquivo = database::InfArquivo();
+    const database::TInfArquivo& arquivo = analysis::InfArquivo();
     if (arquivo.Lote_Id != database::kLoteIdNaoIniciado) {
         const std::string unidade = Texto("E100_ORGAOUNIDADEGESTORA");
         if (arquivo.Lote_Unidade != unidade) {
@@ -166,8 +166,8 @@ void Texec_reg100::ConfereLote() {
 }
 
 void Texec_reg100::AcumulaLote() {
-    database::TInfArquivo& arquivo = database::InfArquivo();
-    const database::Currency valor = database::CentsTextToCurrency(Texto("E100_VALOR"));
+    database::TInfArquivo& arquivo = analysis::InfArquivo();
+    const objcomuns::Currency valor = objcomuns::CentsTextToCurrency(Texto("E100_VALOR"));
     // Anything but "C" counts as a debit.
     if (Texto("E100_OPERACAOCONTABIL") == "C") {
         arquivo.Lote_AcumC += valor;
@@ -179,7 +179,7 @@ void Texec_reg100::AcumulaLote() {
 objcomuns::BoundStatement Texec_reg100::GerarInsertStatement(bool& ResError, std::string& ResMessage) {
     objcomuns::BoundStatement insert = TAnalisadorRegistroPC2003::GerarInsertStatement(ResError, ResMessage);
     if (ResError) return insert;
-    database::Dm().UltimoSeqContabil = Texto("E100_SEQUENCIALCONTABIL");
+    analysis::Dm().UltimoSeqContabil = Texto("E100_SEQUENCIALCONTABIL");
 
     // A blank account or operation reaches the procedure as the text null, a blank value or
     // unit as SQL null.

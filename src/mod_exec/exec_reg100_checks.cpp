@@ -35,7 +35,7 @@ std::optional<std::string> UnidadeComoOrgao(std::string_view unidade) {
     std::int64_t valor = 0;
     const auto [fim, erro] = std::from_chars(unidade.data(), unidade.data() + unidade.size(), valor);
     if (unidade.empty() || erro != std::errc() || fim != unidade.data() + unidade.size()) return std::nullopt;
-    return database::dmlib::StrZero(valor, 7);
+    return objcomuns::dmlib::StrZero(valor, 7);
 }
 
 // Characters first..first+count-1 (1-based); shorter or empty past the end.
@@ -55,7 +55,7 @@ void Texec_reg100::exec_reg100CamposRegistro2Validate(TZelvani2003Field& /*Sende
 // Managing unit: in a monthly delivery the delivering body itself, otherwise a unit of the
 // municipality that the set-up knows.
 void Texec_reg100::exec_reg100CamposRegistro4Validate(TZelvani2003Field& Sender, bool& /*Result*/) {
-    const database::TInfArquivo& arquivo = database::InfArquivo();
+    const database::TInfArquivo& arquivo = analysis::InfArquivo();
     const std::string unidade = Sender.AsString();
     if (EhPrestacaoMensal(arquivo.Competencia)) {
         if (UnidadeComoOrgao(unidade) != arquivo.Orgao.str()) {
@@ -63,7 +63,7 @@ void Texec_reg100::exec_reg100CamposRegistro4Validate(TZelvani2003Field& Sender,
                  "órgão diferente do responsável pela entrega do arquivo: Órgão no lançamento "
                  "contábil = "_cp + unidade + " Órgão responsável pelo arquivo = "_cp + arquivo.Orgao.str());
         }
-    } else if (!database::Dm().ValidaOrgao(unidade)) {
+    } else if (!analysis::Dm().ValidaOrgao(unidade)) {
         Erro("Órgão inexistente na listagem de órgãos para o município selecionado ou não foi "
              "credenciado como unidade gestora para o exercício: Órgão = "_cp + unidade);
     }
@@ -71,7 +71,7 @@ void Texec_reg100::exec_reg100CamposRegistro4Validate(TZelvani2003Field& Sender,
 
 // Entry date: inside the period the header declared.
 void Texec_reg100::exec_reg100CamposRegistro6Validate(TZelvani2003Field& Sender, bool& /*Result*/) {
-    if (database::Dm().ValidaEDataPeriodoReg100(Sender.AsString())) return;
+    if (analysis::Dm().ValidaEDataPeriodoReg100(Sender.AsString())) return;
     Erro("Data do lançamento fora do período permitido para esta competência. Data do lançamento = "_cp +
          Sender.AsString());
 }
@@ -84,9 +84,9 @@ void Texec_reg100::exec_reg100CamposRegistro7Validate(TZelvani2003Field& Sender,
 // of the event. The only code check that refuses the entry.
 void Texec_reg100::exec_reg100CamposRegistro8Validate(TZelvani2003Field& Sender, bool& Result) {
     Result = false;
-    database::TPrincipalDM& dm = database::Dm();
+    database::TPrincipalDM& dm = analysis::Dm();
     const std::string conta = Sender.AsString();
-    const std::string mascara = database::FormataQuebras(conta);
+    const std::string mascara = objcomuns::FormataQuebras(conta);
     const int tipoConta = dm.ValidaEContaAnalitica(conta);
     if (tipoConta == 0) {
         Erro("Conta inexistente no plano de contas: " + mascara);
@@ -117,7 +117,7 @@ void Texec_reg100::exec_reg100CamposRegistro10Validate(TZelvani2003Field& Sender
     const std::int32_t hp = objcomuns::StrToInt(Sender.AsString());
     const std::string eventoTexto = Texto("E100_CODIGODOEVENTO");
     const std::int32_t evento = objcomuns::StrToInt(eventoTexto);
-    const bool permitido = database::Dm().cdHP.Find([&](const database::HPRow& row) {
+    const bool permitido = analysis::Dm().cdHP.Find([&](const database::HPRow& row) {
         return row.HP == hp && row.Evento == evento;
     }) != nullptr;
     if (permitido) return;
@@ -127,7 +127,7 @@ void Texec_reg100::exec_reg100CamposRegistro10Validate(TZelvani2003Field& Sender
 
 // History complement: a blank one is only an alert.
 void Texec_reg100::exec_reg100CamposRegistro11Validate(TZelvani2003Field& Sender, bool& Result) {
-    if (!database::Dm().ValidaComplementoHistoricoPadrao(Sender.FieldData)) {
+    if (!analysis::Dm().ValidaComplementoHistoricoPadrao(Sender.FieldData)) {
         Alerta("Complemento do Cód. Histórico Padrão em Branco : "_cp + Texto("E100_CODIGODOHISTORICOPADRAO"));
         return;
     }
@@ -135,21 +135,21 @@ void Texec_reg100::exec_reg100CamposRegistro11Validate(TZelvani2003Field& Sender
 }
 
 void Texec_reg100::exec_reg100CamposRegistro12Validate(TZelvani2003Field& Sender, bool& /*Result*/) {
-    if (database::CentsTextToCurrency(objcomuns::Trim(Sender.AsString())) > database::Currency{}) return;
+    if (objcomuns::CentsTextToCurrency(objcomuns::Trim(Sender.AsString())) > objcomuns::Currency{}) return;
     Erro("Valor do lançamento deve ser diferente de zero"_cp);
 }
 
 // Function and sub-function: demanded by expense events only (the rules know which).
 void Texec_reg100::exec_reg100CamposRegistro17Validate(TZelvani2003Field& Sender, bool& /*Result*/) {
     const std::string evento = Texto("E100_CODIGODOEVENTO");
-    if (database::Dm().ValidaFuncao(evento, Sender.AsString())) return;
+    if (analysis::Dm().ValidaFuncao(evento, Sender.AsString())) return;
     Erro("Deve ser informado um código de função para este evento: Evento = "_cp + evento + " Função = "_cp +
          Sender.AsString());
 }
 
 void Texec_reg100::exec_reg100CamposRegistro18Validate(TZelvani2003Field& Sender, bool& /*Result*/) {
     const std::string evento = Texto("E100_CODIGODOEVENTO");
-    if (database::Dm().ValidaSubFuncao(evento, Sender.AsString())) return;
+    if (analysis::Dm().ValidaSubFuncao(evento, Sender.AsString())) return;
     Erro("Deve ser informado um código de sub-função para este evento: Evento = "_cp + evento +
          " Sub-função = "_cp + Sender.AsString());
 }
@@ -172,14 +172,14 @@ void Texec_reg100::ValidaDescricao(TZelvani2003Field& Sender, bool& Result, cons
     ValidaConteudoASCII(Sender, Result);
     if (!Result) return;
     const std::string evento = Texto("E100_CODIGODOEVENTO");
-    if (database::Dm().tipoEvento(evento) == "D" && Sender.AsString() == "null") Erro(mensagem + evento);
+    if (analysis::Dm().tipoEvento(evento) == "D" && Sender.AsString() == "null") Erro(mensagem + evento);
 }
 
 // Project or activity: an expense event needs one (both codes are read only then, the second
 // only when the first is zero).
 void Texec_reg100::exec_reg100CamposRegistro22Validate(TZelvani2003Field& Sender, bool& /*Result*/) {
     const std::string evento = Texto("E100_CODIGODOEVENTO");
-    if (database::Dm().tipoEvento(evento) != "D") return;
+    if (analysis::Dm().tipoEvento(evento) != "D") return;
     if (objcomuns::StrToInt(Sender.AsString()) == 0 && objcomuns::StrToInt(Texto("E100_CODPROJETOATIVIDADE")) == 0) {
         Alerta("Deve ser informado um número de projeto/atividade para este evento: Evento = "_cp + evento);
     }
@@ -196,9 +196,9 @@ void Texec_reg100::exec_reg100CamposRegistro24Validate(TZelvani2003Field& Sender
             Alerta("ATENÇÃO: Código da fonte de recursos não informado"_cp);
         } else if (fonte == "null") {
             Erro(kEmBranco);
-        } else if (!database::Dm().ValidaFonte(fonte)) {
+        } else if (!analysis::Dm().ValidaFonte(fonte)) {
             Erro("Código da fonte de recursos não existe na tabela: Fonte = "_cp + fonte);
-        } else if (!database::IsNumberStr(fonte)) {
+        } else if (!objcomuns::IsNumberStr(fonte)) {
             Erro("Código da fonte de recursos inválido: Fonte = "_cp + fonte);
         }
     } catch (const std::exception&) {
@@ -208,7 +208,7 @@ void Texec_reg100::exec_reg100CamposRegistro24Validate(TZelvani2003Field& Sender
 
 // Revenue classification or expense nature, as the event's nature demands.
 void Texec_reg100::exec_reg100CamposRegistro63Validate(TZelvani2003Field& Sender, bool& /*Result*/) {
-    database::TPrincipalDM& dm = database::Dm();
+    database::TPrincipalDM& dm = analysis::Dm();
     const std::string classe = Sender.AsString();
     const std::string evento = Texto("E100_CODIGODOEVENTO");
     const database::RegEventoRow* registro = dm.cdRegEventos.Find(
@@ -250,7 +250,7 @@ void Texec_reg100::exec_reg100CamposRegistro63Validate(TZelvani2003Field& Sender
 // part is above zero has no body part, which is no number.
 void Texec_reg100::exec_reg100CamposRegistro68Validate(TZelvani2003Field& Sender, bool& /*Result*/) {
     const std::string texto = Sender.AsString();
-    if (!database::IsNumberStr(texto)) {
+    if (!objcomuns::IsNumberStr(texto)) {
         Erro("O conteúdo do campo Poder/Órgão não é um número válido: "_cp + texto);
         return;
     }

@@ -28,13 +28,13 @@ bool Informado(const TZelvani2003Field& campo) {
     return texto != "null" && texto != std::string(static_cast<std::size_t>(campo.FieldLength()), '0');
 }
 
-std::string CNPJEm14(std::string_view texto) { return database::Pad(texto, '0', 14, database::TPadType::ptLeft, false); }
+std::string CNPJEm14(std::string_view texto) { return objcomuns::Pad(texto, '0', 14, objcomuns::TPadType::ptLeft, false); }
 
 }  // namespace
 
 // Text content: no character below code 32 inside the trimmed text.
 void Texec_reg100::ValidaConteudoASCII(TZelvani2003Field& Sender, bool& Result) {
-    if (database::StringEhValida(objcomuns::Trim(Sender.AsString()))) return;
+    if (objcomuns::StringEhValida(objcomuns::Trim(Sender.AsString()))) return;
     Erro("Existem caracteres inválidos (abaixo de ASCII 32) no conteúdo do campo '"_cp + Sender.FieldAlias + "'");
     Result = false;
 }
@@ -48,11 +48,11 @@ void Texec_reg100::exec_reg100CamposRegistro30Validate(TZelvani2003Field& Sender
 
 // Creditor CPF or CNPJ, demanded with a processed document, except in a budget-law file.
 void Texec_reg100::exec_reg100CamposRegistro31Validate(TZelvani2003Field& Sender, bool& Result) {
-    if (database::Dm().Tipo_Declaracao == "901") return;
+    if (analysis::Dm().Tipo_Declaracao == "901") return;
     if (objcomuns::StrToInt(Texto("E100_TIPODEDOCUMENTOPROCESSADO")) == 0) return;
     const std::string sequencial = Texto("E100_SEQUENCIAL");
     // Read as a number; only whether it is zero matters.
-    if (database::CentsTextToCurrency(Sender.AsString()) == database::Currency{}) {
+    if (objcomuns::CentsTextToCurrency(Sender.AsString()) == objcomuns::Currency{}) {
         Erro("Deve ser informato o CPF/CNPJ do credor: Sequencial do arquivo " + sequencial);
         Result = false;
         return;
@@ -91,10 +91,10 @@ void Texec_reg100::exec_reg100CamposRegistro58Validate(TZelvani2003Field& Sender
              conta.AsString() + " Conta opcional = " + contaOpcional.AsString());
     }
     const std::string pesquisada = temConta ? conta.AsString() : contaOpcional.AsString();
-    const std::string chaveBanco = database::AjustaStrBanco(banco.AsString());
-    const std::string chaveAgencia = database::AjustaStrBanco(agencia.AsString());
-    const std::string chaveConta = database::AjustaStrBanco(pesquisada);
-    const bool cadastrada = database::Dm().cdCCBanco.Find([&](const database::CCBancoRow& row) {
+    const std::string chaveBanco = objcomuns::AjustaStrBanco(banco.AsString());
+    const std::string chaveAgencia = objcomuns::AjustaStrBanco(agencia.AsString());
+    const std::string chaveConta = objcomuns::AjustaStrBanco(pesquisada);
+    const bool cadastrada = analysis::Dm().cdCCBanco.Find([&](const database::CCBancoRow& row) {
         return row.BANCO == chaveBanco && row.AGENCIA == chaveAgencia && row.CONTA == chaveConta;
     }) != nullptr;
     if (cadastrada) {
@@ -122,11 +122,11 @@ void Texec_reg100::exec_reg100CamposRegistro62Validate(TZelvani2003Field& Sender
 // that fails counts as not knowing the CPF.
 void Texec_reg100::ValidaResponsavel(TZelvani2003Field& Sender, bool& Result, RegraResponsavel regra,
                                      const std::string& mensagem) {
-    if (database::InfArquivo().Competencia == "901") return;
+    if (analysis::InfArquivo().Competencia == "901") return;
     const std::string cpf = Sender.AsString();
     const std::string data = Texto("E100_DATADOLANCAMENTO");
     try {
-        Result = (database::Dm().*regra)(cpf, data);
+        Result = (analysis::Dm().*regra)(cpf, data);
     } catch (const std::exception&) {
         Result = false;
     }
@@ -138,7 +138,7 @@ void Texec_reg100::ValidaResponsavel(TZelvani2003Field& Sender, bool& Result, Re
 // accumulator. Only the text content can refuse the entry.
 void Texec_reg100::exec_reg100CamposRegistro64Validate(TZelvani2003Field& Sender, bool& Result) {
     ValidaConteudoASCII(Sender, Result);
-    database::TPrincipalDM& dm = database::Dm();
+    database::TPrincipalDM& dm = analysis::Dm();
     const std::string evento = Texto("E100_CODIGODOEVENTO");
     const database::EventoMuralRow* mural = dm.cdEventosMural.Find(
         [&](const database::EventoMuralRow& row) { return database::MesmoEvento(row.Evento, evento); });
@@ -152,7 +152,7 @@ void Texec_reg100::exec_reg100CamposRegistro64Validate(TZelvani2003Field& Sender
         mensagem = "É requerida a indicação do Código do Contrato do Mural de Licitações do KRV "
                    "para este evento. Evento = "_cp + evento;
         dm.AcuErrContratos(objcomuns::StrToInt(evento), credor, contrato,
-                           database::CentsTextToCurrency(Texto("E100_VALOR")));
+                           objcomuns::CentsTextToCurrency(Texto("E100_VALOR")));
     } else if (const database::ContratoRow* registro = dm.cdContratos.Find(
                    [&](const database::ContratoRow& row) { return row.CodigoBarra == contrato; });
                registro == nullptr) {

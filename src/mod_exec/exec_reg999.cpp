@@ -19,7 +19,7 @@ TEXEC_REG999::TEXEC_REG999(TEXEC_REG000& root) {
 
 std::optional<objcomuns::RecordResult> TEXEC_REG999::AnalisadorRegistroPC2003ProcessaRegistro(
     const std::string& /*p_TipoRegistro*/, std::int32_t /*p_sequencia*/, std::string_view /*p_DadosTXT*/) {
-    database::TInfArquivo& arquivo = database::InfArquivo();
+    database::TInfArquivo& arquivo = analysis::InfArquivo();
     if (arquivo.ArquivoEncerrado) {
         Log(std::string(kMsgRegistroAposEncerramento), objcomuns::kLogError);
         return std::nullopt;

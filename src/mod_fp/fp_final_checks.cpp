@@ -148,8 +148,8 @@ std::string Inteiro(const fb::Field& campo) { return std::to_string(campo.AsInt6
 // A body code in at least seven digits, the pattern "0000000".
 std::string CodigoKRV(const fb::Field& campo) {
     const std::int64_t codigo = campo.AsInt64();
-    if (codigo < 0) return "-" + database::fnLib1::StrZero(-codigo, 7);
-    return database::fnLib1::StrZero(codigo, 7);
+    if (codigo < 0) return "-" + objcomuns::fnLib1::StrZero(-codigo, 7);
+    return objcomuns::fnLib1::StrZero(codigo, 7);
 }
 
 // Fills the "%s" and "%d" of a message in order with texts already formatted.
@@ -284,7 +284,7 @@ void TChecagemFinalFP::PISPASEPDeAtivos() {
                          "foi informado com o número de PIS/PASEP inválido: %s"_cp,
                          {Inteiro(f.FieldByName("SEQUENCIAL")), f.FieldByName("F040_NOME").AsString(),
                           f.FieldByName("F040_CPF").AsString(),
-                          database::fnLib1::StrZero(f.FieldByName("COD_SITUACAO").AsInt64(), 2),
+                          objcomuns::fnLib1::StrZero(f.FieldByName("COD_SITUACAO").AsInt64(), 2),
                           f.FieldByName("DES_SITUACAO").AsString(), pis.message}));
         }
         contexto_.IncGauge();

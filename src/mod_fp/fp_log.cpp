@@ -7,12 +7,12 @@ namespace mod_fp {
 void TFP_REG000::AbrirLOG(const std::string& pArqLog) {
     FecharLOG();
     FLogName = pArqLog;
-    database::LogHead head;
+    analysis::LogHead head;
     head.title = "LOG de Análise do Arquivo da Folha de Pagamento<BR>"_cp;
     head.startedAt = Relogio();
     // The payroll head names the file only, and without a line break after it.
-    head.fileLines = {"Arquivo: " + database::EscapeLogText(FExecFileName)};
-    const std::string text = database::HtmlLogHead(head);
+    head.fileLines = {"Arquivo: " + analysis::EscapeLogText(FExecFileName)};
+    const std::string text = analysis::HtmlLogHead(head);
     FLogFile.Create(FLogName);
     FLogFile.Write(text);
     FLogAberto = true;
@@ -37,8 +37,8 @@ void TFP_REG000::LogMessage(objcomuns::TAnalisadorRegistroPC2003* ObjRegistro, c
         default: break;
     }
     if (escrever) {
-        FLogFile.Write(database::HtmlLogMessage(tipoMensagem, ObjRegistro->Sequencial, ObjRegistro->TipoRegistro,
-                                                Mensagem, database::RedLabel::EveryLevel));
+        FLogFile.Write(analysis::HtmlLogMessage(tipoMensagem, ObjRegistro->Sequencial, ObjRegistro->TipoRegistro,
+                                                Mensagem, analysis::RedLabel::EveryLevel));
     }
     counters_.Count(tipoMensagem);
 }

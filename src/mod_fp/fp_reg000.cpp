@@ -45,12 +45,12 @@ TFP_REG000::~TFP_REG000() = default;
 
 // Fiscal year: the rule's verdict, without a message of its own.
 void TFP_REG000::FP_REG000CamposRegistro3Validate(objcomuns::TZelvani2003Field& Sender, bool& Result) {
-    Result = database::Dm().ValidaExercicio(Sender.AsString());
+    Result = analysis::Dm().ValidaExercicio(Sender.AsString());
 }
 
 // Payroll period: the rule also fixes the period the allowance dates are checked against.
 void TFP_REG000::FP_REG000CamposRegistro8Validate(objcomuns::TZelvani2003Field& Sender, bool& Result) {
-    Result = database::Dm().ValidaFPCompetencia(Sender.AsString());
+    Result = analysis::Dm().ValidaFPCompetencia(Sender.AsString());
 }
 
 void TFP_REG000::FP_REG000CamposRegistro11Validate(objcomuns::TZelvani2003Field& Sender, bool& Result) {
@@ -59,7 +59,7 @@ void TFP_REG000::FP_REG000CamposRegistro11Validate(objcomuns::TZelvani2003Field&
 
 std::optional<objcomuns::RecordResult> TFP_REG000::AnalisadorRegistroPC2003ProcessaRegistro(
     const std::string& p_TipoRegistro, std::int32_t p_sequencia, std::string_view p_DadosTXT) {
-    return database::ProcessaRegistroDaRaiz(*this, p_TipoRegistro, p_sequencia, p_DadosTXT,
+    return analysis::ProcessaRegistroDaRaiz(*this, p_TipoRegistro, p_sequencia, p_DadosTXT,
                                             [this] { return GravarRegistroDB(this); });
 }
 

@@ -32,7 +32,7 @@ TFP_REG010::TFP_REG010() : FpSubRegister("010", 104, "F010_UG ", FP_REG000) {
 }
 
 void TFP_REG010::ValidaOrgaoUG(objcomuns::TZelvani2003Field& Sender, bool& Result) {
-    if (database::Dm().ValidaOrgaoUG(Sender.AsString())) return;
+    if (analysis::Dm().ValidaOrgaoUG(Sender.AsString())) return;
     Mensagem("Orgão diferente da unidade gestora selecionada no início da análise: Órgão = "_cp +
              Sender.AsString());
     Result = false;

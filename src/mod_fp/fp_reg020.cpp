@@ -31,7 +31,7 @@ TFP_REG020::TFP_REG020() : FpSubRegister("020", 87, "F020_UO", FP_REG010) {
 }
 
 void TFP_REG020::ValidaOrgao(objcomuns::TZelvani2003Field& Sender, bool& Result) {
-    if (database::Dm().ValidaOrgao(Sender.AsString())) return;
+    if (analysis::Dm().ValidaOrgao(Sender.AsString())) return;
     Mensagem("Órgão inexistente na listagem de órgãos para o município selecionado: Órgão = "_cp +
              Sender.AsString());
     Result = false;

@@ -37,17 +37,17 @@ TFP_REG030::TFP_REG030() : FpSubRegister("030", 106, "F030_LOT", FP_REG020) {
 }
 
 void TFP_REG030::ValidaTipoCargo(objcomuns::TZelvani2003Field& Sender, bool& Result) {
-    if (database::Dm().ValidaTipoCargo(Sender.AsString())) return;
+    if (analysis::Dm().ValidaTipoCargo(Sender.AsString())) return;
     Mensagem("O Tipo do Cargo indicado é inválido: Tipo do Cargo = "_cp + Sender.AsString());
     Result = false;
 }
 
 void TFP_REG030::ValidaTotalVagas(objcomuns::TZelvani2003Field& Sender, bool& Result) {
-    if (!database::Dm().ValidaTotalVagas(Sender.AsString())) Result = false;
+    if (!analysis::Dm().ValidaTotalVagas(Sender.AsString())) Result = false;
 }
 
 void TFP_REG030::ValidaDataAto(objcomuns::TZelvani2003Field& Sender, bool& Result) {
-    if (!database::Dm().ValidaEData(Sender.AsString())) Result = false;
+    if (!analysis::Dm().ValidaEData(Sender.AsString())) Result = false;
 }
 
 }  // namespace mod_fp

@@ -46,7 +46,7 @@ TFP_REG041::TFP_REG041() : FpSubRegister("041", 119, "F041_INFPAG", FP_REG040) {
 }
 
 void TFP_REG041::ValidaSituacao(objcomuns::TZelvani2003Field& Sender, bool& /*Result*/) {
-    const database::RuleResult situacao = database::Dm().ValidaFPSituacaoFuncionario(
+    const database::RuleResult situacao = analysis::Dm().ValidaFPSituacaoFuncionario(
         Sender.AsString(), FKByName("F010_CODUG")->AsString(), FKByName("F020_CODUO")->AsString(),
         FieldByName("F030_CODCARGO")->AsString());
     if (!situacao.verdict) Mensagem(situacao.message);

@@ -44,20 +44,20 @@ TFP_REG042::TFP_REG042() : FpSubRegister("042", 219, "F042_DIARIAS", FP_REG040) 
 }
 
 void TFP_REG042::ValidaDataPagamento(objcomuns::TZelvani2003Field& Sender, bool& Result) {
-    if (database::Dm().ValidaEDataPeriodo(Sender.AsString(), kAteOFimDoPeriodo)) return;
+    if (analysis::Dm().ValidaEDataPeriodo(Sender.AsString(), kAteOFimDoPeriodo)) return;
     Mensagem("Data do Pagamento fora do perí" "odo permitido para esta competência. Data do Pagamento = "_cp +
              Sender.AsString());
     Result = false;
 }
 
 void TFP_REG042::ValidaDataAto(objcomuns::TZelvani2003Field& Sender, bool& Result) {
-    if (database::Dm().ValidaEDataPeriodo(Sender.AsString(), kAteOFimDoPeriodo)) return;
+    if (analysis::Dm().ValidaEDataPeriodo(Sender.AsString(), kAteOFimDoPeriodo)) return;
     Mensagem("Data do Ato fora do perí" "odo permitido para esta competência. Data do Ato = "_cp + Sender.AsString());
     Result = false;
 }
 
 void TFP_REG042::ValidaInicioPeriodo(objcomuns::TZelvani2003Field& Sender, bool& Result) {
-    if (database::Dm().ValidaFPInicioPeriodoDiarias(Sender.AsString(), FieldByName("F042_DTATODIARIA")->AsString())) {
+    if (analysis::Dm().ValidaFPInicioPeriodoDiarias(Sender.AsString(), FieldByName("F042_DTATODIARIA")->AsString())) {
         return;
     }
     Mensagem("Data do início do perí" "odo da diária não pode ser menor que a data do ato"_cp);
@@ -65,7 +65,7 @@ void TFP_REG042::ValidaInicioPeriodo(objcomuns::TZelvani2003Field& Sender, bool&
 }
 
 void TFP_REG042::ValidaFimPeriodo(objcomuns::TZelvani2003Field& Sender, bool& Result) {
-    if (database::Dm().ValidaFPFimPeriodoDiarias(Sender.AsString(), FieldByName("F042_DTATODIARIA")->AsString())) {
+    if (analysis::Dm().ValidaFPFimPeriodoDiarias(Sender.AsString(), FieldByName("F042_DTATODIARIA")->AsString())) {
         return;
     }
     Mensagem("Data do fim do perí" "odo da diária não pode ser menor que a data do ato"_cp);

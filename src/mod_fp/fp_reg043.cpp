@@ -43,19 +43,19 @@ TFP_REG043::TFP_REG043() : FpSubRegister("043", 48, "f043_infpag2", FP_REG041) {
 }
 
 void TFP_REG043::ValidaGratificacaoFuncao(objcomuns::TZelvani2003Field& Sender, bool& Result) {
-    if (!database::Dm().ValidaFPGratificacaoFuncao(Sender.AsString())) Result = false;
+    if (!analysis::Dm().ValidaFPGratificacaoFuncao(Sender.AsString())) Result = false;
 }
 
 void TFP_REG043::ValidaTotalGratificacaoFuncao(objcomuns::TZelvani2003Field& Sender, bool& Result) {
-    if (!database::Dm().ValidaFPTotalGratificacaoFuncao(Sender.AsString())) Result = false;
+    if (!analysis::Dm().ValidaFPTotalGratificacaoFuncao(Sender.AsString())) Result = false;
 }
 
 void TFP_REG043::ValidaOutrasRemuneracoes(objcomuns::TZelvani2003Field& Sender, bool& Result) {
-    if (!database::Dm().ValidaFPOutrasRemuneracoes(Sender.AsString())) Result = false;
+    if (!analysis::Dm().ValidaFPOutrasRemuneracoes(Sender.AsString())) Result = false;
 }
 
 void TFP_REG043::ValidaTotalOutrasRemuneracoes(objcomuns::TZelvani2003Field& Sender, bool& Result) {
-    if (!database::Dm().ValidaFPTotalOutrasRemuneracoes(Sender.AsString())) Result = false;
+    if (!analysis::Dm().ValidaFPTotalOutrasRemuneracoes(Sender.AsString())) Result = false;
 }
 
 }  // namespace mod_fp

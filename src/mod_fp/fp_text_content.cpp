@@ -9,7 +9,7 @@ namespace mod_fp {
 void ValidaConteudoASCII(objcomuns::TAnalisadorRegistroPC2003& modulo, objcomuns::TZelvani2003Field& Sender,
                          bool& Result) {
     // Trimming drops control characters at either end, so only inner ones are reported.
-    if (database::StringEhValida(objcomuns::Trim(Sender.AsString()))) return;
+    if (objcomuns::StringEhValida(objcomuns::Trim(Sender.AsString()))) return;
     modulo.Log("Existem caracteres inválidos (abaixo de ASCII 32) no conteúdo do campo '"_cp +
                    Sender.FieldAlias + "'",
                objcomuns::kLogError);

@@ -6,7 +6,7 @@
 
 #include "objcomuns/text.h"
 
-namespace database {
+namespace objcomuns {
 namespace {
 
 // A level of a code: its first character (0-based) and its width.
@@ -76,4 +76,4 @@ std::string FormataQuebrasReceita(std::string_view pConta) { return Format(pCont
 
 std::string FormataQuebrasDespesa(std::string_view pConta) { return Format(pConta, kExpense); }
 
-}  // namespace database
+}  // namespace objcomuns

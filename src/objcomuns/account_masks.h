@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace database {
+namespace objcomuns {
 
 // An 11-character ledger account code, upper-cased, without its empty trailing levels
 // ("00"/"XX" for two-character levels, "0"/"X" for one-character ones), so that codes
@@ -17,4 +17,4 @@ std::string FormataQuebras(std::string_view pConta);         // ledger: "X.X.X.X
 std::string FormataQuebrasReceita(std::string_view pConta);  // revenue: "X.X.X.X.XX.X.X"
 std::string FormataQuebrasDespesa(std::string_view pConta);  // expense: "X.X.XX.XX.XX"
 
-}  // namespace database
+}  // namespace objcomuns

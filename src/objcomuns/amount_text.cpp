@@ -8,7 +8,7 @@
 #include "objcomuns/integer_conversion.h"
 #include "objcomuns/number_format.h"
 
-namespace database {
+namespace objcomuns {
 namespace {
 
 constexpr int kMaxDigits = 18;  // every 18-digit number fits an int64
@@ -93,4 +93,4 @@ Currency CentsTextToCurrency(std::string_view text) {
     return Currency::FromTenThousandths(number->negative ? -units : units);
 }
 
-}  // namespace database
+}  // namespace objcomuns

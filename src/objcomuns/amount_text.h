@@ -4,7 +4,7 @@
 
 #include "objcomuns/currency.h"
 
-namespace database {
+namespace objcomuns {
 
 // An amount field of the input files (integer cents, two implied decimals) read the way
 // the analysis reads a number, then divided by 100: the field's text 15000 is 150.00.
@@ -18,4 +18,4 @@ namespace database {
 // amount that a Currency cannot hold.
 Currency CentsTextToCurrency(std::string_view text);
 
-}  // namespace database
+}  // namespace objcomuns

@@ -4,7 +4,7 @@
 
 #include "objcomuns/integer_conversion.h"
 
-namespace database {
+namespace objcomuns {
 namespace {
 
 constexpr int kMinYear = 1;
@@ -43,4 +43,4 @@ std::string DataAnalisadorStr(const std::chrono::year_month_day& pData) {
     return text;
 }
 
-}  // namespace database
+}  // namespace objcomuns

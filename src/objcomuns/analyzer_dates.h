@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace database {
+namespace objcomuns {
 
 // Date of an input file's DDMMYYYY text. A day or month that is not a number, or that
 // does not form a real date, gives 1 January of the year. The year itself must be
@@ -17,4 +17,4 @@ std::optional<std::chrono::year_month_day> DataAnalisador(std::string_view pData
 // "00010101" when the value is not a valid date of years 1 to 9999.
 std::string DataAnalisadorStr(const std::chrono::year_month_day& pData);
 
-}  // namespace database
+}  // namespace objcomuns

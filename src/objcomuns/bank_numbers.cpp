@@ -2,7 +2,7 @@
 
 #include "objcomuns/text.h"
 
-namespace database {
+namespace objcomuns {
 
 std::string AjustaStrBanco(std::string_view pString) {
     static constexpr std::string_view kSeparators = ".,;-_/\\";
@@ -15,4 +15,4 @@ std::string AjustaStrBanco(std::string_view pString) {
     return result;
 }
 
-}  // namespace database
+}  // namespace objcomuns

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace database {
+namespace objcomuns {
 
 // Normalised bank branch or account number: trimmed, the separators . , ; - _ / and the
 // backslash removed, then leading zeros removed (all zeros give an empty text). The
@@ -11,4 +11,4 @@ namespace database {
 // agree.
 std::string AjustaStrBanco(std::string_view pString);
 
-}  // namespace database
+}  // namespace objcomuns

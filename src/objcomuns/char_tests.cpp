@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace database {
+namespace objcomuns {
 
 bool IsNumber(char pCharacter) { return pCharacter >= '0' && pCharacter <= '9'; }
 
@@ -13,4 +13,4 @@ bool StringEhValida(std::string_view pString) {
     return std::ranges::none_of(pString, [](char c) { return static_cast<unsigned char>(c) < 32; });
 }
 
-}  // namespace database
+}  // namespace objcomuns

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace database {
+namespace objcomuns {
 
 // True for the digits "0".."9".
 bool IsNumber(char pCharacter);
@@ -14,4 +14,4 @@ bool IsNumberStr(std::string_view pString);
 // control character (code below 32). Accented Windows-1252 letters (128..255) are valid.
 bool StringEhValida(std::string_view pString);
 
-}  // namespace database
+}  // namespace objcomuns

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstddef>
 
-namespace database {
+namespace objcomuns {
 namespace {
 
 constexpr std::array<std::string_view, 12> kMonths = {
@@ -36,4 +36,4 @@ std::string GetMesAnteriorCompetencia(std::string_view pCompetencia) {
     return std::string(kMonths[month - 2]);
 }
 
-}  // namespace database
+}  // namespace objcomuns

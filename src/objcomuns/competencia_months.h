@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace database {
+namespace objcomuns {
 
 // Month name of a monthly execution period code ("101" "Janeiro" .. "112" "Dezembro");
 // empty for any other code. Names are Windows-1252 bytes.
@@ -13,4 +13,4 @@ std::string GetMesCompetencia(std::string_view pCompetencia);
 // the budget law, "LOA". Empty for any other code.
 std::string GetMesAnteriorCompetencia(std::string_view pCompetencia);
 
-}  // namespace database
+}  // namespace objcomuns

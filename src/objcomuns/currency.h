@@ -3,7 +3,7 @@
 #include <compare>
 #include <cstdint>
 
-namespace database {
+namespace objcomuns {
 
 // Money as a fixed-point count of ten-thousandths of a currency unit. The input files
 // carry amounts as integer cents; keeping an exact integer avoids the rounding drift
@@ -35,4 +35,4 @@ private:
     std::int64_t units_ = 0;
 };
 
-}  // namespace database
+}  // namespace objcomuns

@@ -2,7 +2,7 @@
 
 #include "objcomuns/integer_conversion.h"
 
-namespace database {
+namespace objcomuns {
 
 TResInt ExtStrToInt(std::string_view pValue) {
     TResInt result;
@@ -15,4 +15,4 @@ TResInt ExtStrToInt(std::string_view pValue) {
     return result;
 }
 
-}  // namespace database
+}  // namespace objcomuns

@@ -5,7 +5,7 @@
 
 #include "objcomuns/short_string.h"
 
-namespace database {
+namespace objcomuns {
 
 // Result of ExtStrToInt. Error selects the member to read: Value when false, Message when true.
 struct TResInt {
@@ -18,4 +18,4 @@ struct TResInt {
 // reports failure in its result instead of raising.
 TResInt ExtStrToInt(std::string_view pValue);
 
-}  // namespace database
+}  // namespace objcomuns

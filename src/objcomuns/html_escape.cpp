@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace database {
+namespace objcomuns {
 namespace {
 
 struct Entity {
@@ -54,4 +54,4 @@ std::string StrTranHTML(std::string_view pPrimitive) {
     return result;
 }
 
-}  // namespace database
+}  // namespace objcomuns

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace database {
+namespace objcomuns {
 
 std::string Replicate(char pChar, int pQuantity) {
     if (pQuantity <= 0) return {};
@@ -37,4 +37,4 @@ std::string Pad(std::string_view pString, char pFillChar, int pLength, TPadType 
     return result.substr(0, keep);
 }
 
-}  // namespace database
+}  // namespace objcomuns

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace database {
+namespace objcomuns {
 
 // pChar repeated pQuantity times; empty for a count of 0 or less.
 std::string Replicate(char pChar, int pQuantity);
@@ -21,4 +21,4 @@ enum class TPadType {
 std::string Pad(std::string_view pString, char pFillChar, int pLength, TPadType pType,
                 bool pTruncate);
 
-}  // namespace database
+}  // namespace objcomuns

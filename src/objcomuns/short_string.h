@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace database {
+namespace objcomuns {
 
 // A bounded text: whatever is stored keeps at most N bytes, the rest is cut off.
 // Records declare such fields where the value must fit a fixed column or screen slot,
@@ -46,4 +46,4 @@ private:
     std::string text_;
 };
 
-}  // namespace database
+}  // namespace objcomuns

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace database {
+namespace objcomuns {
 namespace {
 
 // One left-to-right pass; used when the replacement contains the searched text, where
@@ -38,4 +38,4 @@ std::string StrTran(std::string_view pPrimitive, std::string_view pOldStr, std::
     return text;
 }
 
-}  // namespace database
+}  // namespace objcomuns

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-namespace database {
+namespace objcomuns {
 namespace {
 
 std::string ZeroFilled(std::uint64_t value, std::size_t width) {
@@ -61,4 +61,4 @@ std::string StrZero(std::int64_t pValue, int pOutLength) {
 
 }  // namespace dmlib
 
-}  // namespace database
+}  // namespace objcomuns

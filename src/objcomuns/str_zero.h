@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace database {
+namespace objcomuns {
 
 // Two zero-padding routines that agree while the value fits the width and part ways
 // when it does not. Each caller keeps the one its behaviour was built on; do not merge.
@@ -27,4 +27,4 @@ namespace dmlib {
 std::string StrZero(std::int64_t pValue, int pOutLength);
 }  // namespace dmlib
 
-}  // namespace database
+}  // namespace objcomuns

@@ -8,8 +8,8 @@
 
 namespace {
 
-using database::HtmlLogMessage;
-using database::RedLabel;
+using analysis::HtmlLogMessage;
+using analysis::RedLabel;
 
 std::vector<std::string> Lines(const std::string& text) {
     EXPECT_TRUE(text.empty() || text.ends_with("\r\n")) << "every line ends in CR LF";
@@ -21,32 +21,32 @@ const std::string kRedLine = std::string(40, ' ') + "<FONT COLOR=\"#ff0000\">";
 TEST(AnalysisLogHtml, LevelLabelsKeepTheirTrailingBlank) {
     const std::vector<std::string> expected = {"*Erro* ", "*Alerta* ", "*Msg Interna Lvl1 - SQL* ",
                                                "*Msg Interna Lvl2 - Eventos* ", "*SQL do Erro* "};
-    for (int level = 0; level < 5; ++level) EXPECT_EQ(database::LogLevelLabel(level), expected[level]);
-    EXPECT_EQ(database::LogLevelLabel(5), "");
-    EXPECT_EQ(database::LogLevelLabel(-1), "");
+    for (int level = 0; level < 5; ++level) EXPECT_EQ(analysis::LogLevelLabel(level), expected[level]);
+    EXPECT_EQ(analysis::LogLevelLabel(5), "");
+    EXPECT_EQ(analysis::LogLevelLabel(-1), "");
 }
 
 TEST(AnalysisLogHtml, MessageBlockHasFiftyFourLinesForAnErrorAndNoRedLineElsewhere) {
     const struct {
         int level;
-        RedLabel red;
+        analysis::RedLabel red;
         bool hasRedLine;
     } cases[] = {
-        {0, RedLabel::ErrorsOnly, true},  {1, RedLabel::ErrorsOnly, false}, {4, RedLabel::ErrorsOnly, false},
-        {0, RedLabel::EveryLevel, true},  {1, RedLabel::EveryLevel, true},  {3, RedLabel::EveryLevel, true},
+        {0, analysis::RedLabel::ErrorsOnly, true},  {1, analysis::RedLabel::ErrorsOnly, false}, {4, analysis::RedLabel::ErrorsOnly, false},
+        {0, analysis::RedLabel::EveryLevel, true},  {1, analysis::RedLabel::EveryLevel, true},  {3, analysis::RedLabel::EveryLevel, true},
     };
     for (const auto& c : cases) {
-        const std::vector<std::string> lines = Lines(HtmlLogMessage(c.level, 7, "000", "m", c.red));
+        const std::vector<std::string> lines = Lines(analysis::HtmlLogMessage(c.level, 7, "000", "m", c.red));
         ASSERT_EQ(lines.size(), c.hasRedLine ? 54u : 53u) << c.level;
         EXPECT_EQ(lines[9] == kRedLine, c.hasRedLine) << c.level;
-        EXPECT_EQ(lines[c.hasRedLine ? 10 : 9], database::LogLevelLabel(c.level));
+        EXPECT_EQ(lines[c.hasRedLine ? 10 : 9], analysis::LogLevelLabel(c.level));
         EXPECT_EQ(lines.back(), "</P>");
     }
 }
 
 TEST(AnalysisLogHtml, MessageBlockShowsSequentialTypeAndEscapedMessage) {
     const std::vector<std::string> lines =
-        Lines(HtmlLogMessage(0, 1, "080", "Valor <b>1 & 2</b> inv\xE1lido", RedLabel::ErrorsOnly));
+        Lines(analysis::HtmlLogMessage(0, 1, "080", "Valor <b>1 & 2</b> inv\xE1lido", analysis::RedLabel::ErrorsOnly));
     EXPECT_EQ(lines[23], "         1 ");
     EXPECT_EQ(lines[24], std::string(40, ' ') + "</FONT>" + std::string(23, ' ') + "</B>");
     EXPECT_EQ(lines[33], "080");
@@ -62,21 +62,21 @@ TEST(AnalysisLogHtml, SequentialIsRightAlignedInTenPositions) {
         std::string text;
     } cases[] = {{1, "         1 "}, {0, "         0 "}, {2147483647, "2147483647 "}, {-12, "       -12 "}};
     for (const auto& c : cases) {
-        EXPECT_EQ(Lines(HtmlLogMessage(1, c.sequencial, "000", "", RedLabel::ErrorsOnly))[22], c.text);
+        EXPECT_EQ(Lines(analysis::HtmlLogMessage(1, c.sequencial, "000", "", analysis::RedLabel::ErrorsOnly))[22], c.text);
     }
 }
 
 TEST(AnalysisLogHtml, EscapingTouchesOnlyAmpersandAndAngleBrackets) {
-    EXPECT_EQ(database::EscapeLogText("a&b<c>d\"e'f\xE7\x01"), "a&amp;b&lt;c&gt;d\"e'f\xE7\x01");
-    EXPECT_EQ(database::EscapeLogText(""), "");
+    EXPECT_EQ(analysis::EscapeLogText("a&b<c>d\"e'f\xE7\x01"), "a&amp;b&lt;c&gt;d\"e'f\xE7\x01");
+    EXPECT_EQ(analysis::EscapeLogText(""), "");
 }
 
 TEST(AnalysisLogHtml, HeadCarriesTitleStartTimeAndTheCallersFileLines) {
-    database::LogHead head;
+    analysis::LogHead head;
     head.title = "T\xEDtulo<BR>";
     head.startedAt = {2025, 3, 5, 14, 7, 9};
     head.fileLines = {"Arquivo: /a/b.txt"};
-    const std::vector<std::string> lines = Lines(database::HtmlLogHead(head));
+    const std::vector<std::string> lines = Lines(analysis::HtmlLogHead(head));
     ASSERT_EQ(lines.size(), 46u);
     EXPECT_EQ(lines[0], "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">");
     EXPECT_EQ(lines[15], std::string(32, ' ') + "<img border=\"0\" src=\"../BrasaoQV.JPG\" width=\"50\" height=\"60\">");
@@ -89,8 +89,8 @@ TEST(AnalysisLogHtml, HeadCarriesTitleStartTimeAndTheCallersFileLines) {
 }
 
 TEST(LogTimestamp, TwoDigitFieldsAndFourDigitYear) {
-    EXPECT_EQ(database::FormatLogTimestamp({2025, 12, 31, 23, 59, 58}), "31.12.2025 ( 23:59.58 )");
-    EXPECT_EQ(database::FormatLogTimestamp({2025, 1, 2, 0, 0, 0}), "02.01.2025 ( 00:00.00 )");
+    EXPECT_EQ(analysis::FormatLogTimestamp({2025, 12, 31, 23, 59, 58}), "31.12.2025 ( 23:59.58 )");
+    EXPECT_EQ(analysis::FormatLogTimestamp({2025, 1, 2, 0, 0, 0}), "02.01.2025 ( 00:00.00 )");
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 namespace {
 
 TEST(RecordTypeTable, LooksUpTheBytesReadAfterAHash) {
-    const database::RecordTypeTable exec("#000@1200#080@1200#090@1200#100@1200#999@1200", 4);
-    const database::RecordTypeTable fp("#000@106#010@104#020@087#999@014", 3);
+    const analysis::RecordTypeTable exec("#000@1200#080@1200#090@1200#100@1200#999@1200", 4);
+    const analysis::RecordTypeTable fp("#000@106#010@104#020@087#999@014", 3);
     const struct {
-        const database::RecordTypeTable& table;
+        const analysis::RecordTypeTable& table;
         std::string tipo;
         std::optional<int> length;
     } cases[] = {

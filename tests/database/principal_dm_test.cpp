@@ -18,7 +18,7 @@ using testsupport::UiRecorder;
 database::RegErrContratoRow ErroDoEvento(std::int32_t evento) {
     database::RegErrContratoRow row;
     row.EVENTO = evento;
-    row.VALORACU = database::Currency::FromCents(150);
+    row.VALORACU = objcomuns::Currency::FromCents(150);
     return row;
 }
 

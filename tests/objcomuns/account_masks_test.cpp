@@ -29,7 +29,7 @@ TEST(EliminaQuebras, DropsEmptyTrailingLevelsOfElevenCharacterCodes) {
         {"", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(database::EliminaQuebras(c.code), c.expected) << '"' << c.code << '"';
+        EXPECT_EQ(objcomuns::EliminaQuebras(c.code), c.expected) << '"' << c.code << '"';
     }
 }
 
@@ -46,7 +46,7 @@ TEST(FormataQuebras, MasksLedgerCodes) {
         {"11111  33", "1.1.1.1.1.XX.XX"},  // a blank level stops the deeper ones
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(database::FormataQuebras(c.code), c.expected) << '"' << c.code << '"';
+        EXPECT_EQ(objcomuns::FormataQuebras(c.code), c.expected) << '"' << c.code << '"';
     }
 }
 
@@ -57,7 +57,7 @@ TEST(FormataQuebras, MasksRevenueAndExpenseCodes) {
         {"", "X.X.X.X.XX.X.X"},
     };
     for (const Case& c : revenue) {
-        EXPECT_EQ(database::FormataQuebrasReceita(c.code), c.expected) << '"' << c.code << '"';
+        EXPECT_EQ(objcomuns::FormataQuebrasReceita(c.code), c.expected) << '"' << c.code << '"';
     }
     const Case expense[] = {
         {"31900400", "3.1.90.04.00"},
@@ -66,7 +66,7 @@ TEST(FormataQuebras, MasksRevenueAndExpenseCodes) {
         {"", "X.X.XX.XX.XX"},
     };
     for (const Case& c : expense) {
-        EXPECT_EQ(database::FormataQuebrasDespesa(c.code), c.expected) << '"' << c.code << '"';
+        EXPECT_EQ(objcomuns::FormataQuebrasDespesa(c.code), c.expected) << '"' << c.code << '"';
     }
 }
 

@@ -44,7 +44,7 @@ TEST_F(AmountText, ReadsCentsExactlyAsCurrency) {
         {",5", 50},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(database::CentsTextToCurrency(c.text).TenThousandths(), c.tenThousandths) << c.text;
+        EXPECT_EQ(objcomuns::CentsTextToCurrency(c.text).TenThousandths(), c.tenThousandths) << c.text;
     }
 }
 
@@ -53,7 +53,7 @@ TEST_F(AmountText, RefusesWhatIsNotANumberWithThePlatformsMessage) {
                                  "1 5", "$10", "99999999999999999999"};
     for (const char* text : cases) {
         try {
-            database::CentsTextToCurrency(text);
+            objcomuns::CentsTextToCurrency(text);
             ADD_FAILURE() << "accepted " << text;
         } catch (const objcomuns::ConvertError& e) {
             EXPECT_EQ(std::string(e.what()), "'" + std::string(text) + "' is not a valid floating point value");

@@ -34,19 +34,19 @@ TEST(DataAnalisador, ReadsDayMonthYearWithFallbackToJanuaryFirst) {
         {"null", std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(database::DataAnalisador(c.text), c.expected) << '"' << c.text << '"';
+        EXPECT_EQ(objcomuns::DataAnalisador(c.text), c.expected) << '"' << c.text << '"';
     }
 }
 
 TEST(DataAnalisadorStr, FormatsComparableText) {
-    EXPECT_EQ(database::DataAnalisadorStr(2025y / March / 5), "20250305");
-    EXPECT_EQ(database::DataAnalisadorStr(1y / January / 1), "00010101");
-    EXPECT_EQ(database::DataAnalisadorStr(999y / December / 31), "09991231");
-    EXPECT_EQ(database::DataAnalisadorStr(2025y / February / 30), "00010101");
-    EXPECT_EQ(database::DataAnalisadorStr(year{0} / January / 1), "00010101");
-    EXPECT_EQ(database::DataAnalisadorStr(year{10000} / January / 1), "00010101");
-    EXPECT_LT(database::DataAnalisadorStr(*database::DataAnalisador("31122024")),
-              database::DataAnalisadorStr(*database::DataAnalisador("01012025")));
+    EXPECT_EQ(objcomuns::DataAnalisadorStr(2025y / March / 5), "20250305");
+    EXPECT_EQ(objcomuns::DataAnalisadorStr(1y / January / 1), "00010101");
+    EXPECT_EQ(objcomuns::DataAnalisadorStr(999y / December / 31), "09991231");
+    EXPECT_EQ(objcomuns::DataAnalisadorStr(2025y / February / 30), "00010101");
+    EXPECT_EQ(objcomuns::DataAnalisadorStr(year{0} / January / 1), "00010101");
+    EXPECT_EQ(objcomuns::DataAnalisadorStr(year{10000} / January / 1), "00010101");
+    EXPECT_LT(objcomuns::DataAnalisadorStr(*objcomuns::DataAnalisador("31122024")),
+              objcomuns::DataAnalisadorStr(*objcomuns::DataAnalisador("01012025")));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ TEST(AjustaStrBanco, NormalisesBranchAndAccountNumbers) {
         {"00012-X", "12X"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(database::AjustaStrBanco(c.text), c.expected) << '"' << c.text << '"';
+        EXPECT_EQ(objcomuns::AjustaStrBanco(c.text), c.expected) << '"' << c.text << '"';
     }
 }
 

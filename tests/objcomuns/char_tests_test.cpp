@@ -9,7 +9,7 @@ namespace {
 TEST(IsNumber, AcceptsOnlyDecimalDigits) {
     for (int code = 0; code < 256; ++code) {
         const char c = static_cast<char>(code);
-        EXPECT_EQ(database::IsNumber(c), code >= '0' && code <= '9') << code;
+        EXPECT_EQ(objcomuns::IsNumber(c), code >= '0' && code <= '9') << code;
     }
 }
 
@@ -29,7 +29,7 @@ TEST(IsNumberStr, RequiresDigitsOnly) {
         {"null", false},
         {"\xB2", false},  // superscript two is not a digit
     };
-    for (const StrCase& c : cases) EXPECT_EQ(database::IsNumberStr(c.text), c.expected) << c.text;
+    for (const StrCase& c : cases) EXPECT_EQ(objcomuns::IsNumberStr(c.text), c.expected) << c.text;
 }
 
 TEST(StringEhValida, RefusesControlCharactersOnly) {
@@ -47,7 +47,7 @@ TEST(StringEhValida, RefusesControlCharactersOnly) {
         {"null\x01", false},
     };
     for (const StrCase& c : cases) {
-        EXPECT_EQ(database::StringEhValida(c.text), c.expected) << testing::PrintToString(c.text);
+        EXPECT_EQ(objcomuns::StringEhValida(c.text), c.expected) << testing::PrintToString(c.text);
     }
 }
 

@@ -34,8 +34,8 @@ TEST(CompetenciaMonths, NamesMonthlyExecutionPeriods) {
         {" 101", "", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(database::GetMesCompetencia(c.code), c.month) << '"' << c.code << '"';
-        EXPECT_EQ(database::GetMesAnteriorCompetencia(c.code), c.previous) << '"' << c.code << '"';
+        EXPECT_EQ(objcomuns::GetMesCompetencia(c.code), c.month) << '"' << c.code << '"';
+        EXPECT_EQ(objcomuns::GetMesAnteriorCompetencia(c.code), c.previous) << '"' << c.code << '"';
     }
 }
 

@@ -29,7 +29,7 @@ TEST(ExtStrToInt, ConvertsWithoutRaising) {
         {"null", true, 0},
     };
     for (const Case& c : cases) {
-        const database::TResInt result = database::ExtStrToInt(c.text);
+        const objcomuns::TResInt result = objcomuns::ExtStrToInt(c.text);
         EXPECT_EQ(result.Error, c.error) << '"' << c.text << '"';
         if (!c.error) {
             EXPECT_EQ(result.Value, c.value) << '"' << c.text << '"';
@@ -38,8 +38,8 @@ TEST(ExtStrToInt, ConvertsWithoutRaising) {
 }
 
 TEST(ExtStrToInt, MessageIsTheConversionErrorCutToFifty) {
-    EXPECT_EQ(database::ExtStrToInt("12a").Message, "'12a' is not a valid integer value");
-    const database::TResInt longText = database::ExtStrToInt("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    EXPECT_EQ(objcomuns::ExtStrToInt("12a").Message, "'12a' is not a valid integer value");
+    const objcomuns::TResInt longText = objcomuns::ExtStrToInt("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     EXPECT_TRUE(longText.Error);
     EXPECT_EQ(longText.Message, "'ABCDEFGHIJKLMNOPQRSTUVWXYZ' is not a valid intege");
     EXPECT_EQ(longText.Message.size(), 50u);

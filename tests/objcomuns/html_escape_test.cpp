@@ -21,7 +21,7 @@ TEST(StrTranHTML, EscapesTheNamedLatinLettersAndMarkup) {
         {"\x80\x93\x9F", "\x80\x93\x9F"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(database::StrTranHTML(c.text), c.expected) << testing::PrintToString(c.text);
+        EXPECT_EQ(objcomuns::StrTranHTML(c.text), c.expected) << testing::PrintToString(c.text);
     }
 }
 

@@ -25,7 +25,7 @@ TEST(StrTran, ReplacesEveryOccurrence) {
         {"a.b", ".", "..", "a..b"},          // new text holds the old: one pass, no endless loop
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(database::StrTran(c.text, c.oldStr, c.newStr), c.expected)
+        EXPECT_EQ(objcomuns::StrTran(c.text, c.oldStr, c.newStr), c.expected)
             << '"' << c.text << "\" \"" << c.oldStr << "\" -> \"" << c.newStr << '"';
     }
 }

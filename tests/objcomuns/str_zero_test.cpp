@@ -25,12 +25,12 @@ TEST(StrZero, BothCopiesAgreeWhileTheValueFits) {
         {12345678901234, 14, "12345678901234", "12345678901234"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(database::fnLib1::StrZero(c.value, c.width), c.fnLib1) << c.value << " w" << c.width;
+        EXPECT_EQ(objcomuns::fnLib1::StrZero(c.value, c.width), c.fnLib1) << c.value << " w" << c.width;
         if (c.width > 0) {
-            EXPECT_EQ(database::dmlib::StrZero(c.value, c.width), c.dmlib) << c.value << " w" << c.width;
+            EXPECT_EQ(objcomuns::dmlib::StrZero(c.value, c.width), c.dmlib) << c.value << " w" << c.width;
         }
     }
-    EXPECT_EQ(database::dmlib::StrZero(5, 0), "");
+    EXPECT_EQ(objcomuns::dmlib::StrZero(5, 0), "");
 }
 
 TEST(StrZero, CopiesDifferForWiderValues) {
@@ -43,25 +43,25 @@ TEST(StrZero, CopiesDifferForWiderValues) {
         {10999999, 7, "10999999", "0999999"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(database::fnLib1::StrZero(c.value, c.width), c.fnLib1) << c.value << " w" << c.width;
-        EXPECT_EQ(database::dmlib::StrZero(c.value, c.width), c.dmlib) << c.value << " w" << c.width;
+        EXPECT_EQ(objcomuns::fnLib1::StrZero(c.value, c.width), c.fnLib1) << c.value << " w" << c.width;
+        EXPECT_EQ(objcomuns::dmlib::StrZero(c.value, c.width), c.dmlib) << c.value << " w" << c.width;
     }
 }
 
 TEST(StrZero, Fnlib1NeverGoesBeyondFourteenCharacters) {
-    EXPECT_EQ(database::fnLib1::StrZero(5, 20), "00000000000005");
-    EXPECT_EQ(database::fnLib1::StrZero(123456789012345, 3), "23456789012345");
+    EXPECT_EQ(objcomuns::fnLib1::StrZero(5, 20), "00000000000005");
+    EXPECT_EQ(objcomuns::fnLib1::StrZero(123456789012345, 3), "23456789012345");
 }
 
 TEST(StrZero, ExtremeValuesDoNotOverflow) {
     constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
     constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
-    EXPECT_EQ(database::dmlib::StrZero(kMax, 3), "223");  // characters 2-4 of 9223372036854776807
-    EXPECT_EQ(database::dmlib::StrZero(5, 25), "0000000000000000000000005");
-    EXPECT_EQ(database::dmlib::StrZero(-5, 3), "95");  // 1000 - 5 = 995
-    EXPECT_EQ(database::dmlib::StrZero(kMin, 3).size(), 3u);
-    EXPECT_EQ(database::dmlib::StrZero(-5, 20), "9999999999999999995");
-    EXPECT_EQ(database::fnLib1::StrZero(kMax, 3), "223472036854775807");
+    EXPECT_EQ(objcomuns::dmlib::StrZero(kMax, 3), "223");  // characters 2-4 of 9223372036854776807
+    EXPECT_EQ(objcomuns::dmlib::StrZero(5, 25), "0000000000000000000000005");
+    EXPECT_EQ(objcomuns::dmlib::StrZero(-5, 3), "95");  // 1000 - 5 = 995
+    EXPECT_EQ(objcomuns::dmlib::StrZero(kMin, 3).size(), 3u);
+    EXPECT_EQ(objcomuns::dmlib::StrZero(-5, 20), "9999999999999999995");
+    EXPECT_EQ(objcomuns::fnLib1::StrZero(kMax, 3), "223472036854775807");
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 int main() {
     for (int code = 0; code < 256; ++code) {
-        const std::string escaped = database::StrTranHTML(std::string(1, static_cast<char>(code)));
+        const std::string escaped = objcomuns::StrTranHTML(std::string(1, static_cast<char>(code)));
         std::printf("%d ", code);
         for (unsigned char c : escaped) std::printf("%02x", c);
         std::printf("\n");
