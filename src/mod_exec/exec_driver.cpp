@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "analysis/record_error.h"
 #include "analysis/record_reader.h"
 #include "analysis/record_type_table.h"
 #include "analysis/root_record_handler.h"
@@ -106,6 +107,7 @@ bool TEXEC_REG000::LerRegistros(analysis::RecordInputFile& arquivo) {
     const analysis::RecordTypeTable& tipos = TiposRegistro();
     Buffer.assign(static_cast<std::size_t>(tipos.MaxLength()) + analysis::kFimDeLinha + 2, '\0');
     std::string ultimoSequencial;
+    std::int32_t posicao = 0;
 
     while (!FInterromper) {
         const analysis::RecordStep lido = analysis::ReadRecord(arquivo, tipos, Buffer);
@@ -128,14 +130,18 @@ bool TEXEC_REG000::LerRegistros(analysis::RecordInputFile& arquivo) {
                 break;
         }
         ultimoSequencial = lido.sequencial;
-        ProcessarRegistroLido(lido.lido, lido.tamanho);
+        ProcessarRegistroLido(lido.lido, lido.tamanho, ++posicao, lido.tipo);
         if (FGauge.Assigned()) IncGauge();
         database::Ui().ProcessMessages();
     }
     return true;
 }
 
-void TEXEC_REG000::ProcessarRegistroLido(std::string_view registro, std::size_t tamanho) {
+void TEXEC_REG000::ProcessarRegistroLido(std::string_view registro, std::size_t tamanho, std::int32_t posicao,
+                                         const std::string& tipo) {
+    // A record whose sequential cannot be read never reaches the tree: its error is
+    // reported at its own place, not at the previous record's.
+    const analysis::LugarDoRegistro lugar = analysis::LugarNoArquivo(registro, posicao, tipo);
     try {
         ProcessaRegistro(registro);
         const std::string_view colunas = registro.substr(0, tamanho);
@@ -149,7 +155,12 @@ void TEXEC_REG000::ProcessarRegistroLido(std::string_view registro, std::size_t 
                        objcomuns::kLogError);
         }
     } catch (const std::exception& e) {
-        LogMessage(this, std::string("Erro na execução do registro: "_cp) + e.what(), objcomuns::kLogError);
+        const std::string mensagem = std::string("Erro na execução do registro: "_cp) + e.what();
+        if (lugar.porPosicao) {
+            LogNoLugar(lugar.sequencial, lugar.tipo, mensagem, objcomuns::kLogError);
+        } else {
+            LogMessage(this, mensagem, objcomuns::kLogError);
+        }
     }
 }
 

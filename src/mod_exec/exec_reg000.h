@@ -99,7 +99,11 @@ private:
     // The record loop; false when the run was stopped (unknown type, missing end mark).
     bool LerRegistros(analysis::RecordInputFile& arquivo);
     // Hands one record to the tree and scans it for control characters, logging any error.
-    void ProcessarRegistroLido(std::string_view registro, std::size_t tamanho);
+    // posicao counts the records of the run from 1; tipo is the type as read.
+    void ProcessarRegistroLido(std::string_view registro, std::size_t tamanho, std::int32_t posicao,
+                               const std::string& tipo);
+    // LogMessage for a record at a place no module holds.
+    void LogNoLugar(std::int32_t sequencial, std::string_view tipo, const std::string& Mensagem, int tipoMensagem);
     void ChecagensFinais();
 
     // Field validators of the header.

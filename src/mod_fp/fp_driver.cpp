@@ -1,5 +1,6 @@
 #include <exception>
 
+#include "analysis/record_error.h"
 #include "analysis/record_reader.h"
 #include "analysis/record_type_table.h"
 #include "analysis/run_display.h"
@@ -84,6 +85,7 @@ bool TFP_REG000::ProcessarArquivo(const std::string& ArqEXEC2003, const std::str
 bool TFP_REG000::LerRegistros(analysis::RecordInputFile& arquivo) {
     const analysis::RecordTypeTable& tipos = TiposRegistro();
     std::string ultimoSequencial;
+    std::int32_t posicao = 0;
 
     while (!FInterromper) {
         const analysis::RecordStep lido = analysis::ReadRecord(arquivo, tipos, Buffer);
@@ -108,11 +110,24 @@ bool TFP_REG000::LerRegistros(analysis::RecordInputFile& arquivo) {
         ultimoSequencial = lido.sequencial;
 
         // The whole buffer, as the modules cut their fields from its start.
-        ProcessaRegistro(std::string_view(Buffer.data(), Buffer.size()));
+        ProcessarRegistroLido(std::string_view(Buffer.data(), Buffer.size()), ++posicao, lido.tipo);
         if (FGauge.Assigned()) IncGauge();
         database::Ui().ProcessMessages();
     }
     return true;
+}
+
+void TFP_REG000::ProcessarRegistroLido(std::string_view registro, std::int32_t posicao, const std::string& tipo) {
+    try {
+        ProcessaRegistro(registro);
+    } catch (const analysis::ErroNoRegistro&) {
+        throw;  // logged where it was raised, against the module holding the record
+    } catch (const std::exception& e) {
+        const analysis::LugarDoRegistro lugar = analysis::LugarNoArquivo(registro, posicao, tipo);
+        const analysis::ErroNoRegistro erro(lugar, nullptr, e);
+        LogNoLugar(lugar.sequencial, lugar.tipo, erro.what(), objcomuns::kLogError);
+        throw erro;
+    }
 }
 
 void TFP_REG000::FaseFinal() {

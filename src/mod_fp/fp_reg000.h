@@ -100,8 +100,13 @@ private:
 
     // The record loop; false when the file was refused (unknown type, missing end mark).
     bool LerRegistros(analysis::RecordInputFile& arquivo);
+    // Hands one record to the tree. An error ends the loop: it is logged and reaches the
+    // caller naming the record (posicao counts the records from 1; tipo is the type as read).
+    void ProcessarRegistroLido(std::string_view registro, std::int32_t posicao, const std::string& tipo);
     // After the last record of a run neither refused nor interrupted.
     void FaseFinal();
+    // LogMessage for a record at a place no module holds.
+    void LogNoLugar(std::int32_t sequencial, std::string_view tipo, const std::string& Mensagem, int tipoMensagem);
 
     // Field validators of the header.
     void FP_REG000CamposRegistro3Validate(objcomuns::TZelvani2003Field& Sender, bool& Result);
