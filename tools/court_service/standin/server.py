@@ -91,9 +91,12 @@ class Handler(BaseHTTPRequestHandler):
         try:
             self.check_transport(url.path)
             op, request = soap.read_request(body, self.service.namespace)
+            reply = self.service.reply_for(op, request)
         except soap.Refused as refused:
             return self.send_fault("Client", str(refused))
-        self.send(200, "text/xml; charset=utf-8", self.service.reply_for(op, request))
+        except Exception as e:  # a fault of the stand-in itself shows as one, not as a dropped call
+            return self.send_fault("Server", f"erro interno do serviço substituto: {e!r}")
+        self.send(200, "text/xml; charset=utf-8", reply)
 
     def read_body(self):
         if "chunked" in self.headers.get("Transfer-Encoding", "").lower() or "Content-Length" not in self.headers:

@@ -97,7 +97,8 @@ _YEAR = {"exercicio": "exercicio"}
 
 
 def _incremental(name, request, field, entity, form):
-    return Operation(name, request, field, entity, filters=_YEAR, date_form=form)
+    filters = _YEAR if "exercicio" in request else None
+    return Operation(name, request, field, entity, filters=filters, date_form=form)
 
 
 # The 29 operations the program calls: 20 at start-up, 2 for a municipality's bodies,
