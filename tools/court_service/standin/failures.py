@@ -3,11 +3,15 @@ call or only on the n-th call after the rule was set."""
 
 import threading
 
+from .wire import OPERATIONS
+
 MODES = ("fault", "http500", "malformed", "drop", "stall")
 
 
 class Rule:
     def __init__(self, operation, mode, call=None, message=None):
+        if operation not in OPERATIONS:
+            raise ValueError(f"operação desconhecida: {operation}")
         if mode not in MODES:
             raise ValueError(f"modo de falha desconhecido: {mode} (use {', '.join(MODES)})")
         if call is not None and int(call) < 1:

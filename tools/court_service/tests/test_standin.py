@@ -218,7 +218,9 @@ class StartUp(unittest.TestCase):
         self.assertIn("funcao.csv:6: codigo", result.stderr)
 
     def test_a_bad_failure_option_stops_the_start(self):
-        self.assertEqual(self.run_standin("--fail", "relacaoFuncao:explode").returncode, 2)
+        for option in ("relacaoFuncao:explode", "relacaoFuncoes:fault", "relacaoFuncao:fault:0"):
+            with self.subTest(option=option):
+                self.assertEqual(self.run_standin("--fail", option).returncode, 2)
 
     def test_the_large_world_adds_generated_rows(self):
         with StandIn("--large-world", "0.01") as s:
