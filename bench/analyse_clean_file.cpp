@@ -25,8 +25,8 @@
 #include <vector>
 
 #include "database/erro_dm.h"
-#include "database/fb_error.h"
-#include "database/fb_query.h"
+#include "firebird/fb_error.h"
+#include "firebird/fb_query.h"
 #include "database/principal_dm.h"
 #include "database/principal_frm.h"
 #include "database/user_interface.h"
@@ -87,8 +87,8 @@ double Analyse(const testsupport::ExecFixture& fixture, const std::filesystem::p
     const Clock::time_point start = Clock::now();
     const bool completed = mod_exec::EXEC_REG000->ProcessarArquivo(
         input.string(), (folder / "ZELVANI2025_ERROS.htm").string(), (folder / "ZELVANI2025_ALERTAS.htm").string(),
-        database::ProgressGauge::Screen(), database::StatusPanel(0), database::StatusPanel(1),
-        database::StatusPanel(2), true, true, false, false, true);
+        analysis::ProgressGauge::Screen(), analysis::StatusPanel(0), analysis::StatusPanel(1),
+        analysis::StatusPanel(2), true, true, false, false, true);
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
 
     const int erros = mod_exec::EXEC_REG000->QdeErro();

@@ -103,8 +103,8 @@ void Analyse(std::int64_t employees, int perUnit) {
     mod_fp::CriarSubRegistrosFP();
     const Clock::time_point start = Clock::now();
     const bool ok = mod_fp::FP_REG000->ProcessarArquivo(
-        input.string(), (folder.Path() / "log.htm").string(), database::ProgressGauge::Screen(),
-        database::StatusPanel(0), database::StatusPanel(1), database::StatusPanel(2), true, true, false, false, false);
+        input.string(), (folder.Path() / "log.htm").string(), analysis::ProgressGauge::Screen(),
+        analysis::StatusPanel(0), analysis::StatusPanel(1), analysis::StatusPanel(2), true, true, false, false, false);
     const Clock::time_point end = Clock::now();
 
     const std::int64_t records = generator.RecordCount();

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "database/fb_database.h"
-#include "database/fb_error.h"
-#include "database/fb_query.h"
-#include "database/fb_transaction.h"
+#include "firebird/fb_database.h"
+#include "firebird/fb_error.h"
+#include "firebird/fb_query.h"
+#include "firebird/fb_transaction.h"
 #include "objcomuns/bound_statement.h"
 #include "objcomuns/sql_value.h"
 

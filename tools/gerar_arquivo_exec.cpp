@@ -16,8 +16,8 @@
 #include <fstream>
 #include <string>
 
-#include "database/fb_database.h"
-#include "database/fb_transaction.h"
+#include "firebird/fb_database.h"
+#include "firebird/fb_transaction.h"
 #include "support/exec_file_generator.h"
 #include "support/exec_fixture.h"
 #include "support/test_database.h"

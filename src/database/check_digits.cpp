@@ -3,7 +3,8 @@
 #include <span>
 #include <vector>
 
-#include "database/ext_str_to_int.h"
+#include "objcomuns/ext_str_to_int.h"
+#include "objcomuns/cp1252.h"
 
 namespace database {
 namespace {
@@ -31,15 +32,15 @@ constexpr Scheme kPis{"PIS/PASEP", 10, kPisFirst, {}};
 
 // Message texts are Windows-1252.
 std::string LengthMessage(const Scheme& scheme) {
-    return std::string("Comprimento do n\xFA" "mero do ") + scheme.name + " incorreto";
+    return std::string("Comprimento do nú" "mero do "_cp) + scheme.name + " incorreto";
 }
 
 std::string CharactersMessage(const Scheme& scheme) {
-    return std::string("Caracteres inv\xE1lidos no n\xFA" "mero do ") + scheme.name;
+    return std::string("Caracteres inválidos no nú" "mero do "_cp) + scheme.name;
 }
 
 std::string NotValidMessage(const std::string& what) {
-    return "O n\xFA" "mero do " + what + " informado n\xE3o \xE9 v\xE1lido";
+    return "O nú" "mero do "_cp + what + " informado não é válido"_cp;
 }
 
 int CheckDigit(std::span<const int> weights, const std::vector<int>& digits) {
@@ -64,7 +65,7 @@ TDVResInt Calculate(const Scheme& scheme, std::string_view code) {
     // The written digits are read as one number in the files' integer syntax, so a
     // leading blank or sign there does not make them unreadable.
     if (code.size() == fullLength) {
-        const TResInt written = ExtStrToInt(code.substr(scheme.bodyLength));
+        const objcomuns::TResInt written = objcomuns::ExtStrToInt(code.substr(scheme.bodyLength));
         if (written.Error) {
             result.DVOrig = -1;
             return Failure(result, CharactersMessage(scheme));
@@ -74,7 +75,7 @@ TDVResInt Calculate(const Scheme& scheme, std::string_view code) {
     std::vector<int> digits;
     digits.reserve(fullLength);
     for (std::size_t i = 0; i < scheme.bodyLength; ++i) {
-        const TResInt digit = ExtStrToInt(code.substr(i, 1));
+        const objcomuns::TResInt digit = objcomuns::ExtStrToInt(code.substr(i, 1));
         if (digit.Error) return Failure(result, CharactersMessage(scheme));
         digits.push_back(digit.Value);
     }
@@ -96,7 +97,7 @@ bool IsRepeatedDigit(std::string_view text) {
 
 // A fourteen-digit number does not fit the conversion; only a text of zeros reads as 0.
 bool IsZero(std::string_view text) {
-    const TResInt value = ExtStrToInt(text);
+    const objcomuns::TResInt value = objcomuns::ExtStrToInt(text);
     return !value.Error && value.Value == 0;
 }
 
@@ -154,7 +155,7 @@ RuleResult ValidaCGCCPF(std::string_view pCGCCPF, TDocIDTipo pTipo) {
     // before the last eleven places.
     if (cpfPassed || cnpjPassed) return RuleResult{true, {}, {}};
     // Anything but zeros before the CPF's eleven places rules the CPF out.
-    const TResInt prefix = ExtStrToInt(Copy(pCGCCPF, 1, 3));
+    const objcomuns::TResInt prefix = objcomuns::ExtStrToInt(Copy(pCGCCPF, 1, 3));
     if (!prefix.Error && prefix.Value != 0) return Fails(Quoted("CNPJ", pCGCCPF) + NotValidMessage("CNPJ"), 1);
     return Fails(Quoted("CPF/CNPJ", pCGCCPF) + NotValidMessage("CPF ou CNPJ"), 2);
 }

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "database/rule_result.h"
-#include "database/short_string.h"
+#include "objcomuns/short_string.h"
 
 namespace database {
 
@@ -17,7 +17,7 @@ struct TDVResInt {
     bool Error = false;
     // The computed check digits: first * 10 + second, or the single digit of a PIS/PASEP.
     std::int32_t DVResult = 0;
-    ShortString<50> Message;
+    objcomuns::ShortString<50> Message;
 };
 
 // The kind of number ValidaCGCCPF checks. With ditAmbos a CPF stands right-aligned in a

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "database/currency.h"
+#include "objcomuns/currency.h"
 
 namespace database {
 
@@ -12,8 +12,8 @@ struct TotDCResult {
     bool ok = false;
     std::string debitText;
     std::string creditText;
-    Currency debit;
-    Currency credit;
+    objcomuns::Currency debit;
+    objcomuns::Currency credit;
 
     bool operator==(const TotDCResult&) const = default;
 };

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "database/fb_error.h"
-#include "database/fb_query.h"
+#include "firebird/fb_error.h"
+#include "firebird/fb_query.h"
 #include "objcomuns/register_module.h"
 
 namespace database {

@@ -54,7 +54,7 @@ std::string TipoEvento(const MemoryTable<RegEventoRow>& cdRegEventos, std::strin
 }
 
 void AcuErrContratos(MemoryTable<RegErrContratoRow>& cdRegErrContratos, std::int32_t pEvento,
-                     std::string_view /*pFornecedor*/, std::string_view /*pContrato*/, Currency pValor) {
+                     std::string_view /*pFornecedor*/, std::string_view /*pContrato*/, objcomuns::Currency pValor) {
     RegErrContratoRow* row = cdRegErrContratos.Find([&](const RegErrContratoRow& r) { return r.EVENTO == pEvento; });
     if (row == nullptr) {
         row = &cdRegErrContratos.Append();
@@ -69,7 +69,7 @@ std::string TPrincipalDM::tipoEvento(std::string_view pCodigoEvento) const {
 }
 
 void TPrincipalDM::AcuErrContratos(std::int32_t pEvento, std::string_view pFornecedor, std::string_view pContrato,
-                                   Currency pValor) {
+                                   objcomuns::Currency pValor) {
     database::AcuErrContratos(cdRegErrContratos, pEvento, pFornecedor, pContrato, pValor);
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "database/currency.h"
+#include "objcomuns/currency.h"
 #include "database/memory_table.h"
 #include "database/memory_tables.h"
 
@@ -45,6 +45,6 @@ std::string TipoEvento(const MemoryTable<RegEventoRow>& cdRegEventos, std::strin
 // Adds one entry whose contract check failed to its event's row (created when missing):
 // the value to VALORACU, one to QDEACU. The supplier and the contract are not kept.
 void AcuErrContratos(MemoryTable<RegErrContratoRow>& cdRegErrContratos, std::int32_t pEvento,
-                     std::string_view pFornecedor, std::string_view pContrato, Currency pValor);
+                     std::string_view pFornecedor, std::string_view pContrato, objcomuns::Currency pValor);
 
 }  // namespace database

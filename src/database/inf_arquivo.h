@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "database/currency.h"
-#include "database/short_string.h"
+#include "objcomuns/currency.h"
+#include "objcomuns/short_string.h"
 
 namespace database {
 
@@ -30,36 +30,36 @@ struct TInfArquivo {
     std::string Nome;
     bool StartupOK = false;
     bool ArquivoValido = false;
-    ShortString<1> SitArquivo;  // not used
-    ShortString<30> SitArquivoStr;
-    ShortString<3> TpArquivoSiglaStr;
-    ShortString<30> TpArquivoStr;
-    ShortString<9> Layout;
+    objcomuns::ShortString<1> SitArquivo;  // not used
+    objcomuns::ShortString<30> SitArquivoStr;
+    objcomuns::ShortString<3> TpArquivoSiglaStr;
+    objcomuns::ShortString<30> TpArquivoStr;
+    objcomuns::ShortString<9> Layout;
     std::int32_t TamReg = 0;  // not used
     std::int32_t Tamamho = 0;  // size of the chosen file in bytes
-    ShortString<4> Exercicio;
-    ShortString<6> Municipio;
-    ShortString<30> MunicipioStr;
-    ShortString<7> Orgao;
-    ShortString<14> CNPJ;
-    ShortString<30> OrgaoStr;
-    ShortString<3> Competencia;
-    ShortString<30> CompetenciaStr;
+    objcomuns::ShortString<4> Exercicio;
+    objcomuns::ShortString<6> Municipio;
+    objcomuns::ShortString<30> MunicipioStr;
+    objcomuns::ShortString<7> Orgao;
+    objcomuns::ShortString<14> CNPJ;
+    objcomuns::ShortString<30> OrgaoStr;
+    objcomuns::ShortString<3> Competencia;
+    objcomuns::ShortString<30> CompetenciaStr;
 
     // Run counters.
     std::int32_t Registros = 0;
     std::string RegistrosStr;
 
     // Header dates and delivery kind.
-    ShortString<20> DtGeracao;
-    ShortString<1> Retificadora;
-    ShortString<20> RetificadoraStr;
+    objcomuns::ShortString<20> DtGeracao;
+    objcomuns::ShortString<1> Retificadora;
+    objcomuns::ShortString<20> RetificadoraStr;
 
     // Previous-period state, from the analysis set-up.
     bool RemessaDezAusente = false;
     bool SaldosInconsistentes = false;
     std::int32_t IdRemessaMesAnterior = 0;
-    ShortString<255> MsgRemessaMesAnterior;
+    objcomuns::ShortString<255> MsgRemessaMesAnterior;
     bool ErroRemessaMesAnterior = false;
     double RecTot = 0;  // not used
     double DspTot = 0;  // not used
@@ -79,9 +79,9 @@ struct TInfArquivo {
     bool ArquivoEncerrado = false;
 
     // Digest of the chosen file.
-    ShortString<32> Hash;
-    ShortString<16> HashSubs1;
-    ShortString<16> HashSubs2;
+    objcomuns::ShortString<32> Hash;
+    objcomuns::ShortString<16> HashSubs1;
+    objcomuns::ShortString<16> HashSubs2;
 
     TZelvaniTipoArquivo TpArquivo = TZelvaniTipoArquivo::etaEXEC;
 
@@ -96,14 +96,14 @@ struct TInfArquivo {
     double DspExt = 0;
     double DspAnl = 0;
     double Pagamentos = 0;
-    ShortString<10> Lote_Id;
-    ShortString<10> Lote_Unidade;
-    ShortString<8> Lote_Data;
-    Currency Lote_Valor;
-    Currency Lote_AcumD;
-    Currency Lote_AcumC;
-    Currency Lote_TotAcumD;
-    Currency Lote_TotAcumC;
+    objcomuns::ShortString<10> Lote_Id;
+    objcomuns::ShortString<10> Lote_Unidade;
+    objcomuns::ShortString<8> Lote_Data;
+    objcomuns::Currency Lote_Valor;
+    objcomuns::Currency Lote_AcumD;
+    objcomuns::Currency Lote_AcumC;
+    objcomuns::Currency Lote_TotAcumD;
+    objcomuns::Currency Lote_TotAcumC;
 
     // Payroll totals group: declared, never read or written.
     std::int32_t QTf = 0;
@@ -124,8 +124,8 @@ struct TInfArquivo {
     double DIa = 0;
 
     // Budget-law group: declared, never read or written.
-    ShortString<10> NumLei;
-    ShortString<10> DtLei;
+    objcomuns::ShortString<10> NumLei;
+    objcomuns::ShortString<10> DtLei;
     double Diferenca = 0;
 };
 

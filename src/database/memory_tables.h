@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "database/currency.h"
+#include "objcomuns/currency.h"
 #include "database/memory_table.h"
-#include "database/short_string.h"
+#include "objcomuns/short_string.h"
 
 namespace database {
 
@@ -20,25 +20,25 @@ using DateTime = std::optional<std::chrono::sys_seconds>;
 // cdExptEventos: one excepted account of an event's script and operation.
 struct ExptEventoRow {
     std::int32_t Evento = 0;
-    ShortString<1> OP;
-    ShortString<11> Conta;
+    objcomuns::ShortString<1> OP;
+    objcomuns::ShortString<11> Conta;
 };
 
 // cdRegEventos: one accounting event.
 struct RegEventoRow {
     std::int32_t Evento = 0;
-    ShortString<255> Descricao;
-    ShortString<1> Natureza;
-    ShortString<1> PartidaSimples;
-    Currency ValorAcu;
+    objcomuns::ShortString<255> Descricao;
+    objcomuns::ShortString<1> Natureza;
+    objcomuns::ShortString<1> PartidaSimples;
+    objcomuns::Currency ValorAcu;
 };
 
 // cdEventos: one script row of an event.
 struct EventoRow {
     std::int32_t Evento = 0;
     std::int32_t ID = 0;
-    ShortString<1> OP;
-    ShortString<11> Conta;
+    objcomuns::ShortString<1> OP;
+    objcomuns::ShortString<11> Conta;
 };
 
 // cdHP: one standard history of an event.
@@ -49,15 +49,15 @@ struct HPRow {
 
 // cdReceitas and cdDespesas: one revenue or expense classification.
 struct ClassificacaoRow {
-    ShortString<10> Conta;
-    ShortString<255> Descricao;
-    ShortString<1> Analit;
+    objcomuns::ShortString<10> Conta;
+    objcomuns::ShortString<255> Descricao;
+    objcomuns::ShortString<1> Analit;
 };
 
 // cdOrdenadores and cdContadores: one authorising officer or accountant of a body.
 struct ResponsavelRow {
-    ShortString<10> Orgao;
-    ShortString<11> CPF;
+    objcomuns::ShortString<10> Orgao;
+    objcomuns::ShortString<11> CPF;
     Date PerInicial;
     Date PerFinal;
 };
@@ -65,17 +65,17 @@ struct ResponsavelRow {
 // cdEventosMural: an event that requires a bidding contract.
 struct EventoMuralRow {
     std::int32_t Evento = 0;
-    ShortString<1> Criticar;
-    ShortString<200> MsgAviso;
-    ShortString<200> MsgErro;
+    objcomuns::ShortString<1> Criticar;
+    objcomuns::ShortString<200> MsgAviso;
+    objcomuns::ShortString<200> MsgErro;
 };
 
 // cdContratos: a contract (nothing fills this table).
 struct ContratoRow {
-    ShortString<14> CNPJFornecedor;
-    ShortString<48> CodigoBarra;
-    ShortString<48> NumeroContrato;
-    Currency Valor;
+    objcomuns::ShortString<14> CNPJFornecedor;
+    objcomuns::ShortString<48> CodigoBarra;
+    objcomuns::ShortString<48> NumeroContrato;
+    objcomuns::Currency Valor;
     DateTime InicioVigencia;
     DateTime FimVigencia;
 };
@@ -83,30 +83,30 @@ struct ContratoRow {
 // cdRegErrContratos: the contract errors accumulated for one event.
 struct RegErrContratoRow {
     std::int32_t EVENTO = 0;
-    ShortString<14> FORNECEDOR;
-    ShortString<48> CONTRATO;
-    Currency VALORACU;
+    objcomuns::ShortString<14> FORNECEDOR;
+    objcomuns::ShortString<48> CONTRATO;
+    objcomuns::Currency VALORACU;
     std::int32_t QDEACU = 0;
 };
 
 // cdCCBanco: one registered bank account of the body.
 struct CCBancoRow {
-    ShortString<10> ORGAO;
-    ShortString<3> BANCO;
-    ShortString<10> AGENCIA;
-    ShortString<10> AGENCIA_NUM;
-    ShortString<10> AGENCIA_DV;
-    ShortString<10> CONTA;
-    ShortString<10> CONTA_NUM;
-    ShortString<10> CONTA_DV;
-    ShortString<100> DESCRICAO;
-    ShortString<3> APLICACAO;
+    objcomuns::ShortString<10> ORGAO;
+    objcomuns::ShortString<3> BANCO;
+    objcomuns::ShortString<10> AGENCIA;
+    objcomuns::ShortString<10> AGENCIA_NUM;
+    objcomuns::ShortString<10> AGENCIA_DV;
+    objcomuns::ShortString<10> CONTA;
+    objcomuns::ShortString<10> CONTA_NUM;
+    objcomuns::ShortString<10> CONTA_DV;
+    objcomuns::ShortString<100> DESCRICAO;
+    objcomuns::ShortString<3> APLICACAO;
 };
 
 // cdExtrato: one body of the municipality with its deliveries per month of one year.
 struct ExtratoRow {
-    ShortString<10> ORGAO;
-    ShortString<255> ORGAO_NOME;
+    objcomuns::ShortString<10> ORGAO;
+    objcomuns::ShortString<255> ORGAO_NOME;
     std::int32_t EXERCICIO = 0;
     std::int32_t C101 = 0;
     std::int32_t C102 = 0;
@@ -120,15 +120,15 @@ struct ExtratoRow {
     std::int32_t C110 = 0;
     std::int32_t C111 = 0;
     std::int32_t C112 = 0;
-    ShortString<3> DECL_BG;
+    objcomuns::ShortString<3> DECL_BG;
 };
 
 // cdOrdCntQRT: an authorising officer ("1") or accountant ("2") of a municipality's body.
 struct OrdCntRow {
-    ShortString<1> ORDENADOR_CONTADOR;
-    ShortString<10> ORGAO;
-    ShortString<100> NOME;
-    ShortString<11> CPF;
+    objcomuns::ShortString<1> ORDENADOR_CONTADOR;
+    objcomuns::ShortString<10> ORGAO;
+    objcomuns::ShortString<100> NOME;
+    objcomuns::ShortString<11> CPF;
     DateTime DATAINICIO;
     DateTime DATAFIM;
 };

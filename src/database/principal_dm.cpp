@@ -5,8 +5,9 @@
 
 #include "database/principal_dm_sql.h"
 #include "database/principal_frm.h"
-#include "database/str_zero.h"
+#include "objcomuns/str_zero.h"
 #include "database/user_interface.h"
+#include "objcomuns/cp1252.h"
 
 namespace database {
 
@@ -127,7 +128,7 @@ bool TPrincipalDM::DeleteAll() {
             // The box below reports the first failure; a lost connection fails both.
         }
         Ui().ShowMessage(MessageKind::Error,
-                         std::string("Erro na inicializa\xE7\xE3o do banco de dados.\nErro:") + e.what());
+                         std::string("Erro na inicialização do banco de dados.\nErro:"_cp) + e.what());
         return false;
     }
 }
@@ -169,7 +170,7 @@ const MemoryTable<ExtratoRow>& TPrincipalDM::getBG_Divergencia() const { return 
 void TPrincipalDM::ResetErrContratos() { cdRegErrContratos.EmptyDataSet(); }
 
 std::string TPrincipalDM::calcDESCRICAO(std::string_view descricao, std::int64_t code) {
-    const ShortString<100> text(std::string(descricao) + " (" + fnLib1::StrZero(code, 6) + ")");
+    const objcomuns::ShortString<100> text(std::string(descricao) + " (" + objcomuns::fnLib1::StrZero(code, 6) + ")");
     return text.str();
 }
 

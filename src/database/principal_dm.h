@@ -9,9 +9,9 @@
 
 #include "database/check_results.h"
 #include "database/database_settings.h"
-#include "database/fb_database.h"
-#include "database/fb_query.h"
-#include "database/fb_transaction.h"
+#include "firebird/fb_database.h"
+#include "firebird/fb_query.h"
+#include "firebird/fb_transaction.h"
 #include "database/memory_tables.h"
 #include "database/rule_result.h"
 
@@ -78,7 +78,7 @@ public:
     void ResetErrContratos();
     // Adds an entry whose contract check failed to the accumulator (event_scripts.cpp).
     void AcuErrContratos(std::int32_t pEvento, std::string_view pFornecedor, std::string_view pContrato,
-                         Currency pValor);
+                         objcomuns::Currency pValor);
     // The nature of an accounting event ("R", "D"), empty when unknown (event_scripts.cpp).
     std::string tipoEvento(std::string_view pCodigoEvento) const;
 

@@ -10,6 +10,7 @@
 
 #include "database/principal_dm.h"
 #include "database/principal_frm.h"
+#include "objcomuns/cp1252.h"
 #include "objcomuns/number_format.h"
 
 namespace database {
@@ -44,8 +45,8 @@ TotDCResult TPrincipalDM::ValidaTotDC() {
     const std::int64_t vD = Cents(q, "vd");
     const std::int64_t vC = Cents(q, "vc");
     q.Close();
-    return {vD == vC && vD != 0, objcomuns::FormatCents(vD), objcomuns::FormatCents(vC), Currency::FromCents(vD),
-            Currency::FromCents(vC)};
+    return {vD == vC && vD != 0, objcomuns::FormatCents(vD), objcomuns::FormatCents(vC), objcomuns::Currency::FromCents(vD),
+            objcomuns::Currency::FromCents(vC)};
 }
 
 CheckResult TPrincipalDM::ValidaSaldosFinais() {
@@ -88,13 +89,13 @@ RuleResult TPrincipalDM::JahExisteSaldo(std::string_view pUnidade, std::string_v
     for (q.First(); !q.Eof(); q.Next()) {
         const std::string codigo = q.FieldByName("CODIGO").AsString();
         if (pCodigoSaldo <= kUltimoCodigoInicial && codigo <= kUltimoCodigoInicial) {
-            return {true, "J\xE1 existe saldo inicial declarado para a conta, deve ser informado apenas um "
-                          "registro de saldo inicial. Conta cont\xE1" "bil = " +
+            return {true, "Já existe saldo inicial declarado para a conta, deve ser informado apenas um "
+                          "registro de saldo inicial. Conta contábil = "_cp +
                               std::string(pConta) + ", Unidade = " + std::string(pUnidade), std::nullopt};
         }
         if (pCodigoSaldo >= kPrimeiroCodigoFinal && codigo >= kPrimeiroCodigoFinal) {
-            return {true, "J\xE1 existe saldo final declarado para a conta, deve ser informado apenas um "
-                          "registro de saldo final. Conta cont\xE1" "bil = " +
+            return {true, "Já existe saldo final declarado para a conta, deve ser informado apenas um "
+                          "registro de saldo final. Conta contábil = "_cp +
                               std::string(pConta) + ", Unidade = " + std::string(pUnidade), std::nullopt};
         }
     }

@@ -13,10 +13,11 @@
 #include <string_view>
 #include <utility>
 
-#include "database/analyzer_dates.h"
+#include "objcomuns/analyzer_dates.h"
 #include "database/principal_dm.h"
 #include "database/principal_frm.h"
-#include "database/str_zero.h"
+#include "objcomuns/str_zero.h"
+#include "objcomuns/cp1252.h"
 #include "objcomuns/integer_conversion.h"
 #include "objcomuns/text.h"
 
@@ -92,7 +93,7 @@ std::string FormatDmy(const year_month_day& date) {
     return text;
 }
 
-std::string YmdText(const Date& date) { return date ? DataAnalisadorStr(*date) : std::string(kZeroDateStr); }
+std::string YmdText(const Date& date) { return date ? objcomuns::DataAnalisadorStr(*date) : std::string(kZeroDateStr); }
 
 year_month_day Today() {
     const std::time_t now = std::time(nullptr);
@@ -108,12 +109,12 @@ year_month_day Today() {
 // ended yet.
 bool ResponsavelNoPeriodo(const MemoryTable<ResponsavelRow>& table, std::string_view CPF,
                           std::string_view DataLcto) {
-    const std::optional<year_month_day> lancamento = DataAnalisador(DataLcto);
-    const std::string data = lancamento ? DataAnalisadorStr(*lancamento) : std::string();
+    const std::optional<year_month_day> lancamento = objcomuns::DataAnalisador(DataLcto);
+    const std::string data = lancamento ? objcomuns::DataAnalisadorStr(*lancamento) : std::string();
     for (const ResponsavelRow& row : table) {
         if (row.CPF != CPF) continue;
         if (lancamento && YmdText(row.PerInicial) <= data && data <= YmdText(row.PerFinal)) return true;
-        if (YmdText(row.PerFinal) >= DataAnalisadorStr(Today()) && principalFRM != nullptr &&
+        if (YmdText(row.PerFinal) >= objcomuns::DataAnalisadorStr(Today()) && principalFRM != nullptr &&
             principalFRM->EhHomologacao()) {
             return true;
         }
@@ -203,12 +204,12 @@ bool TPrincipalDM::ValidaExercicio(std::string_view pexercicio) {
 bool TPrincipalDM::ValidaEData(std::string_view data) { return RealDate(data).has_value(); }
 
 bool TPrincipalDM::ValidaEDataPeriodoReg100(std::string_view data_periodo) {
-    const auto data = DataAnalisador(data_periodo);
-    const auto inicio = DataAnalisador(Data_Ini_Str());
-    const auto fim = DataAnalisador(Data_Fim_Str());
+    const auto data = objcomuns::DataAnalisador(data_periodo);
+    const auto inicio = objcomuns::DataAnalisador(Data_Ini_Str());
+    const auto fim = objcomuns::DataAnalisador(Data_Fim_Str());
     if (!data || !inicio || !fim) return false;
-    const std::string d = DataAnalisadorStr(*data);
-    return DataAnalisadorStr(*inicio) <= d && d <= DataAnalisadorStr(*fim);
+    const std::string d = objcomuns::DataAnalisadorStr(*data);
+    return objcomuns::DataAnalisadorStr(*inicio) <= d && d <= objcomuns::DataAnalisadorStr(*fim);
 }
 
 bool TPrincipalDM::ValidaEDataPeriodo(std::string_view Data_periodo, int Tipo) {
@@ -278,7 +279,7 @@ RuleResult TPrincipalDM::ValidaFPSituacaoFuncionario(std::string_view cod_situac
                                                      std::string_view cod_uo, std::string_view cod_cargo) {
     if (!YieldsRow(NamedQuery("Aux_situacao"), {{"codsituacao", cod_situacao}})) {
         return {false,
-                "O c\xF3" "digo informado para a situa\xE7\xE3o funcional \xE9 inv\xE1lido: C\xF3" "digo = " +
+                "O código informado para a situação funcional é inválido: Código = "_cp +
                     std::string(cod_situacao), std::nullopt};
     }
 
@@ -290,24 +291,24 @@ RuleResult TPrincipalDM::ValidaFPSituacaoFuncionario(std::string_view cod_situac
     cargo.Open();
     if (cargo.RecordCount() == 0) {
         cargo.Close();
-        return {false, "N\xE3o foi poss\xEDvel localizar o C\xF3" "digo do Cargo indicado no lotacionograma "
-                       "(registro 030) para a UG/UO: C\xF3" "digo do Cargo = " + std::string(cod_cargo) +
-                           ", C\xF3" "digo da UG = " + std::string(cod_ug) + ", C\xF3" "digo da UO = " +
+        return {false, "Não foi possível localizar o Código do Cargo indicado no lotacionograma "
+                       "(registro 030) para a UG/UO: Código do Cargo = "_cp + std::string(cod_cargo) +
+                           ", Código da UG = "_cp + std::string(cod_ug) + ", Código da UO = "_cp +
                            std::string(cod_uo), std::nullopt};
     }
-    const std::string tipoCargo = dmlib::StrZero(cargo.FieldByName("F030_TPCARGO").AsInteger(), 2);
+    const std::string tipoCargo = objcomuns::dmlib::StrZero(cargo.FieldByName("F030_TPCARGO").AsInteger(), 2);
     cargo.Close();
 
     // This query stays open after the answer.
     fb::Query& permitida = NamedQuery("Aux_CargoSituacao");
     permitida.Close();
     permitida.ParamByName("codigo").SetString(tipoCargo +
-                                              dmlib::StrZero(objcomuns::StrToInt(cod_situacao), 2));
+                                              objcomuns::dmlib::StrZero(objcomuns::StrToInt(cod_situacao), 2));
     permitida.Open();
     if (permitida.RecordCount() == 0) {
-        return {false, "O c\xF3" "digo da situa\xE7\xE3o funcional indicado n\xE3o \xE9 valido para o tipo do "
-                       "cargo no lotacionograma (registro 030) correspondente. Situa\xE7\xE3o Funcional = " +
-                           std::string(cod_situacao) + ", C\xF3" "digo do cargo = " + std::string(cod_cargo) +
+        return {false, "O código da situação funcional indicado não é valido para o tipo do "
+                       "cargo no lotacionograma (registro 030) correspondente. Situação Funcional = "_cp +
+                           std::string(cod_situacao) + ", Código do cargo = "_cp + std::string(cod_cargo) +
                            ", Tipo do Cargo = " + tipoCargo, std::nullopt};
     }
     return {true, "", std::nullopt};

@@ -5,6 +5,7 @@
 #include "database/inf_arquivo.h"
 #include "database/principal_dm.h"
 #include "database/user_interface.h"
+#include "objcomuns/cp1252.h"
 #include "objcomuns/number_format.h"
 
 namespace mod_exec {
@@ -18,12 +19,12 @@ bool Mensal(const std::string& competencia) { return competencia >= "101" && com
 // period without movement on purpose, so ask before calling it a fault.
 bool DeclaraSemMovimento(const database::TotDCResult& totais, const database::TInfArquivo& infArquivo,
                          int qdeErro, database::UserInterface& ui) {
-    if (totais.debit != database::Currency() || totais.credit != database::Currency()) return false;
+    if (totais.debit != objcomuns::Currency() || totais.credit != objcomuns::Currency()) return false;
     if (!infArquivo.PossuiDeclaracaoSaldos || qdeErro != 0) return false;
     return ui.AskYesNo(
-        "Este arquivo possui saldos iniciais e finais declarados e movimenta\xE7\xE3o a d\xE9" "bito e a "
-        "cr\xE9" "dito iguais a zero.\r\n\r\nDeseja declarar este arquivo como SEM MOVIMENTA\xC7\xC3O NO "
-        "PER\xCD" "ODO?",
+        "Este arquivo possui saldos iniciais e finais declarados e movimentação a débito e a "
+        "crédito iguais a zero.\r\n\r\nDeseja declarar este arquivo como SEM MOVIMENTAÇÃO NO "
+        "PERÍ" "ODO?"_cp,
         database::MessageKind::Warning);
 }
 
@@ -38,21 +39,21 @@ void RunEndOfFileChecks(const EndOfFileLog& log, const ErrorCount& qdeErro, data
     if (Mensal(competencia) && !dm.SaldoAnteriorCorreto()) {
         log(kErro,
             "Existem saldos iniciais declarados de maneira inconsistente. Verifique a Listagem para "
-            "Confer\xEAncia para maiores informa\xE7\xF5" "es");
+            "Conferência para maiores informações"_cp);
     }
 
     if ((Mensal(competencia) || competencia == "901") && !dm.ValidaSaldosFinais().ok) {
         log(kErro,
-            "Existem contas com saldos declarados inconsistentes. Verifique a Listagem para Confer\xEAncia "
-            "para maiores informa\xE7\xF5" "es");
+            "Existem contas com saldos declarados inconsistentes. Verifique a Listagem para Conferência "
+            "para maiores informações"_cp);
     }
 
     const database::TotDCResult totais = dm.ValidaTotDC();
     if (!totais.ok) {
         if (DeclaraSemMovimento(totais, infArquivo, qdeErro(), ui)) infArquivo.DeclaradoComoSemMovimento = true;
         if (!infArquivo.DeclaradoComoSemMovimento) {
-            log(kErro, "A somat\xF3ria de d\xE9" "bitos e cr\xE9" "ditos do arquivo \xE9 divergente ou zero: D\xE9"
-                       "bitos = " + totais.debitText + " / Cr\xE9" "ditos = " + totais.creditText);
+            log(kErro, "A somatória de débitos e créditos do arquivo é divergente ou zero: Dé"
+                       "bitos = "_cp + totais.debitText + " / Créditos = "_cp + totais.creditText);
         }
     }
 
@@ -60,11 +61,11 @@ void RunEndOfFileChecks(const EndOfFileLog& log, const ErrorCount& qdeErro, data
     if (infArquivo.Lote_Id != database::kLoteIdNaoIniciado &&
         (infArquivo.Lote_TotAcumD != totais.debit || infArquivo.Lote_TotAcumC != totais.credit)) {
         log(kErro,
-            "O total acumulado de d\xE9" "bito e cr\xE9" "dito nos registros de lote n\xE3o corresponde ao "
-            "acumulado nos registros de lan\xE7" "amentos. Lote/D = " +
+            "O total acumulado de débito e crédito nos registros de lote não corresponde ao "
+            "acumulado nos registros de lançamentos. Lote/D = "_cp +
                 objcomuns::FormatMoney(infArquivo.Lote_TotAcumD.TenThousandths()) +
                 " Lote/C = " + objcomuns::FormatMoney(infArquivo.Lote_TotAcumC.TenThousandths()) +
-                " Lan\xE7" "amentos/D = " + totais.debitText + " Lan\xE7" "amentos/C = " + totais.creditText);
+                " Lançamentos/D = "_cp + totais.debitText + " Lançamentos/C = "_cp + totais.creditText);
     }
 
     if (competencia == "901") {

@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "objcomuns/cp1252.h"
 #include "objcomuns/number_format.h"
 
 namespace mod_exec {
 namespace {
 
-std::string Valor(database::Currency valor) { return objcomuns::FormatMoney(valor.TenThousandths()); }
+std::string Valor(objcomuns::Currency valor) { return objcomuns::FormatMoney(valor.TenThousandths()); }
 
 }  // namespace
 
@@ -22,19 +23,19 @@ void IniciaLotes(database::TInfArquivo& arquivo) {
 void FechaLote(database::TInfArquivo& arquivo, objcomuns::TAnalisadorRegistroPC2003& modulo) {
     if (arquivo.Lote_Id == database::kLoteIdNaoIniciado) return;
 
-    const database::Currency debito = arquivo.Lote_AcumD;
-    const database::Currency credito = arquivo.Lote_AcumC;
+    const objcomuns::Currency debito = arquivo.Lote_AcumD;
+    const objcomuns::Currency credito = arquivo.Lote_AcumC;
     if (debito == arquivo.Lote_Valor && credito == arquivo.Lote_Valor) {
         // The batch agrees with its entries.
     } else if (debito != credito) {
-        modulo.Log("No lote de lan\xE7" "amento identificado como " + arquivo.Lote_Id.str() +
-                       " o total do d\xE9" "bito difere do total do cr\xE9" "dito: D = " + Valor(debito) +
+        modulo.Log("No lote de lançamento identificado como "_cp + arquivo.Lote_Id.str() +
+                       " o total do débito difere do total do crédito: D = "_cp + Valor(debito) +
                        " C = " + Valor(credito),
                    objcomuns::kLogError);
     } else {
-        modulo.Log("No lote de lan\xE7" "amento identificado como " + arquivo.Lote_Id.str() +
-                       " o valor informado do somat\xF3rio D/C difere do d\xE9" "bito/cr\xE9" "dito dos lan\xE7" "amentos "
-                       "correspondentes: Somat\xF3rio = " + Valor(arquivo.Lote_Valor) + " D = " + Valor(debito) +
+        modulo.Log("No lote de lançamento identificado como "_cp + arquivo.Lote_Id.str() +
+                       " o valor informado do somatório D/C difere do débito/crédito dos lançamentos "
+                       "correspondentes: Somatório = "_cp + Valor(arquivo.Lote_Valor) + " D = " + Valor(debito) +
                        " C = " + Valor(credito),
                    objcomuns::kLogError);
     }
@@ -43,7 +44,7 @@ void FechaLote(database::TInfArquivo& arquivo, objcomuns::TAnalisadorRegistroPC2
 }
 
 void AbreLote(database::TInfArquivo& arquivo, std::string_view id, std::string_view unidade, std::string_view data,
-              database::Currency valor) {
+              objcomuns::Currency valor) {
     arquivo.Lote_Id = id;
     arquivo.Lote_Unidade = unidade;
     arquivo.Lote_Data = data;

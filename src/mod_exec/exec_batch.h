@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "database/currency.h"
+#include "objcomuns/currency.h"
 #include "database/inf_arquivo.h"
 #include "objcomuns/register_module.h"
 
@@ -28,6 +28,6 @@ void FechaLote(database::TInfArquivo& arquivo, objcomuns::TAnalisadorRegistroPC2
 // Opens a batch: its identifier, unit and date as their texts (cut to the record's 10, 10
 // and 8 characters), its declared sum, and no entries yet.
 void AbreLote(database::TInfArquivo& arquivo, std::string_view id, std::string_view unidade, std::string_view data,
-              database::Currency valor);
+              objcomuns::Currency valor);
 
 }  // namespace mod_exec

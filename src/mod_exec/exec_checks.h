@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "objcomuns/cp1252.h"
 #include "objcomuns/field.h"
 #include "objcomuns/register_module.h"
 
@@ -13,7 +14,7 @@ namespace mod_exec {
 
 // Logged, and nothing else done, for every record after a 999.
 inline constexpr std::string_view kMsgRegistroAposEncerramento =
-    "Um registro 999 j\xE1 foi processado, n\xE3o pode haver mais registros no arquivo ap\xF3s o mesmo";
+    "Um registro 999 já foi processado, não pode haver mais registros no arquivo após o mesmo"_cp;
 
 // A filler holding anything but blanks (a blank filler reads null).
 void ValidaFiller(objcomuns::TAnalisadorRegistroPC2003& modulo, const objcomuns::TZelvani2003Field& campo);

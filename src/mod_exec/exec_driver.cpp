@@ -1,21 +1,22 @@
 #include <algorithm>
 #include <exception>
 
-#include "database/root_record_handler.h"
-#include "database/record_reader.h"
-#include "database/record_type_table.h"
+#include "analysis/record_reader.h"
+#include "analysis/record_type_table.h"
+#include "analysis/root_record_handler.h"
+#include "analysis/run_display.h"
+#include "analysis/run_globals.h"
 #include "database/user_interface.h"
 #include "mod_exec/end_of_file_checks.h"
-#include "database/run_display.h"
-#include "database/run_globals.h"
 #include "mod_exec/exec_reg000.h"
+#include "objcomuns/cp1252.h"
 #include "objcomuns/number_format.h"
 
 namespace mod_exec {
 namespace {
 
-const database::RecordTypeTable& TiposRegistro() {
-    static const database::RecordTypeTable table(std::string(TEXEC_REG000::kTiposRegistro), 4);
+const analysis::RecordTypeTable& TiposRegistro() {
+    static const analysis::RecordTypeTable table(std::string(TEXEC_REG000::kTiposRegistro), 4);
     return table;
 }
 
@@ -41,9 +42,9 @@ private:
 }  // namespace
 
 bool TEXEC_REG000::ProcessarArquivo(const std::string& ArqEXEC2003, const std::string& ArqErro,
-                                    const std::string& ArqAlerta, database::ProgressGauge Gauge,
-                                    database::StatusPanel TextPanel, database::StatusPanel ErroPanel,
-                                    database::StatusPanel AlertaPanel, bool LogL0, bool LogL1, bool LogL2,
+                                    const std::string& ArqAlerta, analysis::ProgressGauge Gauge,
+                                    analysis::StatusPanel TextPanel, analysis::StatusPanel ErroPanel,
+                                    analysis::StatusPanel AlertaPanel, bool LogL0, bool LogL1, bool LogL2,
                                     bool LogL3, bool ErroSQL) {
     if (InitRegistro100) InitRegistro100();
     RequerLicitacao = false;
@@ -65,7 +66,7 @@ bool TEXEC_REG000::ProcessarArquivo(const std::string& ArqEXEC2003, const std::s
         // Reset with or without a progress bar, and before the file is opened: the record
         // count the end-of-file phase reports must never be the last run's.
         ItemGauge = 0;
-        database::RecordInputFile arquivo(ArqEXEC2003);
+        analysis::RecordInputFile arquivo(ArqEXEC2003);
         if (FGauge.Assigned()) {
             FGauge.SetPosition(0);
             FPanel.SetText("");
@@ -87,7 +88,7 @@ bool TEXEC_REG000::ProcessarArquivo(const std::string& ArqEXEC2003, const std::s
     {
         FechaLogAoSair fechaLog(*this);
         if (FInterromper) {
-            LogMessage(this, "Processamento interrompido pelo usu\xE1rio", objcomuns::kLogAlert);
+            LogMessage(this, "Processamento interrompido pelo usuário"_cp, objcomuns::kLogAlert);
         } else {
             ChecagensFinais();
         }
@@ -101,29 +102,29 @@ bool TEXEC_REG000::ProcessarArquivo(const std::string& ArqEXEC2003, const std::s
     return !FInterromper;
 }
 
-bool TEXEC_REG000::LerRegistros(database::RecordInputFile& arquivo) {
-    const database::RecordTypeTable& tipos = TiposRegistro();
-    Buffer.assign(static_cast<std::size_t>(tipos.MaxLength()) + database::kFimDeLinha + 2, '\0');
+bool TEXEC_REG000::LerRegistros(analysis::RecordInputFile& arquivo) {
+    const analysis::RecordTypeTable& tipos = TiposRegistro();
+    Buffer.assign(static_cast<std::size_t>(tipos.MaxLength()) + analysis::kFimDeLinha + 2, '\0');
     std::string ultimoSequencial;
 
     while (!FInterromper) {
-        const database::RecordStep lido = database::ReadRecord(arquivo, tipos, Buffer);
+        const analysis::RecordStep lido = analysis::ReadRecord(arquivo, tipos, Buffer);
         switch (lido.kind) {
-            case database::RecordStep::Kind::EndOfFile:
+            case analysis::RecordStep::Kind::EndOfFile:
                 return true;
-            case database::RecordStep::Kind::UnknownType:
+            case analysis::RecordStep::Kind::UnknownType:
                 database::Ui().ShowMessage(database::MessageKind::Error,
                                            "Tipo de registro " + lido.tipo +
-                                               " n\xE3o permitido no arquivo. \xDAltimo sequencial v\xE1lido processado: " +
+                                               " não permitido no arquivo. Último sequencial válido processado: "_cp +
                                                ultimoSequencial);
                 return false;
-            case database::RecordStep::Kind::MissingEndMark:
+            case analysis::RecordStep::Kind::MissingEndMark:
                 database::Ui().ShowMessage(
                     database::MessageKind::Error,
-                    "A marca de fim de registro n\xE3o foi encontrada no sequencial de arquivo " + lido.sequencial +
-                        ", tipo de registro " + lido.tipo + "... Imposs\xEDvel continuar an\xE1lise.");
+                    "A marca de fim de registro não foi encontrada no sequencial de arquivo "_cp + lido.sequencial +
+                        ", tipo de registro " + lido.tipo + "... Impossível continuar análise."_cp);
                 return false;
-            case database::RecordStep::Kind::Record:
+            case analysis::RecordStep::Kind::Record:
                 break;
         }
         ultimoSequencial = lido.sequencial;
@@ -142,34 +143,34 @@ void TEXEC_REG000::ProcessarRegistroLido(std::string_view registro, std::size_t 
                                            [](char c) { return static_cast<unsigned char>(c) < 32; });
         if (invalido != colunas.end()) {
             LogMessage(this,
-                       "Existem caracteres inv\xE1lidos (abaixo de ASCII 32) no sequencial " +
-                           database::Colunas(registro, database::kInicioSequencial, database::kColunasSequencial) + " posi\xE7\xE3o " +
+                       "Existem caracteres inválidos (abaixo de ASCII 32) no sequencial "_cp +
+                           analysis::Colunas(registro, analysis::kInicioSequencial, analysis::kColunasSequencial) + " posição "_cp +
                            std::to_string(invalido - colunas.begin() + 1),
                        objcomuns::kLogError);
         }
     } catch (const std::exception& e) {
-        LogMessage(this, std::string("Erro na execu\xE7\xE3o do registro: ") + e.what(), objcomuns::kLogError);
+        LogMessage(this, std::string("Erro na execução do registro: "_cp) + e.what(), objcomuns::kLogError);
     }
 }
 
 void TEXEC_REG000::ChecagensFinais() {
     FPanel.SetText("Efetuando checagens finais");
-    database::TInfArquivo& arquivo = database::InfArquivo();
+    database::TInfArquivo& arquivo = analysis::InfArquivo();
     arquivo.Registros = ItemGauge;
     arquivo.RegistrosStr = objcomuns::FormatGrouped(ItemGauge);
     RunEndOfFileChecks([this](int nivel, const std::string& mensagem) { LogMessage(this, mensagem, nivel); },
-                       [this] { return QdeErro(); }, arquivo, database::Dm(), database::Ui());
+                       [this] { return QdeErro(); }, arquivo, analysis::Dm(), database::Ui());
 }
 
-void TEXEC_REG000::IncGauge() { database::IncGauge(FGauge, FPanel, ItemGauge); }
+void TEXEC_REG000::IncGauge() { analysis::IncGauge(FGauge, FPanel, ItemGauge); }
 
 void TEXEC_REG000::InterromperProcessarArquivo() {
-    if (database::ConfirmaInterrupcao()) FInterromper = true;
+    if (analysis::ConfirmaInterrupcao()) FInterromper = true;
 }
 
 std::optional<objcomuns::RecordResult> TEXEC_REG000::AnalisadorRegistroPC2003ProcessaRegistro(
     const std::string& p_TipoRegistro, std::int32_t p_sequencia, std::string_view p_DadosTXT) {
-    return database::ProcessaRegistroDaRaiz(*this, p_TipoRegistro, p_sequencia, p_DadosTXT,
+    return analysis::ProcessaRegistroDaRaiz(*this, p_TipoRegistro, p_sequencia, p_DadosTXT,
                                             [this] { return GravarRegistroDB(this); });
 }
 

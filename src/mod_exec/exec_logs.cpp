@@ -1,23 +1,24 @@
-#include "database/analysis_log_html.h"
-#include "database/run_globals.h"
+#include "analysis/analysis_log_html.h"
+#include "analysis/run_globals.h"
 #include "mod_exec/exec_reg000.h"
+#include "objcomuns/cp1252.h"
 
 namespace mod_exec {
 
 void TEXEC_REG000::AbrirLOG(const std::string& pArqLogErro, const std::string& pArqLogAlerta) {
     FecharLOG();
-    const database::TInfArquivo& arquivo = database::InfArquivo();
-    database::LogHead head;
-    head.title = "LOG de An\xE1lise do Arquivo da Execu\xE7\xE3o Or\xE7" "ament\xE1ria<BR>";
+    const database::TInfArquivo& arquivo = analysis::InfArquivo();
+    analysis::LogHead head;
+    head.title = "LOG de Análise do Arquivo da Execução Orçamentária<BR>"_cp;
     head.startedAt = Relogio();
     head.fileLines = {
-        "Arquivo: " + database::EscapeLogText(EXECFileName) + "<BR>",
-        "Munic\xEDpio: " + arquivo.MunicipioStr.str() + "<BR>",
-        "Compet\xEAncia: " + arquivo.CompetenciaStr.str() + "<BR>",
-        "Tipo de Documento: Arquivo Cont\xE1""bil<BR>",
-        "\xD3rg\xE3o/Unidade: " + arquivo.OrgaoStr.str() + "<BR>",
+        "Arquivo: " + analysis::EscapeLogText(EXECFileName) + "<BR>",
+        "Município: "_cp + arquivo.MunicipioStr.str() + "<BR>",
+        "Competência: "_cp + arquivo.CompetenciaStr.str() + "<BR>",
+        "Tipo de Documento: Arquivo Contábil<BR>"_cp,
+        "Órgão/Unidade: "_cp + arquivo.OrgaoStr.str() + "<BR>",
     };
-    const std::string text = database::HtmlLogHead(head);
+    const std::string text = analysis::HtmlLogHead(head);
     fArqLogErro.Create(pArqLogErro);
     fArqLogAlerta.Create(pArqLogAlerta);
     fArqLogErro.Write(text);
@@ -36,12 +37,12 @@ void TEXEC_REG000::LogMessage(objcomuns::TAnalisadorRegistroPC2003* ObjRegistro,
                               int tipoMensagem) {
     if (ObjRegistro == nullptr) ObjRegistro = this;
     // Only errors and alerts have a log; traces and the SQL of an error are dropped.
-    database::LogFile* destino = tipoMensagem == objcomuns::kLogError   ? &fArqLogErro
+    analysis::LogFile* destino = tipoMensagem == objcomuns::kLogError   ? &fArqLogErro
                                  : tipoMensagem == objcomuns::kLogAlert ? &fArqLogAlerta
                                                                         : nullptr;
     if (destino != nullptr) {
-        destino->Write(database::HtmlLogMessage(tipoMensagem, ObjRegistro->Sequencial, ObjRegistro->TipoRegistro,
-                                                Mensagem, database::RedLabel::ErrorsOnly));
+        destino->Write(analysis::HtmlLogMessage(tipoMensagem, ObjRegistro->Sequencial, ObjRegistro->TipoRegistro,
+                                                Mensagem, analysis::RedLabel::ErrorsOnly));
     }
     counters_.Count(tipoMensagem);
 }

@@ -1,8 +1,9 @@
 #include "mod_exec/exec_reg000.h"
 
-#include "database/char_tests.h"
-#include "database/run_globals.h"
+#include "objcomuns/char_tests.h"
+#include "analysis/run_globals.h"
 #include "mod_exec/exec_checks.h"
+#include "objcomuns/cp1252.h"
 #include "objcomuns/text.h"
 
 namespace mod_exec {
@@ -18,18 +19,18 @@ const objcomuns::FieldLayout<TEXEC_REG000> TEXEC_REG000::kCamposRegistro[] = {
     {"TipoRegistro", "01. Tipo do Registro", 3, zlft_NUMERIC, false},
     {"SEQUENCIAL", "02. Sequencial", 10, zlft_NUMERIC},
     {"FILLER1", "03. FILLER", 1, zlft_ALPHA, false, &TEXEC_REG000::EXEC_REG000CamposRegistro2Validate},
-    {"e000_exercicio", "04. Exerc\xED""cio", 4, zlft_NUMERIC, true, &TEXEC_REG000::EXEC_REG000CamposRegistro3Validate},
-    {"e000_codmunicipio", "05. C\xF3""digo do Munic\xEDpio", 6, zlft_NUMERIC},
+    {"e000_exercicio", "04. Exercício"_cp, 4, zlft_NUMERIC, true, &TEXEC_REG000::EXEC_REG000CamposRegistro3Validate},
+    {"e000_codmunicipio", "05. Código do Município"_cp, 6, zlft_NUMERIC},
     {"e000_esferaPoder", "06. Esfera de Poder", 1, zlft_NUMERIC},
     {"FILLER2", "07. FILLER", 1, zlft_ALPHA, false, &TEXEC_REG000::EXEC_REG000CamposRegistro2Validate},
-    {"e000_versaoLayout", "08. Vers\xE3o do Layout", 9, zlft_ALPHA},
-    {"e000_tipoDeclaracao", "09. Tipo de Declara\xE7\xE3o", 3, zlft_NUMERIC, true,
+    {"e000_versaoLayout", "08. Versão do Layout"_cp, 9, zlft_ALPHA},
+    {"e000_tipoDeclaracao", "09. Tipo de Declaração"_cp, 3, zlft_NUMERIC, true,
      &TEXEC_REG000::EXEC_REG000CamposRegistro8Validate},
-    {"e000_dtGeracao", "10. Data de Gera\xE7\xE3o", 8, zlft_DATE},
-    {"e000_UltimoRecibo", "11. C\xF3""digo desta declara\xE7\xE3o", 20, zlft_ALPHA},
-    {"e000_ReciboRetif", "12. C\xF3""digo da declara\xE7\xE3o retificada", 20, zlft_ALPHA, false},
-    {"e000_CNPJOrgao", "13. CNPJ do \xF3rg\xE3o", 14, zlft_NUMERIC, false},
-    {"e000_usoOrgao", "14. Uso do \xF3rg\xE3o", 100, zlft_ALPHA, true, &TEXEC_REG000::EXEC_REG000CamposRegistro13Validate},
+    {"e000_dtGeracao", "10. Data de Geração"_cp, 8, zlft_DATE},
+    {"e000_UltimoRecibo", "11. Código desta declaração"_cp, 20, zlft_ALPHA},
+    {"e000_ReciboRetif", "12. Código da declaração retificada"_cp, 20, zlft_ALPHA, false},
+    {"e000_CNPJOrgao", "13. CNPJ do órgão"_cp, 14, zlft_NUMERIC, false},
+    {"e000_usoOrgao", "14. Uso do órgão"_cp, 100, zlft_ALPHA, true, &TEXEC_REG000::EXEC_REG000CamposRegistro13Validate},
     {"FILLER3", "15. FILLER", 999, zlft_ALPHA, false, &TEXEC_REG000::EXEC_REG000CamposRegistro2Validate},
     {"marcaFimRegistro", "16. Marca de fim de registro", 1, zlft_ALPHA, false},
 };
@@ -53,19 +54,19 @@ void TEXEC_REG000::EXEC_REG000CamposRegistro2Validate(objcomuns::TZelvani2003Fie
 
 // Fiscal year: the rule's verdict, without a message of its own.
 void TEXEC_REG000::EXEC_REG000CamposRegistro3Validate(objcomuns::TZelvani2003Field& Sender, bool& Result) {
-    Result = database::Dm().ValidaExercicio(Sender.AsString());
+    Result = analysis::Dm().ValidaExercicio(Sender.AsString());
 }
 
 // Declaration type: the rule also fixes the period the later records are checked against.
 void TEXEC_REG000::EXEC_REG000CamposRegistro8Validate(objcomuns::TZelvani2003Field& Sender, bool& Result) {
-    Result = database::Dm().ValidaTipoDeclaracao(Sender.AsString());
+    Result = analysis::Dm().ValidaTipoDeclaracao(Sender.AsString());
 }
 
 // Text content: a control character inside the text refuses the header.
 void TEXEC_REG000::EXEC_REG000CamposRegistro13Validate(objcomuns::TZelvani2003Field& Sender, bool& Result) {
-    if (database::StringEhValida(objcomuns::Trim(Sender.AsString()))) return;
+    if (objcomuns::StringEhValida(objcomuns::Trim(Sender.AsString()))) return;
     LogMessage(this,
-               "Existem caracteres inv\xE1lidos (abaixo de ASCII 32) no conte\xFA""do do campo '" +
+               "Existem caracteres inválidos (abaixo de ASCII 32) no conteúdo do campo '"_cp +
                    Sender.FieldAlias + "'",
                objcomuns::kLogError);
     Result = false;

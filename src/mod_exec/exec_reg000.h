@@ -7,14 +7,14 @@
 #include <string_view>
 #include <vector>
 
-#include "database/log_counters.h"
-#include "database/log_file.h"
-#include "database/log_timestamp.h"
-#include "database/run_display.h"
+#include "analysis/log_counters.h"
+#include "analysis/log_file.h"
+#include "analysis/log_timestamp.h"
+#include "analysis/run_display.h"
 #include "objcomuns/field_layout.h"
 #include "objcomuns/register_module.h"
 
-namespace database {
+namespace analysis {
 class RecordInputFile;
 }
 
@@ -43,8 +43,8 @@ public:
     // A file that cannot be opened or read ends the run after its end-of-file checks, and
     // the error then reaches the caller; so does an error of the checks.
     bool ProcessarArquivo(const std::string& ArqEXEC2003, const std::string& ArqErro, const std::string& ArqAlerta,
-                          database::ProgressGauge Gauge, database::StatusPanel TextPanel,
-                          database::StatusPanel ErroPanel, database::StatusPanel AlertaPanel, bool LogL0,
+                          analysis::ProgressGauge Gauge, analysis::StatusPanel TextPanel,
+                          analysis::StatusPanel ErroPanel, analysis::StatusPanel AlertaPanel, bool LogL0,
                           bool LogL1, bool LogL2, bool LogL3, bool ErroSQL);
 
     // Asks the user whether to stop; on yes the run stops after the current record.
@@ -83,7 +83,7 @@ public:
     // of the entry register 100, which resets its per-run state.
     std::function<void()> InitRegistro100;
     // Where the logs take their start time from.
-    database::LogClock Relogio = database::NowLocal;
+    analysis::LogClock Relogio = analysis::NowLocal;
 
     std::string ClassName() const override { return "TEXEC_REG000"; }
 
@@ -97,7 +97,7 @@ private:
         const std::string& p_TipoRegistro, std::int32_t p_sequencia, std::string_view p_DadosTXT);
 
     // The record loop; false when the run was stopped (unknown type, missing end mark).
-    bool LerRegistros(database::RecordInputFile& arquivo);
+    bool LerRegistros(analysis::RecordInputFile& arquivo);
     // Hands one record to the tree and scans it for control characters, logging any error.
     void ProcessarRegistroLido(std::string_view registro, std::size_t tamanho);
     void ChecagensFinais();
@@ -111,17 +111,17 @@ private:
     static const objcomuns::FieldLayout<TEXEC_REG000> kCamposRegistro[];
 
     bool LogAberto_ = false;
-    database::ProgressGauge FGauge;
-    database::StatusPanel FPanel;
+    analysis::ProgressGauge FGauge;
+    analysis::StatusPanel FPanel;
     bool FInterromper = false;
     bool FLogL0 = false;
     bool FLogL1 = false;
     bool FLogL2 = false;
     bool FLogL3 = false;
     bool FErroSQL = false;
-    database::LogCounters counters_;
-    database::LogFile fArqLogErro;
-    database::LogFile fArqLogAlerta;
+    analysis::LogCounters counters_;
+    analysis::LogFile fArqLogErro;
+    analysis::LogFile fArqLogAlerta;
     // The record buffer, reused for every record.
     std::vector<char> Buffer;
 };

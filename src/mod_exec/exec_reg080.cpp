@@ -1,11 +1,12 @@
 #include "mod_exec/exec_reg080.h"
 
-#include "database/account_masks.h"
-#include "database/amount_text.h"
+#include "objcomuns/account_masks.h"
+#include "objcomuns/amount_text.h"
 #include "database/principal_dm.h"
+#include "analysis/run_globals.h"
 #include "mod_exec/exec_checks.h"
-#include "database/run_globals.h"
 #include "mod_exec/exec_reg000.h"
+#include "objcomuns/cp1252.h"
 #include "objcomuns/sql_value.h"
 #include "objcomuns/text.h"
 
@@ -25,9 +26,9 @@ const objcomuns::FieldLayout<TEXEC_REG080> TEXEC_REG080::kCamposRegistro[] = {
     {"FILLER1", "03. FILLER", 1, zlft_ALPHA, false, &TEXEC_REG080::EXEC_REG080CamposRegistro2Validate},
     {"E080_ORGAOUNIDADEGESTORA", "04. Unidade ", 10, zlft_NUMERIC, true,
      &TEXEC_REG080::EXEC_REG080CamposRegistro4Validate},
-    {"E080_CODIGODOSALDO", "05. C\xF3" "digo do Saldo", 4, zlft_NUMERIC, true,
+    {"E080_CODIGODOSALDO", "05. Código do Saldo"_cp, 4, zlft_NUMERIC, true,
      &TEXEC_REG080::EXEC_REG080CamposRegistro7Validate},
-    {"E080_CODIGODACONTA", "06. C\xF3" "digo da Conta", 9, zlft_NUMERIC, true,
+    {"E080_CODIGODACONTA", "06. Código da Conta"_cp, 9, zlft_NUMERIC, true,
      &TEXEC_REG080::EXEC_REG080CamposRegistro8Validate},
     {"E080_SALDO", "07. Saldo", 15, zlft_NUMERIC, true, &TEXEC_REG080::EXEC_REG080CamposRegistro12Validate},
     {"FILLER2", "08. FILLER", 1147, zlft_ALPHA, false, &TEXEC_REG080::EXEC_REG080CamposRegistro2Validate},
@@ -49,7 +50,7 @@ TEXEC_REG080::TEXEC_REG080(TEXEC_REG000& root) : root_(root) {
 
 std::optional<objcomuns::RecordResult> TEXEC_REG080::AnalisadorRegistroPC2003ProcessaRegistro(
     const std::string& /*p_TipoRegistro*/, std::int32_t /*p_sequencia*/, std::string_view p_DadosTXT) {
-    if (database::InfArquivo().ArquivoEncerrado) {
+    if (analysis::InfArquivo().ArquivoEncerrado) {
         Log(std::string(kMsgRegistroAposEncerramento), kLogError);
         return std::nullopt;
     }
@@ -62,11 +63,11 @@ objcomuns::BoundStatement TEXEC_REG080::GerarInsertStatement(bool& ResError, std
     objcomuns::BoundStatement insert = TAnalisadorRegistroPC2003::GerarInsertStatement(ResError, ResMessage);
     if (ResError) return insert;
 
-    database::TInfArquivo& arquivo = database::InfArquivo();
+    database::TInfArquivo& arquivo = analysis::InfArquivo();
     if (!arquivo.DeclarandoSaldos) {
         // The fields are still checked, but the empty statement keeps the record out.
-        Log("Todos as declara\xE7\xF5" "es de saldo das contas cont\xE1" "beis devem ser feitos imediatamente ap\xF3s "
-            "o registro 000, ou seja, antes de qualquer lan\xE7" "amento cont\xE1" "bil",
+        Log("Todos as declarações de saldo das contas contábeis devem ser feitos imediatamente após "
+            "o registro 000, ou seja, antes de qualquer lançamento contábil"_cp,
             kLogError);
         return {};
     }
@@ -75,7 +76,7 @@ objcomuns::BoundStatement TEXEC_REG080::GerarInsertStatement(bool& ResError, std
     const std::string conta = FieldByName("E080_CODIGODACONTA")->AsString();
     const std::string codigo = FieldByName("E080_CODIGODOSALDO")->AsString();
     objcomuns::BoundStatement corpo;
-    const database::RuleResult existe = database::Dm().JahExisteSaldo(unidade, conta, codigo);
+    const database::RuleResult existe = analysis::Dm().JahExisteSaldo(unidade, conta, codigo);
     if (existe.verdict) {
         // Stored again, but posted once only.
         Log(existe.message, kLogError);
@@ -107,28 +108,28 @@ void TEXEC_REG080::EXEC_REG080CamposRegistro4Validate(objcomuns::TZelvani2003Fie
 void TEXEC_REG080::EXEC_REG080CamposRegistro7Validate(objcomuns::TZelvani2003Field& Sender, bool& /*Result*/) {
     const std::string codigo = Sender.AsString();
     if (std::string_view("4901#4902#4911#4912#").find(codigo + "#") != std::string_view::npos) return;
-    Log("C\xF3" "digo para declara\xE7\xE3o do saldo inv\xE1lido: " + codigo, kLogError);
+    Log("Código para declaração do saldo inválido: "_cp + codigo, kLogError);
 }
 
 // Account: the only check that refuses a balance; it must be an analytic account of the
 // chart, and of the groups 5 or 6 in a budget-law file.
 void TEXEC_REG080::EXEC_REG080CamposRegistro8Validate(objcomuns::TZelvani2003Field& Sender, bool& Result) {
     const std::string conta = Sender.AsString();
-    const int situacao = database::Dm().ValidaEContaAnalitica(conta);
+    const int situacao = analysis::Dm().ValidaEContaAnalitica(conta);
     Result = false;
-    if (database::InfArquivo().Competencia == "901" && !conta.starts_with('5') && !conta.starts_with('6')) {
-        Log("Somente as contas dos grupos 5 e 6 s\xE3o permitidas na declara\xE7\xE3o de saldos da LOA: conta = " +
-                database::FormataQuebras(conta),
+    if (analysis::InfArquivo().Competencia == "901" && !conta.starts_with('5') && !conta.starts_with('6')) {
+        Log("Somente as contas dos grupos 5 e 6 são permitidas na declaração de saldos da LOA: conta = "_cp +
+                objcomuns::FormataQuebras(conta),
             kLogError);
         return;
     }
     switch (situacao) {
         case 0:
-            Log("Conta inexistente no plano de contas: " + database::FormataQuebras(conta), kLogError);
+            Log("Conta inexistente no plano de contas: " + objcomuns::FormataQuebras(conta), kLogError);
             break;
         case 2:
-            Log("A declara\xE7\xE3o de saldos dever ser feita apenas para contas anal\xEDticas: " +
-                    database::FormataQuebras(conta),
+            Log("A declaração de saldos dever ser feita apenas para contas analíticas: "_cp +
+                    objcomuns::FormataQuebras(conta),
                 kLogError);
             break;
         default:
@@ -139,7 +140,7 @@ void TEXEC_REG080::EXEC_REG080CamposRegistro8Validate(objcomuns::TZelvani2003Fie
 // Balance value: a number above zero; a text that is no number raises the conversion
 // error, which ends the record's checks.
 void TEXEC_REG080::EXEC_REG080CamposRegistro12Validate(objcomuns::TZelvani2003Field& Sender, bool& /*Result*/) {
-    if (database::CentsTextToCurrency(objcomuns::Trim(Sender.AsString())) > database::Currency{}) return;
+    if (objcomuns::CentsTextToCurrency(objcomuns::Trim(Sender.AsString())) > objcomuns::Currency{}) return;
     Log("Valor do saldo declarado deve ser maior que zero", kLogError);
 }
 

@@ -1,11 +1,12 @@
 #include "mod_exec/exec_reg090.h"
 
-#include "database/amount_text.h"
+#include "objcomuns/amount_text.h"
 #include "database/principal_dm.h"
+#include "analysis/run_globals.h"
 #include "mod_exec/exec_batch.h"
 #include "mod_exec/exec_checks.h"
-#include "database/run_globals.h"
 #include "mod_exec/exec_reg000.h"
+#include "objcomuns/cp1252.h"
 #include "objcomuns/text.h"
 
 namespace mod_exec {
@@ -26,9 +27,9 @@ const objcomuns::FieldLayout<TEXEC_REG090> TEXEC_REG090::kCamposRegistro[] = {
     {"E090_ORGAOUNIDADEGESTORA", "05. Unidade Gestora", 10, zlft_NUMERIC, true,
      &TEXEC_REG090::EXEC_REG090CamposRegistro3Validate},
     {"E090_DATA", "06. Data", 8, zlft_DATE, true, &TEXEC_REG090::EXEC_REG090CamposRegistro5Validate},
-    {"E090_CODIGOEVENTO", "07. C\xF3" "digo do Evento", 4, zlft_NUMERIC, true,
+    {"E090_CODIGOEVENTO", "07. Código do Evento"_cp, 4, zlft_NUMERIC, true,
      &TEXEC_REG090::EXEC_REG090CamposRegistro6Validate},
-    {"E090_DESCRICAO", "08. Descri\xE7\xE3o", 300, zlft_ALPHA, true, &TEXEC_REG090::EXEC_REG090CamposRegistro7Validate},
+    {"E090_DESCRICAO", "08. Descrição"_cp, 300, zlft_ALPHA, true, &TEXEC_REG090::EXEC_REG090CamposRegistro7Validate},
     {"E090_VALOR", "09. Valor", 15, zlft_NUMERIC, true, &TEXEC_REG090::EXEC_REG090CamposRegistro8Validate},
     {"E090_ESTORNO", "10. Estorno", 1, zlft_NUMERIC, true, &TEXEC_REG090::EXEC_REG090CamposRegistro9Validate},
     {"FILLER2", "11. FILLER", 837, zlft_ALPHA, false, &TEXEC_REG090::EXEC_REG090CamposRegistro2Validate},
@@ -50,7 +51,7 @@ TEXEC_REG090::TEXEC_REG090(TEXEC_REG000& root) : root_(root) {
 
 std::optional<objcomuns::RecordResult> TEXEC_REG090::AnalisadorRegistroPC2003ProcessaRegistro(
     const std::string& /*p_TipoRegistro*/, std::int32_t /*p_sequencia*/, std::string_view p_DadosTXT) {
-    database::TInfArquivo& arquivo = database::InfArquivo();
+    database::TInfArquivo& arquivo = analysis::InfArquivo();
     if (arquivo.ArquivoEncerrado) {
         Log(std::string(kMsgRegistroAposEncerramento), kLogError);
         return std::nullopt;
@@ -64,7 +65,7 @@ std::optional<objcomuns::RecordResult> TEXEC_REG090::AnalisadorRegistroPC2003Pro
     FechaLote(arquivo, *this);
     AbreLote(arquivo, FieldByName("E090_IDENTIFICADOR")->AsString(),
              FieldByName("E090_ORGAOUNIDADEGESTORA")->AsString(), FieldByName("E090_DATA")->AsString(),
-             database::CentsTextToCurrency(objcomuns::Trim(FieldByName("E090_VALOR")->AsString())));
+             objcomuns::CentsTextToCurrency(objcomuns::Trim(FieldByName("E090_VALOR")->AsString())));
     return resultado;
 }
 
@@ -79,8 +80,8 @@ void TEXEC_REG090::EXEC_REG090CamposRegistro3Validate(objcomuns::TZelvani2003Fie
 // Batch date: inside the declaration period the header fixed.
 void TEXEC_REG090::EXEC_REG090CamposRegistro5Validate(objcomuns::TZelvani2003Field& Sender, bool& /*Result*/) {
     const std::string data = Sender.AsString();
-    if (database::Dm().ValidaEDataPeriodoReg100(data)) return;
-    Log("Data do lote de lan\xE7" "amentos fora do per\xED" "odo permitido para esta compet\xEAncia. Data = " + data,
+    if (analysis::Dm().ValidaEDataPeriodoReg100(data)) return;
+    Log("Data do lote de lançamentos fora do perí" "odo permitido para esta competência. Data = "_cp + data,
         kLogError);
 }
 
@@ -91,14 +92,14 @@ void TEXEC_REG090::EXEC_REG090CamposRegistro6Validate(objcomuns::TZelvani2003Fie
 // Description: required for the event 9000 only.
 void TEXEC_REG090::EXEC_REG090CamposRegistro7Validate(objcomuns::TZelvani2003Field& Sender, bool& /*Result*/) {
     if (FieldByName("E090_CODIGOEVENTO")->AsString() != "9000" || Sender.AsString() != "null") return;
-    Log("A descri\xE7\xE3o deve ser informada quando o C\xF3" "digo do Evento for 9000", kLogError);
+    Log("A descrição deve ser informada quando o Código do Evento for 9000"_cp, kLogError);
 }
 
 // Declared sum: a number above zero; a text that is no number raises the conversion
 // error, which ends the record's checks.
 void TEXEC_REG090::EXEC_REG090CamposRegistro8Validate(objcomuns::TZelvani2003Field& Sender, bool& /*Result*/) {
-    if (database::CentsTextToCurrency(objcomuns::Trim(Sender.AsString())) > database::Currency{}) return;
-    Log("Valor do somat\xF3rio D/C deve ser maior que zero", kLogError);
+    if (objcomuns::CentsTextToCurrency(objcomuns::Trim(Sender.AsString())) > objcomuns::Currency{}) return;
+    Log("Valor do somatório D/C deve ser maior que zero"_cp, kLogError);
 }
 
 // Reversal flag: any content is accepted.

@@ -2,11 +2,12 @@
 
 #include <utility>
 
-#include "database/amount_text.h"
+#include "objcomuns/amount_text.h"
 #include "database/principal_dm.h"
-#include "database/run_globals.h"
+#include "analysis/run_globals.h"
 #include "mod_exec/exec_checks.h"
 #include "mod_exec/exec_reg000.h"
+#include "objcomuns/cp1252.h"
 #include "objcomuns/sql_value.h"
 
 namespace mod_exec {
@@ -28,40 +29,40 @@ const objcomuns::FieldLayout<Texec_reg100> Texec_reg100::kCamposRegistro[] = {
     {"FILLER1", "03. FILLER", 1, zlft_ALPHA, false, &T::exec_reg100CamposRegistro2Validate},
     {"E100_ESFERADEPODER", "04. Esfera de Poder", 1, zlft_NUMERIC},
     {"E100_ORGAOUNIDADEGESTORA", "05. Unidade Gestora", 10, zlft_NUMERIC, true, &T::exec_reg100CamposRegistro4Validate},
-    {"E100_SEQUENCIALCONTABIL", "06. Sequencial Cont\xE1" "bil", 10, zlft_NUMERIC},
-    {"E100_DATADOLANCAMENTO", "07. Data do Lan\xE7" "amento", 8, zlft_DATE, true, &T::exec_reg100CamposRegistro6Validate},
-    {"E100_CODIGODOEVENTO", "08. C\xF3" "digo do Evento", 4, zlft_NUMERIC, true, &T::exec_reg100CamposRegistro7Validate},
-    {"E100_CODIGODACONTA", "09. C\xF3" "digo da Conta", 9, zlft_NUMERIC, true, &T::exec_reg100CamposRegistro8Validate},
+    {"E100_SEQUENCIALCONTABIL", "06. Sequencial Contábil"_cp, 10, zlft_NUMERIC},
+    {"E100_DATADOLANCAMENTO", "07. Data do Lançamento"_cp, 8, zlft_DATE, true, &T::exec_reg100CamposRegistro6Validate},
+    {"E100_CODIGODOEVENTO", "08. Código do Evento"_cp, 4, zlft_NUMERIC, true, &T::exec_reg100CamposRegistro7Validate},
+    {"E100_CODIGODACONTA", "09. Código da Conta"_cp, 9, zlft_NUMERIC, true, &T::exec_reg100CamposRegistro8Validate},
     {"FILLER2", "10. FILLER", 2, zlft_ALPHA, false, &T::exec_reg100CamposRegistro2Validate},
-    {"E100_OPERACAOCONTABIL", "11. Opera\xE7\xE3o Cont\xE1" "bil", 1, zlft_ALPHA},
-    {"E100_CODIGODOHISTORICOPADRAO", "12. C\xF3" "digo do Hist\xF3rico Padr\xE3o", 5, zlft_NUMERIC, true,
+    {"E100_OPERACAOCONTABIL", "11. Operação Contábil"_cp, 1, zlft_ALPHA},
+    {"E100_CODIGODOHISTORICOPADRAO", "12. Código do Histórico Padrão"_cp, 5, zlft_NUMERIC, true,
      &T::exec_reg100CamposRegistro10Validate},
-    {"E100_COMPLEMDOHISTORICOPADRAO", "13. Complemento do Hist\xF3rico Padr\xE3o", 300, zlft_ALPHA, true,
+    {"E100_COMPLEMDOHISTORICOPADRAO", "13. Complemento do Histórico Padrão"_cp, 300, zlft_ALPHA, true,
      &T::exec_reg100CamposRegistro11Validate},
     {"E100_VALOR", "14. Valor", 15, zlft_NUMERIC, true, &T::exec_reg100CamposRegistro12Validate},
-    {"E100_VINCULOCONTABIL", "15. V\xEDnculo Cont\xE1" "bil", 10, zlft_NUMERIC},
-    {"E100_ESFERAORCAMENTARIA", "16. Esfera or\xE7" "ament\xE1ria", 2, zlft_NUMERIC},
-    {"E100_TIPODEADMINISTRACAO", "17. Tipo de administra\xE7\xE3o", 1, zlft_NUMERIC},
-    {"E100_CODFUNCAO", "18. C\xF3" "digo da fun\xE7\xE3o", 2, zlft_NUMERIC, true, &T::exec_reg100CamposRegistro17Validate},
-    {"E100_CODSUBFUNCAO", "19. C\xF3" "digo da subfun\xE7\xE3o", 3, zlft_NUMERIC, true,
+    {"E100_VINCULOCONTABIL", "15. Vínculo Contábil"_cp, 10, zlft_NUMERIC},
+    {"E100_ESFERAORCAMENTARIA", "16. Esfera orçamentária"_cp, 2, zlft_NUMERIC},
+    {"E100_TIPODEADMINISTRACAO", "17. Tipo de administração"_cp, 1, zlft_NUMERIC},
+    {"E100_CODFUNCAO", "18. Código da função"_cp, 2, zlft_NUMERIC, true, &T::exec_reg100CamposRegistro17Validate},
+    {"E100_CODSUBFUNCAO", "19. Código da subfunção"_cp, 3, zlft_NUMERIC, true,
      &T::exec_reg100CamposRegistro18Validate},
-    {"E100_CODPROGRAMA", "20. C\xF3" "digo do programa", 4, zlft_NUMERIC, true, &T::exec_reg100CamposRegistro19Validate},
-    {"E100_DESCRICAODOPROGRAMA", "21. Descri\xE7\xE3o do programa", 100, zlft_ALPHA, true,
+    {"E100_CODPROGRAMA", "20. Código do programa"_cp, 4, zlft_NUMERIC, true, &T::exec_reg100CamposRegistro19Validate},
+    {"E100_DESCRICAODOPROGRAMA", "21. Descrição do programa"_cp, 100, zlft_ALPHA, true,
      &T::exec_reg100CamposRegistro20Validate},
-    {"E100_CODPROJETOATIVIDADE", "22. C\xF3" "digo de proj. ou ativ", 1, zlft_NUMERIC},
-    {"E100_NUMPROJETOATIVIDADE", "23. N\xFAmero do proj. ou ativ.", 3, zlft_NUMERIC, true,
+    {"E100_CODPROJETOATIVIDADE", "22. Código de proj. ou ativ"_cp, 1, zlft_NUMERIC},
+    {"E100_NUMPROJETOATIVIDADE", "23. Número do proj. ou ativ."_cp, 3, zlft_NUMERIC, true,
      &T::exec_reg100CamposRegistro22Validate},
-    {"E100_DESCRIDOPROJETOATIVIDADE", "24. Descri\xE7\xE3o do proj./ativ.", 100, zlft_ALPHA, true,
+    {"E100_DESCRIDOPROJETOATIVIDADE", "24. Descrição do proj./ativ."_cp, 100, zlft_ALPHA, true,
      &T::exec_reg100CamposRegistro23Validate},
-    {"E100_CODIGODAFONTEDERECURSOS", "25. C\xF3" "digo da fonte de recursos", 8, zlft_NUMERIC, true,
+    {"E100_CODIGODAFONTEDERECURSOS", "25. Código da fonte de recursos"_cp, 8, zlft_NUMERIC, true,
      &T::exec_reg100CamposRegistro24Validate},
     {"FILLER3", "26. FILLER", 2, zlft_ALPHA, false, &T::exec_reg100CamposRegistro2Validate},
-    {"E100_TPDAALTERACAOORCAMENTARIA", "27. Tipo da altera\xE7\xE3o or\xE7" "ament\xE1ria", 2, zlft_NUMERIC},
-    {"E100_NUMERODALEI", "28. N\xFAmero da lei", 10, zlft_ALPHA, true, &T::ValidaConteudoASCII},
+    {"E100_TPDAALTERACAOORCAMENTARIA", "27. Tipo da alteração orçamentária"_cp, 2, zlft_NUMERIC},
+    {"E100_NUMERODALEI", "28. Número da lei"_cp, 10, zlft_ALPHA, true, &T::ValidaConteudoASCII},
     {"E100_DATADALEI", "29. Data da lei", 8, zlft_DATE},
-    {"E100_NUMERODODECRETOPORTARIA", "30. N\xFAmero do Decreto/Portaria", 10, zlft_ALPHA, true, &T::ValidaConteudoASCII},
+    {"E100_NUMERODODECRETOPORTARIA", "30. Número do Decreto/Portaria"_cp, 10, zlft_ALPHA, true, &T::ValidaConteudoASCII},
     {"E100_DATADODECRETOPORTARIA", "31. Data do Decreto/Portaria", 8, zlft_DATE},
-    {"E100_NUMERODODOCUMENTO", "32. N\xFAmero do documento", 10, zlft_ALPHA, true, &T::ValidaConteudoASCII},
+    {"E100_NUMERODODOCUMENTO", "32. Número do documento"_cp, 10, zlft_ALPHA, true, &T::ValidaConteudoASCII},
     {"E100_TIPODEDOCUMENTOPROCESSADO", "33. Tipo de documento processado", 2, zlft_NUMERIC, true,
      &T::exec_reg100CamposRegistro30Validate},
     {"E100_CPFCNPJDOCREDOR", "34. CPF/CNPJ do credor", 14, zlft_NUMERIC, true, &T::exec_reg100CamposRegistro31Validate},
@@ -91,18 +92,18 @@ const objcomuns::FieldLayout<Texec_reg100> Texec_reg100::kCamposRegistro[] = {
     {"E100_VALORDOINSSDESTACADO", "57. Valor do INSS destacado", 15, zlft_NUMERIC},
     {"E100_VALIDADEDANOTA", "58. Validade da nota", 8, zlft_DATE},
     {"E100_BANCO", "59. Banco", 3, zlft_NUMERIC},
-    {"E100_AGENCIA", "60. Ag\xEAncia", 10, zlft_ALPHA, true, &T::ValidaConteudoASCII},
+    {"E100_AGENCIA", "60. Agência"_cp, 10, zlft_ALPHA, true, &T::ValidaConteudoASCII},
     {"E100_CONTACORRENTE", "61. Conta Corrente", 10, zlft_ALPHA, true, &T::exec_reg100CamposRegistro58Validate},
-    {"E100_TIPODETRANSACAO", "62. Tipo de transa\xE7\xE3o", 1, zlft_NUMERIC},
-    {"E100_NUMERODATRANSACAO", "63. Numero da transa\xE7\xE3o", 15, zlft_ALPHA, true, &T::ValidaConteudoASCII},
+    {"E100_TIPODETRANSACAO", "62. Tipo de transação"_cp, 1, zlft_NUMERIC},
+    {"E100_NUMERODATRANSACAO", "63. Numero da transação"_cp, 15, zlft_ALPHA, true, &T::ValidaConteudoASCII},
     {"E100_CPFDOORDENADOR", "64. CPF do ordenador", 11, zlft_NUMERIC, true, &T::exec_reg100CamposRegistro61Validate},
     {"E100_CPFDOCONTADOR", "65. CPF do contador", 11, zlft_NUMERIC, true, &T::exec_reg100CamposRegistro62Validate},
     {"E100_RECEITADESPESA", "66. Class. da receita ou natureza da despesa", 10, zlft_NUMERIC, true,
      &T::exec_reg100CamposRegistro63Validate},
-    {"E100_CONTRATOMURAL", "67. N\xFAmero do contrato", 48, zlft_ALPHA, true, &T::exec_reg100CamposRegistro64Validate},
+    {"E100_CONTRATOMURAL", "67. Número do contrato"_cp, 48, zlft_ALPHA, true, &T::exec_reg100CamposRegistro64Validate},
     {"E100_CONTACORRENTE_OPC", "68. Conta Corrente Opcional", 20, zlft_NUMERIC, true,
      &T::exec_reg100CamposRegistro58Validate},
-    {"E100_PODERORGAO", "69. Poder/\xD3rg\xE3o", 5, zlft_NUMERIC, true, &T::exec_reg100CamposRegistro68Validate},
+    {"E100_PODERORGAO", "69. Poder/Órgão"_cp, 5, zlft_NUMERIC, true, &T::exec_reg100CamposRegistro68Validate},
     {"FILLER4", "69. FILLER", 59, zlft_ALPHA, false, &T::exec_reg100CamposRegistro2Validate},
     {"E100_MARCADEFIMDEREGISTRO", "70. Marca de fim de registro", 1, zlft_ALPHA, false},
 };
@@ -126,7 +127,7 @@ std::optional<objcomuns::RecordResult> Texec_reg100::AnalisadorRegistroPC2003Pro
     const std::string& p_TipoRegistro, std::int32_t p_sequencia, std::string_view p_DadosTXT) {
     if (!PodeProcessarLocal(p_TipoRegistro)) return RepassaSubRegistro(p_TipoRegistro, p_sequencia, p_DadosTXT);
 
-    database::TInfArquivo& arquivo = database::InfArquivo();
+    database::TInfArquivo& arquivo = analysis::InfArquivo();
     if (arquivo.ArquivoEncerrado) {
         Erro(std::string(kMsgRegistroAposEncerramento));
         return std::nullopt;
@@ -143,30 +144,30 @@ std::optional<objcomuns::RecordResult> Texec_reg100::AnalisadorRegistroPC2003Pro
 }
 
 void Texec_reg100::ConfereLote() {
-    const database::TInfArquivo& arquivo = database::InfArquivo();
+    const database::TInfArquivo& arquivo = analysis::InfArquivo();
     if (arquivo.Lote_Id != database::kLoteIdNaoIniciado) {
         const std::string unidade = Texto("E100_ORGAOUNIDADEGESTORA");
         if (arquivo.Lote_Unidade != unidade) {
             Erro("A unidade informada no registro 090 deve ser a mesma informada nos registros 100 que a ela "
                  "correspondem. Identificador do lote = " + arquivo.Lote_Id + " Unidade do lote = " +
-                 arquivo.Lote_Unidade + " Unidade no lan\xE7" "amento = " + unidade);
+                 arquivo.Lote_Unidade + " Unidade no lançamento = "_cp + unidade);
         }
         const std::string data = Texto("E100_DATADOLANCAMENTO");
         if (arquivo.Lote_Data != data) {
             Erro("A data informada no registro 090 deve ser a mesma informada nos registros 100 que a ela "
                  "correspondem. Identificador do lote = " + arquivo.Lote_Id + " Data do lote = " + arquivo.Lote_Data +
-                 " Data no lan\xE7" "amento = " + data);
+                 " Data no lançamento = "_cp + data);
         }
     } else if (arquivo.Competencia != "901") {
         // A budget-law file may carry entries without batches.
-        Erro("N\xE3o foi encontrado um registro de lote de lan\xE7" "amentos antes da declara\xE7\xE3o deste lan\xE7"
-             "amento");
+        Erro("Não foi encontrado um registro de lote de lançamentos antes da declaração deste lanç"
+             "amento"_cp);
     }
 }
 
 void Texec_reg100::AcumulaLote() {
-    database::TInfArquivo& arquivo = database::InfArquivo();
-    const database::Currency valor = database::CentsTextToCurrency(Texto("E100_VALOR"));
+    database::TInfArquivo& arquivo = analysis::InfArquivo();
+    const objcomuns::Currency valor = objcomuns::CentsTextToCurrency(Texto("E100_VALOR"));
     // Anything but "C" counts as a debit.
     if (Texto("E100_OPERACAOCONTABIL") == "C") {
         arquivo.Lote_AcumC += valor;
@@ -178,7 +179,7 @@ void Texec_reg100::AcumulaLote() {
 objcomuns::BoundStatement Texec_reg100::GerarInsertStatement(bool& ResError, std::string& ResMessage) {
     objcomuns::BoundStatement insert = TAnalisadorRegistroPC2003::GerarInsertStatement(ResError, ResMessage);
     if (ResError) return insert;
-    database::Dm().UltimoSeqContabil = Texto("E100_SEQUENCIALCONTABIL");
+    analysis::Dm().UltimoSeqContabil = Texto("E100_SEQUENCIALCONTABIL");
 
     // A blank account or operation reaches the procedure as the text null, a blank value or
     // unit as SQL null.

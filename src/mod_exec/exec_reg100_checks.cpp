@@ -8,15 +8,16 @@
 #include <charconv>
 #include <optional>
 
-#include "database/account_masks.h"
-#include "database/amount_text.h"
-#include "database/char_tests.h"
+#include "objcomuns/account_masks.h"
+#include "objcomuns/amount_text.h"
+#include "objcomuns/char_tests.h"
 #include "database/event_scripts.h"
 #include "database/principal_dm.h"
-#include "database/run_globals.h"
-#include "database/str_zero.h"
+#include "analysis/run_globals.h"
+#include "objcomuns/str_zero.h"
 #include "mod_exec/exec_checks.h"
 #include "mod_exec/exec_reg100.h"
+#include "objcomuns/cp1252.h"
 #include "objcomuns/integer_conversion.h"
 #include "objcomuns/text.h"
 
@@ -34,7 +35,7 @@ std::optional<std::string> UnidadeComoOrgao(std::string_view unidade) {
     std::int64_t valor = 0;
     const auto [fim, erro] = std::from_chars(unidade.data(), unidade.data() + unidade.size(), valor);
     if (unidade.empty() || erro != std::errc() || fim != unidade.data() + unidade.size()) return std::nullopt;
-    return database::dmlib::StrZero(valor, 7);
+    return objcomuns::dmlib::StrZero(valor, 7);
 }
 
 // Characters first..first+count-1 (1-based); shorter or empty past the end.
@@ -54,24 +55,24 @@ void Texec_reg100::exec_reg100CamposRegistro2Validate(TZelvani2003Field& /*Sende
 // Managing unit: in a monthly delivery the delivering body itself, otherwise a unit of the
 // municipality that the set-up knows.
 void Texec_reg100::exec_reg100CamposRegistro4Validate(TZelvani2003Field& Sender, bool& /*Result*/) {
-    const database::TInfArquivo& arquivo = database::InfArquivo();
+    const database::TInfArquivo& arquivo = analysis::InfArquivo();
     const std::string unidade = Sender.AsString();
     if (EhPrestacaoMensal(arquivo.Competencia)) {
         if (UnidadeComoOrgao(unidade) != arquivo.Orgao.str()) {
-            Erro("Nas presta\xE7\xF5" "es de contas mensais n\xE3o \xE9 permitido lan\xE7" "amentos cont\xE1" "beis de "
-                 "\xF3rg\xE3o diferente do respons\xE1vel pela entrega do arquivo: \xD3rg\xE3o no lan\xE7" "amento "
-                 "cont\xE1" "bil = " + unidade + " \xD3rg\xE3o respons\xE1vel pelo arquivo = " + arquivo.Orgao.str());
+            Erro("Nas prestações de contas mensais não é permitido lançamentos contábeis de "
+                 "órgão diferente do responsável pela entrega do arquivo: Órgão no lançamento "
+                 "contábil = "_cp + unidade + " Órgão responsável pelo arquivo = "_cp + arquivo.Orgao.str());
         }
-    } else if (!database::Dm().ValidaOrgao(unidade)) {
-        Erro("\xD3rg\xE3o inexistente na listagem de \xF3rg\xE3os para o munic\xEDpio selecionado ou n\xE3o foi "
-             "credenciado como unidade gestora para o exerc\xED" "cio: \xD3rg\xE3o = " + unidade);
+    } else if (!analysis::Dm().ValidaOrgao(unidade)) {
+        Erro("Órgão inexistente na listagem de órgãos para o município selecionado ou não foi "
+             "credenciado como unidade gestora para o exercício: Órgão = "_cp + unidade);
     }
 }
 
 // Entry date: inside the period the header declared.
 void Texec_reg100::exec_reg100CamposRegistro6Validate(TZelvani2003Field& Sender, bool& /*Result*/) {
-    if (database::Dm().ValidaEDataPeriodoReg100(Sender.AsString())) return;
-    Erro("Data do lan\xE7" "amento fora do per\xEDodo permitido para esta compet\xEAncia. Data do lan\xE7" "amento = " +
+    if (analysis::Dm().ValidaEDataPeriodoReg100(Sender.AsString())) return;
+    Erro("Data do lançamento fora do período permitido para esta competência. Data do lançamento = "_cp +
          Sender.AsString());
 }
 
@@ -83,28 +84,28 @@ void Texec_reg100::exec_reg100CamposRegistro7Validate(TZelvani2003Field& Sender,
 // of the event. The only code check that refuses the entry.
 void Texec_reg100::exec_reg100CamposRegistro8Validate(TZelvani2003Field& Sender, bool& Result) {
     Result = false;
-    database::TPrincipalDM& dm = database::Dm();
+    database::TPrincipalDM& dm = analysis::Dm();
     const std::string conta = Sender.AsString();
-    const std::string mascara = database::FormataQuebras(conta);
+    const std::string mascara = objcomuns::FormataQuebras(conta);
     const int tipoConta = dm.ValidaEContaAnalitica(conta);
     if (tipoConta == 0) {
         Erro("Conta inexistente no plano de contas: " + mascara);
         return;
     }
     if (tipoConta == 2) {
-        Erro("Conta deve ser anal\xEDtica para receber lan\xE7" "amentos: " + mascara);
+        Erro("Conta deve ser analítica para receber lançamentos: "_cp + mascara);
         return;
     }
     const std::string evento = Texto("E100_CODIGODOEVENTO");
     const std::string operacao = Texto("E100_OPERACAOCONTABIL");
     if (database::ExisteExcessaoEvento(dm.cdExptEventos, evento, operacao, conta)) {
-        Erro("Conta n\xE3o permitida para esta opera\xE7\xE3o cont\xE1" "bil neste evento (verifique as exce\xE7\xF5"
-             "es deste evento): OP = " + operacao + " Evento = " + evento + " Conta = " + mascara);
+        Erro("Conta não permitida para esta operação contábil neste evento (verifique as exceçõ"
+             "es deste evento): OP = "_cp + operacao + " Evento = " + evento + " Conta = " + mascara);
         return;
     }
     // Either operation's script rows will do here; the exceptions above are per operation.
     if (database::ContaParaEvento(dm.cdEventos, evento, "X", conta) == database::kContaSemRoteiro) {
-        Erro("Conta n\xE3o permitida para esta opera\xE7\xE3o cont\xE1" "bil neste evento: OP = " + operacao +
+        Erro("Conta não permitida para esta operação contábil neste evento: OP = "_cp + operacao +
              " Evento = " + evento + " Conta = " + mascara);
         return;
     }
@@ -116,53 +117,53 @@ void Texec_reg100::exec_reg100CamposRegistro10Validate(TZelvani2003Field& Sender
     const std::int32_t hp = objcomuns::StrToInt(Sender.AsString());
     const std::string eventoTexto = Texto("E100_CODIGODOEVENTO");
     const std::int32_t evento = objcomuns::StrToInt(eventoTexto);
-    const bool permitido = database::Dm().cdHP.Find([&](const database::HPRow& row) {
+    const bool permitido = analysis::Dm().cdHP.Find([&](const database::HPRow& row) {
         return row.HP == hp && row.Evento == evento;
     }) != nullptr;
     if (permitido) return;
-    Erro("C\xF3" "digo do hist\xF3rico padr\xE3o inv\xE1lido para este evento: HP = " + Sender.AsString() +
+    Erro("Código do histórico padrão inválido para este evento: HP = "_cp + Sender.AsString() +
          " Evento = " + eventoTexto);
 }
 
 // History complement: a blank one is only an alert.
 void Texec_reg100::exec_reg100CamposRegistro11Validate(TZelvani2003Field& Sender, bool& Result) {
-    if (!database::Dm().ValidaComplementoHistoricoPadrao(Sender.FieldData)) {
-        Alerta("Complemento do C\xF3" "d. Hist\xF3rico Padr\xE3o em Branco : " + Texto("E100_CODIGODOHISTORICOPADRAO"));
+    if (!analysis::Dm().ValidaComplementoHistoricoPadrao(Sender.FieldData)) {
+        Alerta("Complemento do Cód. Histórico Padrão em Branco : "_cp + Texto("E100_CODIGODOHISTORICOPADRAO"));
         return;
     }
     ValidaConteudoASCII(Sender, Result);
 }
 
 void Texec_reg100::exec_reg100CamposRegistro12Validate(TZelvani2003Field& Sender, bool& /*Result*/) {
-    if (database::CentsTextToCurrency(objcomuns::Trim(Sender.AsString())) > database::Currency{}) return;
-    Erro("Valor do lan\xE7" "amento deve ser diferente de zero");
+    if (objcomuns::CentsTextToCurrency(objcomuns::Trim(Sender.AsString())) > objcomuns::Currency{}) return;
+    Erro("Valor do lançamento deve ser diferente de zero"_cp);
 }
 
 // Function and sub-function: demanded by expense events only (the rules know which).
 void Texec_reg100::exec_reg100CamposRegistro17Validate(TZelvani2003Field& Sender, bool& /*Result*/) {
     const std::string evento = Texto("E100_CODIGODOEVENTO");
-    if (database::Dm().ValidaFuncao(evento, Sender.AsString())) return;
-    Erro("Deve ser informado um c\xF3" "digo de fun\xE7\xE3o para este evento: Evento = " + evento + " Fun\xE7\xE3o = " +
+    if (analysis::Dm().ValidaFuncao(evento, Sender.AsString())) return;
+    Erro("Deve ser informado um código de função para este evento: Evento = "_cp + evento + " Função = "_cp +
          Sender.AsString());
 }
 
 void Texec_reg100::exec_reg100CamposRegistro18Validate(TZelvani2003Field& Sender, bool& /*Result*/) {
     const std::string evento = Texto("E100_CODIGODOEVENTO");
-    if (database::Dm().ValidaSubFuncao(evento, Sender.AsString())) return;
-    Erro("Deve ser informado um c\xF3" "digo de sub-fun\xE7\xE3o para este evento: Evento = " + evento +
-         " Sub-fun\xE7\xE3o = " + Sender.AsString());
+    if (analysis::Dm().ValidaSubFuncao(evento, Sender.AsString())) return;
+    Erro("Deve ser informado um código de sub-função para este evento: Evento = "_cp + evento +
+         " Sub-função = "_cp + Sender.AsString());
 }
 
 // The programme code is not checked.
 void Texec_reg100::exec_reg100CamposRegistro19Validate(TZelvani2003Field& /*Sender*/, bool& /*Result*/) {}
 
 void Texec_reg100::exec_reg100CamposRegistro20Validate(TZelvani2003Field& Sender, bool& Result) {
-    ValidaDescricao(Sender, Result, "Deve ser informada uma descri\xE7\xE3o do programa para este evento: Evento = ");
+    ValidaDescricao(Sender, Result, "Deve ser informada uma descrição do programa para este evento: Evento = "_cp);
 }
 
 void Texec_reg100::exec_reg100CamposRegistro23Validate(TZelvani2003Field& Sender, bool& Result) {
     ValidaDescricao(Sender, Result,
-                    "Deve ser informada uma descri\xE7\xE3o de projeto/atividade para este evento: Evento = ");
+                    "Deve ser informada uma descrição de projeto/atividade para este evento: Evento = "_cp);
 }
 
 // A description with control characters is refused; a blank one is an error for an expense
@@ -171,16 +172,16 @@ void Texec_reg100::ValidaDescricao(TZelvani2003Field& Sender, bool& Result, cons
     ValidaConteudoASCII(Sender, Result);
     if (!Result) return;
     const std::string evento = Texto("E100_CODIGODOEVENTO");
-    if (database::Dm().tipoEvento(evento) == "D" && Sender.AsString() == "null") Erro(mensagem + evento);
+    if (analysis::Dm().tipoEvento(evento) == "D" && Sender.AsString() == "null") Erro(mensagem + evento);
 }
 
 // Project or activity: an expense event needs one (both codes are read only then, the second
 // only when the first is zero).
 void Texec_reg100::exec_reg100CamposRegistro22Validate(TZelvani2003Field& Sender, bool& /*Result*/) {
     const std::string evento = Texto("E100_CODIGODOEVENTO");
-    if (database::Dm().tipoEvento(evento) != "D") return;
+    if (analysis::Dm().tipoEvento(evento) != "D") return;
     if (objcomuns::StrToInt(Sender.AsString()) == 0 && objcomuns::StrToInt(Texto("E100_CODPROJETOATIVIDADE")) == 0) {
-        Alerta("Deve ser informado um n\xFAmero de projeto/atividade para este evento: Evento = " + evento);
+        Alerta("Deve ser informado um número de projeto/atividade para este evento: Evento = "_cp + evento);
     }
 }
 
@@ -188,17 +189,17 @@ void Texec_reg100::exec_reg100CamposRegistro22Validate(TZelvani2003Field& Sender
 // every failure of this check is reported as a code left blank.
 void Texec_reg100::exec_reg100CamposRegistro24Validate(TZelvani2003Field& Sender, bool& /*Result*/) {
     static const std::string kEmBranco =
-        "C\xF3" "digo da fonte de recursos inv\xE1lido. N\xE3o pode ser deixado em branco.";
+        "Código da fonte de recursos inválido. Não pode ser deixado em branco."_cp;
     const std::string fonte = Sender.AsString();
     try {
         if (fonte == kFonteNaoInformada) {
-            Alerta("ATEN\xC7\xC3O: C\xF3" "digo da fonte de recursos n\xE3o informado");
+            Alerta("ATENÇÃO: Código da fonte de recursos não informado"_cp);
         } else if (fonte == "null") {
             Erro(kEmBranco);
-        } else if (!database::Dm().ValidaFonte(fonte)) {
-            Erro("C\xF3" "digo da fonte de recursos n\xE3o existe na tabela: Fonte = " + fonte);
-        } else if (!database::IsNumberStr(fonte)) {
-            Erro("C\xF3" "digo da fonte de recursos inv\xE1lido: Fonte = " + fonte);
+        } else if (!analysis::Dm().ValidaFonte(fonte)) {
+            Erro("Código da fonte de recursos não existe na tabela: Fonte = "_cp + fonte);
+        } else if (!objcomuns::IsNumberStr(fonte)) {
+            Erro("Código da fonte de recursos inválido: Fonte = "_cp + fonte);
         }
     } catch (const std::exception&) {
         Erro(kEmBranco);
@@ -207,7 +208,7 @@ void Texec_reg100::exec_reg100CamposRegistro24Validate(TZelvani2003Field& Sender
 
 // Revenue classification or expense nature, as the event's nature demands.
 void Texec_reg100::exec_reg100CamposRegistro63Validate(TZelvani2003Field& Sender, bool& /*Result*/) {
-    database::TPrincipalDM& dm = database::Dm();
+    database::TPrincipalDM& dm = analysis::Dm();
     const std::string classe = Sender.AsString();
     const std::string evento = Texto("E100_CODIGODOEVENTO");
     const database::RegEventoRow* registro = dm.cdRegEventos.Find(
@@ -221,8 +222,8 @@ void Texec_reg100::exec_reg100CamposRegistro63Validate(TZelvani2003Field& Sender
     const bool informada = !objcomuns::Trim(classe).empty() && classe != "null";
     if (!informada) {
         if (natureza == "R") {
-            Erro("O evento informado neste registro requer que seja informada uma Classifica\xE7\xE3o da Receita: "
-                 "Evento = " + evento);
+            Erro("O evento informado neste registro requer que seja informada uma Classificação da Receita: "
+                 "Evento = "_cp + evento);
         } else if (natureza == "D") {
             Erro("O evento informado neste registro requer que seja informada uma Natureza da Despesa: Evento = " +
                  evento);
@@ -231,17 +232,17 @@ void Texec_reg100::exec_reg100CamposRegistro63Validate(TZelvani2003Field& Sender
     }
     if (natureza == "R") {
         if (!existe(dm.cdReceitas)) {
-            Erro("Classifica\xE7\xE3o da Receita indicada n\xE3o existe na tabela: Evento = " + evento +
-                 " Classifica\xE7\xE3o da Receita = " + classe);
+            Erro("Classificação da Receita indicada não existe na tabela: Evento = "_cp + evento +
+                 " Classificação da Receita = "_cp + classe);
         }
     } else if (natureza == "D") {
         if (!existe(dm.cdDespesas)) {
-            Erro("Natureza da Despesa indicada n\xE3o existe na tabela: Evento = " + evento +
+            Erro("Natureza da Despesa indicada não existe na tabela: Evento = "_cp + evento +
                  " Natureza da Despesa  = " + classe);
         }
     } else if (classe != kClasseSemCodigo && !existe(dm.cdReceitas) && !existe(dm.cdDespesas)) {
-        Erro("Classifica\xE7\xE3o da Receita ou Natureza da Despesa n\xE3o encontrada: Classifica\xE7\xE3o da Receita "
-             "ou Natureza da Despesa  = " + classe);
+        Erro("Classificação da Receita ou Natureza da Despesa não encontrada: Classificação da Receita "
+             "ou Natureza da Despesa  = "_cp + classe);
     }
 }
 
@@ -249,12 +250,12 @@ void Texec_reg100::exec_reg100CamposRegistro63Validate(TZelvani2003Field& Sender
 // part is above zero has no body part, which is no number.
 void Texec_reg100::exec_reg100CamposRegistro68Validate(TZelvani2003Field& Sender, bool& /*Result*/) {
     const std::string texto = Sender.AsString();
-    if (!database::IsNumberStr(texto)) {
-        Erro("O conte\xFA" "do do campo Poder/\xD3rg\xE3o n\xE3o \xE9 um n\xFAmero v\xE1lido: " + texto);
+    if (!objcomuns::IsNumberStr(texto)) {
+        Erro("O conteúdo do campo Poder/Órgão não é um número válido: "_cp + texto);
         return;
     }
     if (objcomuns::StrToInt(Trecho(texto, 1, 2)) > 0 && objcomuns::StrToInt(Trecho(texto, 3, 3)) > 0) return;
-    Erro("Deve ser informada a classifica\xE7\xE3o institucional da unidade jurisdicionada no formato XX.XXX");
+    Erro("Deve ser informada a classificação institucional da unidade jurisdicionada no formato XX.XXX"_cp);
 }
 
 }  // namespace mod_exec

@@ -4,15 +4,16 @@
 
 #include <exception>
 
-#include "database/amount_text.h"
-#include "database/bank_numbers.h"
-#include "database/char_tests.h"
+#include "objcomuns/amount_text.h"
+#include "objcomuns/bank_numbers.h"
+#include "objcomuns/char_tests.h"
 #include "database/check_digits.h"
 #include "database/event_scripts.h"
-#include "database/padding.h"
+#include "objcomuns/padding.h"
 #include "database/principal_dm.h"
-#include "database/run_globals.h"
+#include "analysis/run_globals.h"
 #include "mod_exec/exec_reg100.h"
+#include "objcomuns/cp1252.h"
 #include "objcomuns/integer_conversion.h"
 #include "objcomuns/text.h"
 
@@ -27,14 +28,14 @@ bool Informado(const TZelvani2003Field& campo) {
     return texto != "null" && texto != std::string(static_cast<std::size_t>(campo.FieldLength()), '0');
 }
 
-std::string CNPJEm14(std::string_view texto) { return database::Pad(texto, '0', 14, database::TPadType::ptLeft, false); }
+std::string CNPJEm14(std::string_view texto) { return objcomuns::Pad(texto, '0', 14, objcomuns::TPadType::ptLeft, false); }
 
 }  // namespace
 
 // Text content: no character below code 32 inside the trimmed text.
 void Texec_reg100::ValidaConteudoASCII(TZelvani2003Field& Sender, bool& Result) {
-    if (database::StringEhValida(objcomuns::Trim(Sender.AsString()))) return;
-    Erro("Existem caracteres inv\xE1lidos (abaixo de ASCII 32) no conte\xFA" "do do campo '" + Sender.FieldAlias + "'");
+    if (objcomuns::StringEhValida(objcomuns::Trim(Sender.AsString()))) return;
+    Erro("Existem caracteres inválidos (abaixo de ASCII 32) no conteúdo do campo '"_cp + Sender.FieldAlias + "'");
     Result = false;
 }
 
@@ -47,11 +48,11 @@ void Texec_reg100::exec_reg100CamposRegistro30Validate(TZelvani2003Field& Sender
 
 // Creditor CPF or CNPJ, demanded with a processed document, except in a budget-law file.
 void Texec_reg100::exec_reg100CamposRegistro31Validate(TZelvani2003Field& Sender, bool& Result) {
-    if (database::Dm().Tipo_Declaracao == "901") return;
+    if (analysis::Dm().Tipo_Declaracao == "901") return;
     if (objcomuns::StrToInt(Texto("E100_TIPODEDOCUMENTOPROCESSADO")) == 0) return;
     const std::string sequencial = Texto("E100_SEQUENCIAL");
     // Read as a number; only whether it is zero matters.
-    if (database::CentsTextToCurrency(Sender.AsString()) == database::Currency{}) {
+    if (objcomuns::CentsTextToCurrency(Sender.AsString()) == objcomuns::Currency{}) {
         Erro("Deve ser informato o CPF/CNPJ do credor: Sequencial do arquivo " + sequencial);
         Result = false;
         return;
@@ -85,51 +86,51 @@ void Texec_reg100::exec_reg100CamposRegistro58Validate(TZelvani2003Field& Sender
 
     if (temConta && temOpcional) {
         // Reported, not refused; the account proper is the one looked up.
-        Erro("Deve-se preencher a conta corrente OU a conta corrente opcional apenas. N\xE3o se deve preencher as duas "
-             "no mesmo registro: Banco = " + banco.AsString() + " Agencia  = " + agencia.AsString() + " Conta = " +
+        Erro("Deve-se preencher a conta corrente OU a conta corrente opcional apenas. Não se deve preencher as duas "
+             "no mesmo registro: Banco = "_cp + banco.AsString() + " Agencia  = " + agencia.AsString() + " Conta = " +
              conta.AsString() + " Conta opcional = " + contaOpcional.AsString());
     }
     const std::string pesquisada = temConta ? conta.AsString() : contaOpcional.AsString();
-    const std::string chaveBanco = database::AjustaStrBanco(banco.AsString());
-    const std::string chaveAgencia = database::AjustaStrBanco(agencia.AsString());
-    const std::string chaveConta = database::AjustaStrBanco(pesquisada);
-    const bool cadastrada = database::Dm().cdCCBanco.Find([&](const database::CCBancoRow& row) {
+    const std::string chaveBanco = objcomuns::AjustaStrBanco(banco.AsString());
+    const std::string chaveAgencia = objcomuns::AjustaStrBanco(agencia.AsString());
+    const std::string chaveConta = objcomuns::AjustaStrBanco(pesquisada);
+    const bool cadastrada = analysis::Dm().cdCCBanco.Find([&](const database::CCBancoRow& row) {
         return row.BANCO == chaveBanco && row.AGENCIA == chaveAgencia && row.CONTA == chaveConta;
     }) != nullptr;
     if (cadastrada) {
         ValidaConteudoASCII(Sender, Result);
         return;
     }
-    Erro("A conta banc\xE1ria indicada n\xE3o foi encontrada na rela\xE7\xE3o de contas banc\xE1rias cadastradas no QRT "
-         "do KRV para esta unidade: Banco = " + banco.AsString() + " Agencia  = " + agencia.AsString() +
+    Erro("A conta bancária indicada não foi encontrada na relação de contas bancárias cadastradas no QRT "
+         "do KRV para esta unidade: Banco = "_cp + banco.AsString() + " Agencia  = " + agencia.AsString() +
          " Conta = " + pesquisada);
 }
 
 void Texec_reg100::exec_reg100CamposRegistro61Validate(TZelvani2003Field& Sender, bool& Result) {
     ValidaResponsavel(Sender, Result, &database::TPrincipalDM::ValidaCPFOrdenador,
-                      "CPF do Ordenador n\xE3o consta nos registros de ordenadores da unidade gestora ou data do "
-                      "lan\xE7" "amento fora do per\xEDodo de ordena\xE7\xE3o do mesmo. CPF = ");
+                      "CPF do Ordenador não consta nos registros de ordenadores da unidade gestora ou data do "
+                      "lançamento fora do período de ordenação do mesmo. CPF = "_cp);
 }
 
 void Texec_reg100::exec_reg100CamposRegistro62Validate(TZelvani2003Field& Sender, bool& Result) {
     ValidaResponsavel(Sender, Result, &database::TPrincipalDM::ValidaCPFContador,
-                      "CPF do Contador n\xE3o consta nos registros de contadores da unidade gestora ou data do "
-                      "lan\xE7" "amento fora do per\xEDodo de atua\xE7\xE3o do mesmo. CPF = ");
+                      "CPF do Contador não consta nos registros de contadores da unidade gestora ou data do "
+                      "lançamento fora do período de atuação do mesmo. CPF = "_cp);
 }
 
 // Officer and accountant: known for the entry date, except in a budget-law file. A rule
 // that fails counts as not knowing the CPF.
 void Texec_reg100::ValidaResponsavel(TZelvani2003Field& Sender, bool& Result, RegraResponsavel regra,
                                      const std::string& mensagem) {
-    if (database::InfArquivo().Competencia == "901") return;
+    if (analysis::InfArquivo().Competencia == "901") return;
     const std::string cpf = Sender.AsString();
     const std::string data = Texto("E100_DATADOLANCAMENTO");
     try {
-        Result = (database::Dm().*regra)(cpf, data);
+        Result = (analysis::Dm().*regra)(cpf, data);
     } catch (const std::exception&) {
         Result = false;
     }
-    if (!Result) Erro(mensagem + cpf + " Data do lan\xE7" "amento = " + data);
+    if (!Result) Erro(mensagem + cpf + " Data do lançamento = "_cp + data);
 }
 
 // Bid-board contract, for the events that require one: an error where the bid board says
@@ -137,7 +138,7 @@ void Texec_reg100::ValidaResponsavel(TZelvani2003Field& Sender, bool& Result, Re
 // accumulator. Only the text content can refuse the entry.
 void Texec_reg100::exec_reg100CamposRegistro64Validate(TZelvani2003Field& Sender, bool& Result) {
     ValidaConteudoASCII(Sender, Result);
-    database::TPrincipalDM& dm = database::Dm();
+    database::TPrincipalDM& dm = analysis::Dm();
     const std::string evento = Texto("E100_CODIGODOEVENTO");
     const database::EventoMuralRow* mural = dm.cdEventosMural.Find(
         [&](const database::EventoMuralRow& row) { return database::MesmoEvento(row.Evento, evento); });
@@ -148,18 +149,18 @@ void Texec_reg100::exec_reg100CamposRegistro64Validate(TZelvani2003Field& Sender
     const std::string credor = Texto("E100_CPFCNPJDOCREDOR");
     std::string mensagem;
     if (!Informado(Sender)) {
-        mensagem = "\xC9 requerida a indica\xE7\xE3o do C\xF3" "digo do Contrato do Mural de Licita\xE7\xF5" "es do KRV "
-                   "para este evento. Evento = " + evento;
+        mensagem = "É requerida a indicação do Código do Contrato do Mural de Licitações do KRV "
+                   "para este evento. Evento = "_cp + evento;
         dm.AcuErrContratos(objcomuns::StrToInt(evento), credor, contrato,
-                           database::CentsTextToCurrency(Texto("E100_VALOR")));
+                           objcomuns::CentsTextToCurrency(Texto("E100_VALOR")));
     } else if (const database::ContratoRow* registro = dm.cdContratos.Find(
                    [&](const database::ContratoRow& row) { return row.CodigoBarra == contrato; });
                registro == nullptr) {
-        mensagem = "O C\xF3" "digo do Contrato informado n\xE3o existe no Mural de Licita\xE7\xF5" "es do KRV para este "
-                   "munic\xEDpio. Evento = " + evento + " C\xF3" "digo do Contrato = " + contrato;
+        mensagem = "O Código do Contrato informado não existe no Mural de Licitações do KRV para este "
+                   "município. Evento = "_cp + evento + " Código do Contrato = "_cp + contrato;
     } else if (CNPJEm14(registro->CNPJFornecedor) != CNPJEm14(credor)) {
-        mensagem = "O fornecedor informado para este C\xF3" "digo de Contrato est\xE1 em desacordo com o fornecedor "
-                   "informado no Mural de Licita\xE7\xF5" "es do KRV. Evento = " + evento + " C\xF3" "digo do Contrato = " +
+        mensagem = "O fornecedor informado para este Código de Contrato está em desacordo com o fornecedor "
+                   "informado no Mural de Licitações do KRV. Evento = "_cp + evento + " Código do Contrato = "_cp +
                    contrato + " CPF/CNPJ do Fornecedor = " + credor;
     }
     if (!mensagem.empty()) Log(mensagem, nivel);

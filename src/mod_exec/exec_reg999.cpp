@@ -2,7 +2,7 @@
 
 #include "mod_exec/exec_batch.h"
 #include "mod_exec/exec_checks.h"
-#include "database/run_globals.h"
+#include "analysis/run_globals.h"
 #include "mod_exec/exec_reg000.h"
 
 namespace mod_exec {
@@ -19,7 +19,7 @@ TEXEC_REG999::TEXEC_REG999(TEXEC_REG000& root) {
 
 std::optional<objcomuns::RecordResult> TEXEC_REG999::AnalisadorRegistroPC2003ProcessaRegistro(
     const std::string& /*p_TipoRegistro*/, std::int32_t /*p_sequencia*/, std::string_view /*p_DadosTXT*/) {
-    database::TInfArquivo& arquivo = database::InfArquivo();
+    database::TInfArquivo& arquivo = analysis::InfArquivo();
     if (arquivo.ArquivoEncerrado) {
         Log(std::string(kMsgRegistroAposEncerramento), objcomuns::kLogError);
         return std::nullopt;

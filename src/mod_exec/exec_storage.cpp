@@ -1,5 +1,5 @@
-#include "database/record_storage.h"
-#include "database/run_globals.h"
+#include "analysis/record_storage.h"
+#include "analysis/run_globals.h"
 #include "mod_exec/exec_reg000.h"
 
 namespace mod_exec {
@@ -26,10 +26,10 @@ std::optional<objcomuns::RecordResult> TEXEC_REG000::GravarRegistroDB(
     log("GravarRegistroDB Begin", objcomuns::kLogEventTrace);
     const bool valido = ObjRegistro->CamposRegistro.ValidateRecord();
     if (valido && !statement.Empty()) {
-        database::GravarRegistroNoBanco(database::Dm(), database::Erro(), statement, *ObjRegistro, log,
+        analysis::GravarRegistroNoBanco(analysis::Dm(), analysis::Erro(), statement, *ObjRegistro, log,
                                         FErroSQL ? std::optional<int>(objcomuns::kLogError) : std::nullopt);
     } else {
-        database::LogRegistroRecusado(*ObjRegistro, log);
+        analysis::LogRegistroRecusado(*ObjRegistro, log);
     }
     log("GravarRegistroDB End", objcomuns::kLogEventTrace);
     return std::nullopt;

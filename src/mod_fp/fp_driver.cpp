@@ -1,29 +1,30 @@
 #include <exception>
 
-#include "database/record_reader.h"
-#include "database/record_type_table.h"
-#include "database/run_display.h"
-#include "database/run_globals.h"
+#include "analysis/record_reader.h"
+#include "analysis/record_type_table.h"
+#include "analysis/run_display.h"
+#include "analysis/run_globals.h"
 #include "database/user_interface.h"
 #include "mod_fp/fp_final_checks.h"
 #include "mod_fp/fp_reg000.h"
+#include "objcomuns/cp1252.h"
 #include "objcomuns/number_format.h"
 
 namespace mod_fp {
 namespace {
 
-const database::RecordTypeTable& TiposRegistro() {
-    static const database::RecordTypeTable table(std::string(TFP_REG000::kTiposRegistro), 3);
+const analysis::RecordTypeTable& TiposRegistro() {
+    static const analysis::RecordTypeTable table(std::string(TFP_REG000::kTiposRegistro), 3);
     return table;
 }
 
-static_assert(219 + database::kFimDeLinha <= TFP_REG000::kTamanhoBuffer, "the longest record must fit the buffer");
+static_assert(219 + analysis::kFimDeLinha <= TFP_REG000::kTamanhoBuffer, "the longest record must fit the buffer");
 
 }  // namespace
 
 bool TFP_REG000::ProcessarArquivo(const std::string& ArqEXEC2003, const std::string& ArqLOG,
-                                  database::ProgressGauge Gauge, database::StatusPanel TextPanel,
-                                  database::StatusPanel ErroPanel, database::StatusPanel AlertaPanel, bool LogL0,
+                                  analysis::ProgressGauge Gauge, analysis::StatusPanel TextPanel,
+                                  analysis::StatusPanel ErroPanel, analysis::StatusPanel AlertaPanel, bool LogL0,
                                   bool LogL1, bool LogL2, bool LogL3, bool ErroSQL) {
     FGauge = Gauge;
     FPanel = TextPanel;
@@ -44,7 +45,7 @@ bool TFP_REG000::ProcessarArquivo(const std::string& ArqEXEC2003, const std::str
     bool recusado = false;
     std::exception_ptr falha;
     try {
-        database::RecordInputFile arquivo(ArqEXEC2003);
+        analysis::RecordInputFile arquivo(ArqEXEC2003);
         if (FGauge.Assigned()) {
             FGauge.SetPosition(0);
             ErroPanel.SetText("");
@@ -63,7 +64,7 @@ bool TFP_REG000::ProcessarArquivo(const std::string& ArqEXEC2003, const std::str
 
     try {
         if (FInterromper) {
-            LogMessage(this, "Processamento interrompido pelo usu\xE1rio", objcomuns::kLogAlert);
+            LogMessage(this, "Processamento interrompido pelo usuário"_cp, objcomuns::kLogAlert);
         } else {
             FaseFinal();
         }
@@ -80,28 +81,28 @@ bool TFP_REG000::ProcessarArquivo(const std::string& ArqEXEC2003, const std::str
     return !FInterromper;
 }
 
-bool TFP_REG000::LerRegistros(database::RecordInputFile& arquivo) {
-    const database::RecordTypeTable& tipos = TiposRegistro();
+bool TFP_REG000::LerRegistros(analysis::RecordInputFile& arquivo) {
+    const analysis::RecordTypeTable& tipos = TiposRegistro();
     std::string ultimoSequencial;
 
     while (!FInterromper) {
-        const database::RecordStep lido = database::ReadRecord(arquivo, tipos, Buffer);
+        const analysis::RecordStep lido = analysis::ReadRecord(arquivo, tipos, Buffer);
         switch (lido.kind) {
-            case database::RecordStep::Kind::EndOfFile:
+            case analysis::RecordStep::Kind::EndOfFile:
                 return true;
-            case database::RecordStep::Kind::UnknownType:
+            case analysis::RecordStep::Kind::UnknownType:
                 database::Ui().ShowMessage(database::MessageKind::Error,
-                                           "N\xE3o foi poss\xEDvel identificar o tipo de registro. \xDAltimo sequencial "
-                                           "processado: " +
+                                           "Não foi possível identificar o tipo de registro. Último sequencial "
+                                           "processado: "_cp +
                                                ultimoSequencial);
                 return false;
-            case database::RecordStep::Kind::MissingEndMark:
+            case analysis::RecordStep::Kind::MissingEndMark:
                 database::Ui().ShowMessage(
                     database::MessageKind::Error,
-                    "A marca de fim de registro n\xE3o foi encontrada no sequencial de arquivo " + lido.sequencial +
-                        ", tipo de registro " + lido.tipo + "... Imposs\xEDvel continuar an\xE1lise.");
+                    "A marca de fim de registro não foi encontrada no sequencial de arquivo "_cp + lido.sequencial +
+                        ", tipo de registro " + lido.tipo + "... Impossível continuar análise."_cp);
                 return false;
-            case database::RecordStep::Kind::Record:
+            case analysis::RecordStep::Kind::Record:
                 break;
         }
         ultimoSequencial = lido.sequencial;
@@ -116,11 +117,11 @@ bool TFP_REG000::LerRegistros(database::RecordInputFile& arquivo) {
 
 void TFP_REG000::FaseFinal() {
     FPanel.SetText("Efetuando checagem final");
-    database::TInfArquivo& arquivo = database::InfArquivo();
+    database::TInfArquivo& arquivo = analysis::InfArquivo();
     arquivo.Registros = ItemGauge;
     arquivo.RegistrosStr = objcomuns::FormatGrouped(ItemGauge);
 
-    TChecagemFinalFP checagem(database::Dm(),
+    TChecagemFinalFP checagem(analysis::Dm(),
                               {.Log = [this](const std::string& mensagem, int nivel) { LogMessage(this, mensagem, nivel); },
                                .IncGauge = [this] { IncGauge(); },
                                .Interrompido = [this] { return FInterromper; },
@@ -128,10 +129,10 @@ void TFP_REG000::FaseFinal() {
     checagem.Executar();
 }
 
-void TFP_REG000::IncGauge() { database::IncGauge(FGauge, FPanel, ItemGauge); }
+void TFP_REG000::IncGauge() { analysis::IncGauge(FGauge, FPanel, ItemGauge); }
 
 void TFP_REG000::InterromperProcessarArquivo() {
-    if (database::ConfirmaInterrupcao()) FInterromper = true;
+    if (analysis::ConfirmaInterrupcao()) FInterromper = true;
 }
 
 }  // namespace mod_fp

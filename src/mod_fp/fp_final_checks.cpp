@@ -8,10 +8,11 @@
 #include <utility>
 
 #include "database/check_digits.h"
-#include "database/fb_query.h"
+#include "firebird/fb_query.h"
 #include "database/principal_dm.h"
-#include "database/str_zero.h"
+#include "objcomuns/str_zero.h"
 #include "database/user_interface.h"
+#include "objcomuns/cp1252.h"
 #include "objcomuns/register_module.h"
 
 namespace mod_fp {
@@ -91,13 +92,13 @@ struct ColunaDoCPF {
 };
 const ColunaDoCPF kColunasDoCPF[] = {
     {"SELECT DISTINCT F040_PISPASEP\r\nFROM F040_FUN\r\nWHERE F040_CPF = ?",
-     "O funcion\xE1rio de CPF n\xFAmero %s foi declarado com diferentes n\xFAmeros de PIS/PASEP"},
+     "O funcionário de CPF número %s foi declarado com diferentes números de PIS/PASEP"_cp},
     {"SELECT DISTINCT F040_NOME\r\nFROM F040_FUN\r\nWHERE F040_CPF = ?",
-     "O funcion\xE1rio de CPF n\xFAmero %s foi declarado com diferentes nomes"},
+     "O funcionário de CPF número %s foi declarado com diferentes nomes"_cp},
     {"SELECT DISTINCT F040_SEXO\r\nFROM F040_FUN\r\nWHERE F040_CPF = ?",
-     "O funcion\xE1rio de CPF n\xFAmero %s foi declarado com diferentes sexos"},
+     "O funcionário de CPF número %s foi declarado com diferentes sexos"_cp},
     {"SELECT DISTINCT F040_DTNASCIMENTO\r\nFROM F040_FUN\r\nWHERE F040_CPF = ?",
-     "O funcion\xE1rio de CPF n\xFAmero %s foi declarado com diferentes datas de nascimento"},
+     "O funcionário de CPF número %s foi declarado com diferentes datas de nascimento"_cp},
 };
 // Payments of these functional situations do not take part in the CPF checks.
 constexpr std::int64_t kSituacoesForaDaChecagemDeCPF[] = {51, 52};
@@ -147,8 +148,8 @@ std::string Inteiro(const fb::Field& campo) { return std::to_string(campo.AsInt6
 // A body code in at least seven digits, the pattern "0000000".
 std::string CodigoKRV(const fb::Field& campo) {
     const std::int64_t codigo = campo.AsInt64();
-    if (codigo < 0) return "-" + database::fnLib1::StrZero(-codigo, 7);
-    return database::fnLib1::StrZero(codigo, 7);
+    if (codigo < 0) return "-" + objcomuns::fnLib1::StrZero(-codigo, 7);
+    return objcomuns::fnLib1::StrZero(codigo, 7);
 }
 
 // Fills the "%s" and "%d" of a message in order with texts already formatted.
@@ -195,14 +196,14 @@ void TChecagemFinalFP::Executar() {
         void (TChecagemFinalFP::*executar)();
     };
     static const Etapa kEtapas[] = {
-        {"Checando c\xF3" "digos de UG", &TChecagemFinalFP::CodigosDeUGNoMunicipio},
-        {"Checando c\xF3" "digos de UG", &TChecagemFinalFP::CodigoExclusivoDaUG},
-        {"Checando c\xF3" "digos de UO", &TChecagemFinalFP::CodigoExclusivoDaUO},
+        {"Checando códigos de UG"_cp, &TChecagemFinalFP::CodigosDeUGNoMunicipio},
+        {"Checando códigos de UG"_cp, &TChecagemFinalFP::CodigoExclusivoDaUG},
+        {"Checando códigos de UO"_cp, &TChecagemFinalFP::CodigoExclusivoDaUO},
         {"Checando PIS/PASEP", &TChecagemFinalFP::PISPASEPDeAtivos},
-        {"Checando consist\xEAncia de CPF", &TChecagemFinalFP::ConsistenciaDeCPF},
-        {"Checando consist\xEAncia financeira", &TChecagemFinalFP::ConsistenciaFinanceira},
-        {"Checando consist\xEAncia de PIS/PASEP", &TChecagemFinalFP::ConsistenciaDePISPASEP},
-        {"Checando m\xE1ximo de entradas", &TChecagemFinalFP::MaximoDeEntradas},
+        {"Checando consistência de CPF"_cp, &TChecagemFinalFP::ConsistenciaDeCPF},
+        {"Checando consistência financeira"_cp, &TChecagemFinalFP::ConsistenciaFinanceira},
+        {"Checando consistência de PIS/PASEP"_cp, &TChecagemFinalFP::ConsistenciaDePISPASEP},
+        {"Checando máximo de entradas"_cp, &TChecagemFinalFP::MaximoDeEntradas},
     };
     constexpr std::size_t kUltima = std::size(kEtapas) - 1;
 
@@ -225,21 +226,21 @@ void TChecagemFinalFP::CodigosDeUGNoMunicipio() {
 
     fb::Query& orgao = AbrirPrincipal(kOrgaoDoCabecalho, municipio, false);
     if (!orgao.Eof()) {
-        Erro(Formata("O C\xF3" "digo do KRV do \xF3rg\xE3o respons\xE1vel pelas informa\xE7\xF5" "es, no registro 000, "
-                     "n\xE3o foi encontrado na Tabela de \xD3rg\xE3o do KRV. Codigo do KRV = %s",
+        Erro(Formata("O Código do KRV do órgão responsável pelas informações, no registro 000, "
+                     "não foi encontrado na Tabela de Órgão do KRV. Codigo do KRV = %s"_cp,
                      {CodigoKRV(orgao.FieldByName("F000_CODKRV"))}));
     }
 
     for (fb::Query& ug = AbrirPrincipal(kOrgaoDasUGs, municipio, false); Continua(ug); ug.Next()) {
-        Erro(Formata("O C\xF3" "digo do KRV informado na unidade n\xE3o foi encontrado na Tabela de \xD3rg\xE3o do "
-                     "KRV. UG = %d, Codigo do KRV = %s",
+        Erro(Formata("O Código do KRV informado na unidade não foi encontrado na Tabela de Órgão do "
+                     "KRV. UG = %d, Codigo do KRV = %s"_cp,
                      {Inteiro(ug.FieldByName("F010_CodUG")), CodigoKRV(ug.FieldByName("F010_CODKRV"))}));
         contexto_.IncGauge();
     }
 
     for (fb::Query& uo = AbrirPrincipal(kOrgaoDasUOs, municipio, false); Continua(uo); uo.Next()) {
-        Erro(Formata("O C\xF3" "digo do KRV informado na Unidade Or\xE7" "ament\xE1ria n\xE3o foi encontrado na "
-                     "Tabela de \xD3rg\xE3o do KRV. UG = %d, UO = %d, Codigo do KRV = %s",
+        Erro(Formata("O Código do KRV informado na Unidade Orçamentária não foi encontrado na "
+                     "Tabela de Órgão do KRV. UG = %d, UO = %d, Codigo do KRV = %s"_cp,
                      {Inteiro(uo.FieldByName("F010_CodUG")), Inteiro(uo.FieldByName("F020_CodUO")),
                       CodigoKRV(uo.FieldByName("F020_CODKRV"))}));
         contexto_.IncGauge();
@@ -251,8 +252,8 @@ void TChecagemFinalFP::CodigoExclusivoDaUG() {
         fb::Query& outra = AbrirPorLinha(
             kOutraUGComOOrgao, {Valor(ug.FieldByName("F010_CodUG")), Valor(ug.FieldByName("F010_CODKRV"))});
         if (!outra.Eof()) {
-            Erro(Formata("O C\xF3" "digo do KRV deve ser exclusivo da UG, n\xE3o pode ser utilizado em mais de uma. "
-                         "UG = %d, Codigo do KRV = %s",
+            Erro(Formata("O Código do KRV deve ser exclusivo da UG, não pode ser utilizado em mais de uma. "
+                         "UG = %d, Codigo do KRV = %s"_cp,
                          {Inteiro(ug.FieldByName("F010_CodUG")), CodigoKRV(ug.FieldByName("F010_CODKRV"))}));
         }
         outra.Close();
@@ -265,8 +266,8 @@ void TChecagemFinalFP::CodigoExclusivoDaUO() {
         fb::Query& outra = AbrirPorLinha(
             kOutraUOComOOrgao, {Valor(uo.FieldByName("F020_CodUO")), Valor(uo.FieldByName("F020_CODKRV"))});
         if (!outra.Eof()) {
-            Erro(Formata("O C\xF3" "digo do KRV deve ser exclusivo da UO, n\xE3o pode ser utilizado em mais de uma. "
-                         "UG = %d, UO = %d, Codigo do KRV = %s",
+            Erro(Formata("O Código do KRV deve ser exclusivo da UO, não pode ser utilizado em mais de uma. "
+                         "UG = %d, UO = %d, Codigo do KRV = %s"_cp,
                          {Inteiro(uo.FieldByName("F010_CodUG")), Inteiro(uo.FieldByName("F020_CodUO")),
                           CodigoKRV(uo.FieldByName("F020_CODKRV"))}));
         }
@@ -279,11 +280,11 @@ void TChecagemFinalFP::PISPASEPDeAtivos() {
     for (fb::Query& f = AbrirPrincipal(kPISZeradoDeAtivos); Continua(f); f.Next()) {
         const database::RuleResult pis = database::ValidaPIS(f.FieldByName("F040_PISPASEP").AsString());
         if (!pis.verdict) {
-            Erro(Formata("Sequencial %d: O funcion\xE1rio %s de CPF n\xFAmero %s, situa\xE7\xE3o funcional %s - %s, "
-                         "foi informado com o n\xFAmero de PIS/PASEP inv\xE1lido: %s",
+            Erro(Formata("Sequencial %d: O funcionário %s de CPF número %s, situação funcional %s - %s, "
+                         "foi informado com o número de PIS/PASEP inválido: %s"_cp,
                          {Inteiro(f.FieldByName("SEQUENCIAL")), f.FieldByName("F040_NOME").AsString(),
                           f.FieldByName("F040_CPF").AsString(),
-                          database::fnLib1::StrZero(f.FieldByName("COD_SITUACAO").AsInt64(), 2),
+                          objcomuns::fnLib1::StrZero(f.FieldByName("COD_SITUACAO").AsInt64(), 2),
                           f.FieldByName("DES_SITUACAO").AsString(), pis.message}));
         }
         contexto_.IncGauge();
@@ -319,8 +320,8 @@ void TChecagemFinalFP::ConsistenciaFinanceira() {
         const bool semDiarias = diarias.FieldByName("VALOR").AsInt64() == 0;
         diarias.Close();
         if (semRemuneracao && semDiarias) {
-            Erro(Formata("O funcion\xE1rio %s de CPF n\xFAmero %s foi declarado sem nenhuma informa\xE7\xE3o "
-                         "financeira. UG = %d, UO = %d, Identificador = %d",
+            Erro(Formata("O funcionário %s de CPF número %s foi declarado sem nenhuma informação "
+                         "financeira. UG = %d, UO = %d, Identificador = %d"_cp,
                          {f.FieldByName("F040_NOME").AsString(), f.FieldByName("F040_CPF").AsString(),
                           Inteiro(f.FieldByName("F010_CODUG")), Inteiro(f.FieldByName("F020_CODUO")),
                           Inteiro(f.FieldByName("F040_IDENTIFICADOR"))}));
@@ -342,7 +343,7 @@ void TChecagemFinalFP::ConsistenciaDePISPASEP() {
                     lista += cpfs.FieldByName("F040_CPF").AsString();
                     contexto_.IncGauge();
                 }
-                Erro(Formata("O n\xFAmero de PIS/PASEP %s foi informado para diferentes n\xFAmeros de CPF (%s)",
+                Erro(Formata("O número de PIS/PASEP %s foi informado para diferentes números de CPF (%s)"_cp,
                              {numero.AsString(), lista}));
             }
             if (cpfs.RecordCount() > 0) contexto_.IncGauge();
@@ -355,8 +356,8 @@ void TChecagemFinalFP::ConsistenciaDePISPASEP() {
 void TChecagemFinalFP::MaximoDeEntradas() {
     for (fb::Query& cpf = AbrirPrincipal(kEntradasPorCPF); Continua(cpf); cpf.Next()) {
         if (cpf.FieldByName("Qde").AsInt64() > kMaximoDeEntradas) {
-            contexto_.Log(Formata("O funcion\xE1rio de CPF n\xFAmero %s possui %d entradas, sendo que o m\xE1ximo "
-                                  "permitido \xE9 3",
+            contexto_.Log(Formata("O funcionário de CPF número %s possui %d entradas, sendo que o máximo "
+                                  "permitido é 3"_cp,
                                   {cpf.FieldByName("F040_CPF").AsString(), Inteiro(cpf.FieldByName("Qde"))}),
                           objcomuns::kLogAlert);
         }

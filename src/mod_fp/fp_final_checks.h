@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "database/run_display.h"
+#include "analysis/run_display.h"
 
 namespace database {
 class TPrincipalDM;
@@ -30,7 +30,7 @@ struct ChecagemFinalContexto {
     // The user asked the run to stop.
     std::function<bool()> Interrompido;
     // The text panel, which shows each stage's caption until its first progress step.
-    database::StatusPanel Painel;
+    analysis::StatusPanel Painel;
 };
 
 // The cross-checks of a payroll file as a whole, run on its stored work tables after the

@@ -1,17 +1,18 @@
-#include "database/analysis_log_html.h"
+#include "analysis/analysis_log_html.h"
 #include "mod_fp/fp_reg000.h"
+#include "objcomuns/cp1252.h"
 
 namespace mod_fp {
 
 void TFP_REG000::AbrirLOG(const std::string& pArqLog) {
     FecharLOG();
     FLogName = pArqLog;
-    database::LogHead head;
-    head.title = "LOG de An\xE1lise do Arquivo da Folha de Pagamento<BR>";
+    analysis::LogHead head;
+    head.title = "LOG de Análise do Arquivo da Folha de Pagamento<BR>"_cp;
     head.startedAt = Relogio();
     // The payroll head names the file only, and without a line break after it.
-    head.fileLines = {"Arquivo: " + database::EscapeLogText(FExecFileName)};
-    const std::string text = database::HtmlLogHead(head);
+    head.fileLines = {"Arquivo: " + analysis::EscapeLogText(FExecFileName)};
+    const std::string text = analysis::HtmlLogHead(head);
     FLogFile.Create(FLogName);
     FLogFile.Write(text);
     FLogAberto = true;
@@ -36,8 +37,8 @@ void TFP_REG000::LogMessage(objcomuns::TAnalisadorRegistroPC2003* ObjRegistro, c
         default: break;
     }
     if (escrever) {
-        FLogFile.Write(database::HtmlLogMessage(tipoMensagem, ObjRegistro->Sequencial, ObjRegistro->TipoRegistro,
-                                                Mensagem, database::RedLabel::EveryLevel));
+        FLogFile.Write(analysis::HtmlLogMessage(tipoMensagem, ObjRegistro->Sequencial, ObjRegistro->TipoRegistro,
+                                                Mensagem, analysis::RedLabel::EveryLevel));
     }
     counters_.Count(tipoMensagem);
 }

@@ -1,8 +1,9 @@
 #include "mod_fp/fp_reg000.h"
 
-#include "database/root_record_handler.h"
-#include "database/run_globals.h"
+#include "analysis/root_record_handler.h"
+#include "analysis/run_globals.h"
 #include "mod_fp/fp_text_content.h"
+#include "objcomuns/cp1252.h"
 
 namespace mod_fp {
 
@@ -17,15 +18,15 @@ const objcomuns::FieldLayout<TFP_REG000> TFP_REG000::kCamposRegistro[] = {
     {"TipoRegistro", "Tipo do Registro", 3, zlft_NUMERIC, false},
     {"SEQUENCIAL", "Sequencial", 10, zlft_NUMERIC},
     {"FILLER1", "FILLER1", 1, zlft_ALPHA, false},
-    {"F000_EXERCICIO", "Exerc\xED" "cio", 4, zlft_NUMERIC, true, &TFP_REG000::FP_REG000CamposRegistro3Validate},
-    {"F000_CODMUNICIPIO", "C\xF3" "digo do Munic\xED" "pio", 6, zlft_NUMERIC},
+    {"F000_EXERCICIO", "Exercício"_cp, 4, zlft_NUMERIC, true, &TFP_REG000::FP_REG000CamposRegistro3Validate},
+    {"F000_CODMUNICIPIO", "Código do Municí" "pio"_cp, 6, zlft_NUMERIC},
     {"FILLER2", "FILLER2", 2, zlft_ALPHA, false},
-    {"F000_VERSAOLAYOUT", "Vers\xE3o do Layout", 9, zlft_ALPHA},
-    {"F000_CODKRV", "C\xF3" "digo do \xD3rg\xE3o", 7, zlft_NUMERIC},
-    {"F000_COMPETENCIA", "Compet\xEAncia", 3, zlft_NUMERIC, true, &TFP_REG000::FP_REG000CamposRegistro8Validate},
-    {"F000_DTGERACAO", "Data da Gera\xE7\xE3o", 8, zlft_DATE},
+    {"F000_VERSAOLAYOUT", "Versão do Layout"_cp, 9, zlft_ALPHA},
+    {"F000_CODKRV", "Código do Órgão"_cp, 7, zlft_NUMERIC},
+    {"F000_COMPETENCIA", "Competência"_cp, 3, zlft_NUMERIC, true, &TFP_REG000::FP_REG000CamposRegistro8Validate},
+    {"F000_DTGERACAO", "Data da Geração"_cp, 8, zlft_DATE},
     {"FILLER3", "FILLER3", 1, zlft_NUMERIC, false},
-    {"F000_USOORGAO", "Uso do \xD3rg\xE3o", 50, zlft_ALPHA, true, &TFP_REG000::FP_REG000CamposRegistro11Validate},
+    {"F000_USOORGAO", "Uso do Órgão"_cp, 50, zlft_ALPHA, true, &TFP_REG000::FP_REG000CamposRegistro11Validate},
     // Read but neither stored nor checked: column 105 may hold anything.
     {"MARCADEFIMDEREGISTRO", "Marca de Fim de Registro", 1, zlft_ALPHA, false},
 };
@@ -44,12 +45,12 @@ TFP_REG000::~TFP_REG000() = default;
 
 // Fiscal year: the rule's verdict, without a message of its own.
 void TFP_REG000::FP_REG000CamposRegistro3Validate(objcomuns::TZelvani2003Field& Sender, bool& Result) {
-    Result = database::Dm().ValidaExercicio(Sender.AsString());
+    Result = analysis::Dm().ValidaExercicio(Sender.AsString());
 }
 
 // Payroll period: the rule also fixes the period the allowance dates are checked against.
 void TFP_REG000::FP_REG000CamposRegistro8Validate(objcomuns::TZelvani2003Field& Sender, bool& Result) {
-    Result = database::Dm().ValidaFPCompetencia(Sender.AsString());
+    Result = analysis::Dm().ValidaFPCompetencia(Sender.AsString());
 }
 
 void TFP_REG000::FP_REG000CamposRegistro11Validate(objcomuns::TZelvani2003Field& Sender, bool& Result) {
@@ -58,7 +59,7 @@ void TFP_REG000::FP_REG000CamposRegistro11Validate(objcomuns::TZelvani2003Field&
 
 std::optional<objcomuns::RecordResult> TFP_REG000::AnalisadorRegistroPC2003ProcessaRegistro(
     const std::string& p_TipoRegistro, std::int32_t p_sequencia, std::string_view p_DadosTXT) {
-    return database::ProcessaRegistroDaRaiz(*this, p_TipoRegistro, p_sequencia, p_DadosTXT,
+    return analysis::ProcessaRegistroDaRaiz(*this, p_TipoRegistro, p_sequencia, p_DadosTXT,
                                             [this] { return GravarRegistroDB(this); });
 }
 

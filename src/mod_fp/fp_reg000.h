@@ -6,14 +6,14 @@
 #include <string_view>
 #include <vector>
 
-#include "database/log_counters.h"
-#include "database/log_file.h"
-#include "database/log_timestamp.h"
-#include "database/run_display.h"
+#include "analysis/log_counters.h"
+#include "analysis/log_file.h"
+#include "analysis/log_timestamp.h"
+#include "analysis/run_display.h"
 #include "objcomuns/field_layout.h"
 #include "objcomuns/register_module.h"
 
-namespace database {
+namespace analysis {
 class RecordInputFile;
 }
 
@@ -41,9 +41,9 @@ public:
     // An error while reading the file or handling a record ends the record loop; the final
     // phase still runs, the log is closed, and the error then reaches the caller. So does an
     // error of the final phase, and a log or input file that cannot be opened.
-    bool ProcessarArquivo(const std::string& ArqEXEC2003, const std::string& ArqLOG, database::ProgressGauge Gauge,
-                          database::StatusPanel TextPanel, database::StatusPanel ErroPanel,
-                          database::StatusPanel AlertaPanel, bool LogL0, bool LogL1, bool LogL2, bool LogL3,
+    bool ProcessarArquivo(const std::string& ArqEXEC2003, const std::string& ArqLOG, analysis::ProgressGauge Gauge,
+                          analysis::StatusPanel TextPanel, analysis::StatusPanel ErroPanel,
+                          analysis::StatusPanel AlertaPanel, bool LogL0, bool LogL1, bool LogL2, bool LogL3,
                           bool ErroSQL);
 
     // Asks the user whether to stop; on yes the run stops after the current record (or the
@@ -80,7 +80,7 @@ public:
     int ItemGauge = 0;
 
     // Where the log takes its start time from.
-    database::LogClock Relogio = database::NowLocal;
+    analysis::LogClock Relogio = analysis::NowLocal;
 
     std::string ClassName() const override { return "TFP_REG000"; }
 
@@ -99,7 +99,7 @@ private:
         const std::string& p_TipoRegistro, std::int32_t p_sequencia, std::string_view p_DadosTXT);
 
     // The record loop; false when the file was refused (unknown type, missing end mark).
-    bool LerRegistros(database::RecordInputFile& arquivo);
+    bool LerRegistros(analysis::RecordInputFile& arquivo);
     // After the last record of a run neither refused nor interrupted.
     void FaseFinal();
 
@@ -111,12 +111,12 @@ private:
     std::string FExecFileName;
     std::string FLogName;
     bool FLogAberto = false;
-    database::LogFile FLogFile;
+    analysis::LogFile FLogFile;
     // The current record and its line end; bytes beyond them keep what earlier, longer
     // records left.
     std::vector<char> Buffer;
-    database::ProgressGauge FGauge;
-    database::StatusPanel FPanel;
+    analysis::ProgressGauge FGauge;
+    analysis::StatusPanel FPanel;
     bool FInterromper = false;
     bool FLogL0 = false;
     bool FLogL1 = false;
@@ -124,7 +124,7 @@ private:
     bool FLogL3 = false;
     bool FErroSQL = false;
     // The counts and the error and alert panels that show them.
-    database::LogCounters counters_;
+    analysis::LogCounters counters_;
 };
 
 // The one header module of the program, created by CriarFP_REG000; null before.

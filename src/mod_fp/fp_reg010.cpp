@@ -1,8 +1,9 @@
 #include "mod_fp/fp_reg010.h"
 
 #include "database/check_digits.h"
-#include "database/run_globals.h"
+#include "analysis/run_globals.h"
 #include "mod_fp/fp_reg000.h"
+#include "objcomuns/cp1252.h"
 
 namespace mod_fp {
 
@@ -15,10 +16,10 @@ const objcomuns::FieldLayout<TFP_REG010> TFP_REG010::kCamposRegistro[] = {
     {"TipoRegistro", "TipoRegistro", 3, zlft_NUMERIC, false},
     {"Sequencial", "Sequencial", 10, zlft_NUMERIC},
     {"FILLER1", "FILLER1", 1, zlft_ALPHA, false},
-    {"F010_CODUG", "C\xF3" "digo da UG", 5, zlft_NUMERIC},
-    {"F010_DESCRICAO", "Descri\xE7\xE3o da UG", 60, zlft_ALPHA, true, &TFP_REG010::ValidaConteudoASCII},
+    {"F010_CODUG", "Código da UG"_cp, 5, zlft_NUMERIC},
+    {"F010_DESCRICAO", "Descrição da UG"_cp, 60, zlft_ALPHA, true, &TFP_REG010::ValidaConteudoASCII},
     {"F010_TIPO", "Tipo da UG", 2, zlft_NUMERIC},
-    {"F010_CODKRV", "C\xF3" "digo do KRV", 7, zlft_NUMERIC, true, &TFP_REG010::ValidaOrgaoUG},
+    {"F010_CODKRV", "Código do KRV"_cp, 7, zlft_NUMERIC, true, &TFP_REG010::ValidaOrgaoUG},
     {"FILLER2", "FILLER2", 1, zlft_ALPHA, false},
     {"F010_CNPJ", "CNPJ da UG", 14, zlft_NUMERIC, true, &TFP_REG010::ValidaCNPJ},
     {"FimReg", "Marca do fim de registro", 1, zlft_ALPHA, false},
@@ -31,8 +32,8 @@ TFP_REG010::TFP_REG010() : FpSubRegister("010", 104, "F010_UG ", FP_REG000) {
 }
 
 void TFP_REG010::ValidaOrgaoUG(objcomuns::TZelvani2003Field& Sender, bool& Result) {
-    if (database::Dm().ValidaOrgaoUG(Sender.AsString())) return;
-    Mensagem("Org\xE3o diferente da unidade gestora selecionada no in\xED" "cio da an\xE1lise: \xD3rg\xE3o = " +
+    if (analysis::Dm().ValidaOrgaoUG(Sender.AsString())) return;
+    Mensagem("Orgão diferente da unidade gestora selecionada no início da análise: Órgão = "_cp +
              Sender.AsString());
     Result = false;
 }

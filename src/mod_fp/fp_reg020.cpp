@@ -1,7 +1,8 @@
 #include "mod_fp/fp_reg020.h"
 
-#include "database/run_globals.h"
+#include "analysis/run_globals.h"
 #include "mod_fp/fp_reg010.h"
+#include "objcomuns/cp1252.h"
 
 namespace mod_fp {
 
@@ -11,16 +12,16 @@ using objcomuns::zlft_NUMERIC;
 TFP_REG020* FP_REG020 = nullptr;
 
 const objcomuns::FieldLayout<TFP_REG020> TFP_REG020::kCamposFK[] = {
-    {"F010_CODUG", "C\xF3" "d. da U.G.", 5, zlft_NUMERIC},
+    {"F010_CODUG", "Cód. da U.G."_cp, 5, zlft_NUMERIC},
 };
 
 const objcomuns::FieldLayout<TFP_REG020> TFP_REG020::kCamposRegistro[] = {
     {"TipoRegistro", "Tipo do Registro", 3, zlft_NUMERIC, false},
     {"Sequencial", "Sequencial", 10, zlft_NUMERIC},
     {"FILLER1", "FILLER1", 1, zlft_ALPHA, false},
-    {"F020_CODUO", "C\xF3" "digo da UO", 5, zlft_NUMERIC},
-    {"F020_DESCRICAO", "Descri\xE7\xE3o da UO", 60, zlft_ALPHA, true, &TFP_REG020::ValidaConteudoASCII},
-    {"F020_CODKRV", "C\xF3" "digo do KRV", 7, zlft_NUMERIC, true, &TFP_REG020::ValidaOrgao},
+    {"F020_CODUO", "Código da UO"_cp, 5, zlft_NUMERIC},
+    {"F020_DESCRICAO", "Descrição da UO"_cp, 60, zlft_ALPHA, true, &TFP_REG020::ValidaConteudoASCII},
+    {"F020_CODKRV", "Código do KRV"_cp, 7, zlft_NUMERIC, true, &TFP_REG020::ValidaOrgao},
     {"FimReg", "Marca fim de registro", 1, zlft_ALPHA, false},
 };
 
@@ -30,8 +31,8 @@ TFP_REG020::TFP_REG020() : FpSubRegister("020", 87, "F020_UO", FP_REG010) {
 }
 
 void TFP_REG020::ValidaOrgao(objcomuns::TZelvani2003Field& Sender, bool& Result) {
-    if (database::Dm().ValidaOrgao(Sender.AsString())) return;
-    Mensagem("\xD3rg\xE3o inexistente na listagem de \xF3rg\xE3os para o munic\xEDpio selecionado: \xD3rg\xE3o = " +
+    if (analysis::Dm().ValidaOrgao(Sender.AsString())) return;
+    Mensagem("Órgão inexistente na listagem de órgãos para o município selecionado: Órgão = "_cp +
              Sender.AsString());
     Result = false;
 }

@@ -2,6 +2,7 @@
 
 #include "database/check_digits.h"
 #include "mod_fp/fp_reg020.h"
+#include "objcomuns/cp1252.h"
 
 namespace mod_fp {
 
@@ -12,8 +13,8 @@ using objcomuns::zlft_NUMERIC;
 TFP_REG040* FP_REG040 = nullptr;
 
 const objcomuns::FieldLayout<TFP_REG040> TFP_REG040::kCamposFK[] = {
-    {"F010_CODUG", "C\xF3" "d. da U.G.", 5, zlft_NUMERIC},
-    {"F020_CODUO", "C\xF3" "d. da U.O.", 5, zlft_NUMERIC},
+    {"F010_CODUG", "Cód. da U.G."_cp, 5, zlft_NUMERIC},
+    {"F020_CODUO", "Cód. da U.O."_cp, 5, zlft_NUMERIC},
 };
 
 // The fields end at column 127; column 128 is the end mark and has no field.
@@ -26,8 +27,8 @@ const objcomuns::FieldLayout<TFP_REG040> TFP_REG040::kCamposRegistro[] = {
     {"F040_NOME", "Nome", 60, zlft_ALPHA, true, &TFP_REG040::ValidaConteudoASCII},
     {"F040_Sexo", "Sexo", 1, zlft_NUMERIC},
     {"F040_DTNASCIMENTO", "Data Nascimento", 8, zlft_DATE, true, &TFP_REG040::ValidaCPF},
-    {"F040_DTADMISSAO", "Data da Admiss\xE3o", 8, zlft_DATE},
-    {"F040_DTDEMISSAO", "Data da Demiss\xE3o/Exonera\xE7\xE3o", 8, zlft_DATE},
+    {"F040_DTADMISSAO", "Data da Admissão"_cp, 8, zlft_DATE},
+    {"F040_DTDEMISSAO", "Data da Demissão/Exoneração"_cp, 8, zlft_DATE},
     {"filler02", "", 1, zlft_ALPHA, false},
     {"F040_PISPASEP", "Pis PASEP", 11, zlft_NUMERIC, true, &TFP_REG040::ValidaPISPASEP},
 };
@@ -47,7 +48,7 @@ void TFP_REG040::ValidaPISPASEP(objcomuns::TZelvani2003Field& Sender, bool& /*Re
     // A blank field reads "null", which is not the eleven zeros: it is checked and reported.
     if (Sender.AsString() == "00000000000") return;
     const database::RuleResult pis = database::ValidaPIS(Sender.AsString());
-    if (!pis.verdict) Mensagem("N\xFAmero de PIS/PASEP inv\xE1lido: " + pis.message);
+    if (!pis.verdict) Mensagem("Número de PIS/PASEP inválido: "_cp + pis.message);
 }
 
 }  // namespace mod_fp

@@ -1,7 +1,8 @@
 #include "mod_fp/fp_reg041.h"
 
-#include "database/run_globals.h"
+#include "analysis/run_globals.h"
 #include "mod_fp/fp_reg040.h"
+#include "objcomuns/cp1252.h"
 
 namespace mod_fp {
 
@@ -12,8 +13,8 @@ using objcomuns::zlft_NUMERIC;
 TFP_REG041* FP_REG041 = nullptr;
 
 const objcomuns::FieldLayout<TFP_REG041> TFP_REG041::kCamposFK[] = {
-    {"F010_CODUG", "C\xF3" "d. da U.G.", 5, zlft_NUMERIC},
-    {"F020_CODUO", "C\xF3" "d. da U.O.", 5, zlft_NUMERIC},
+    {"F010_CODUG", "Cód. da U.G."_cp, 5, zlft_NUMERIC},
+    {"F020_CODUO", "Cód. da U.O."_cp, 5, zlft_NUMERIC},
     {"F040_IDENTIFICADOR", "Identificador", 5, zlft_NUMERIC},
 };
 
@@ -25,18 +26,18 @@ const objcomuns::FieldLayout<TFP_REG041> TFP_REG041::kCamposRegistro[] = {
     {"filler01", "", 1, zlft_ALPHA, false},
     {"F041_TPPAGAMENTO", "Tipo do Pagamento", 1, zlft_NUMERIC},
     {"F041_DATAPAGAMENTO", "Data do Pagamento", 8, zlft_DATE},
-    {"F041_REMUNERACAOBASE", "Remunera\xE7\xE3o Base/Diarias", 12, zlft_NUMERIC},
-    {"F041_GRATIFICACAO", "Gratifica\xE7\xE3o de fun\xE7\xE3o", 12, zlft_NUMERIC},
-    {"F041_OUTRASREMUNERACOES", "Outras Remunera\xE7\xF5" "es", 12, zlft_NUMERIC},
+    {"F041_REMUNERACAOBASE", "Remuneração Base/Diarias"_cp, 12, zlft_NUMERIC},
+    {"F041_GRATIFICACAO", "Gratificação de função"_cp, 12, zlft_NUMERIC},
+    {"F041_OUTRASREMUNERACOES", "Outras Remunerações"_cp, 12, zlft_NUMERIC},
     {"F041_TOTALDESCONTOS", "Total de Descontos", 12, zlft_NUMERIC},
-    {"F041_CONTRIBPREVIDENCIARIA", "Contribui\xE7\xE3o Previdenci\xE1ria", 12, zlft_NUMERIC},
+    {"F041_CONTRIBPREVIDENCIARIA", "Contribuição Previdenciária"_cp, 12, zlft_NUMERIC},
     {"F041_IRRF", "IRRF", 12, zlft_NUMERIC},
     {"F041_DEPIR", "Dependentes I.R.", 2, zlft_NUMERIC},
     {"F041_PAGAMENTOFUNDEF", "Pagamento FUNDEF", 1, zlft_NUMERIC},
     {"filler02", "", 1, zlft_ALPHA, false},
-    {"F041_SITUACAO", "Situa\xE7\xE3o", 2, zlft_NUMERIC, true, &TFP_REG041::ValidaSituacao},
+    {"F041_SITUACAO", "Situação"_cp, 2, zlft_NUMERIC, true, &TFP_REG041::ValidaSituacao},
     {"F030_CODCARGO", "Cod. Cargo", 5, zlft_NUMERIC},
-    {"F041_NUMPROC", "N\xFAmero Processo KRV", 12, zlft_NUMERIC},
+    {"F041_NUMPROC", "Número Processo KRV"_cp, 12, zlft_NUMERIC},
 };
 
 TFP_REG041::TFP_REG041() : FpSubRegister("041", 119, "F041_INFPAG", FP_REG040) {
@@ -45,7 +46,7 @@ TFP_REG041::TFP_REG041() : FpSubRegister("041", 119, "F041_INFPAG", FP_REG040) {
 }
 
 void TFP_REG041::ValidaSituacao(objcomuns::TZelvani2003Field& Sender, bool& /*Result*/) {
-    const database::RuleResult situacao = database::Dm().ValidaFPSituacaoFuncionario(
+    const database::RuleResult situacao = analysis::Dm().ValidaFPSituacaoFuncionario(
         Sender.AsString(), FKByName("F010_CODUG")->AsString(), FKByName("F020_CODUO")->AsString(),
         FieldByName("F030_CODCARGO")->AsString());
     if (!situacao.verdict) Mensagem(situacao.message);

@@ -1,7 +1,8 @@
 #include "mod_fp/fp_reg042.h"
 
-#include "database/run_globals.h"
+#include "analysis/run_globals.h"
 #include "mod_fp/fp_reg040.h"
+#include "objcomuns/cp1252.h"
 
 namespace mod_fp {
 
@@ -17,8 +18,8 @@ constexpr int kAteOFimDoPeriodo = 1;
 TFP_REG042* FP_REG042 = nullptr;
 
 const objcomuns::FieldLayout<TFP_REG042> TFP_REG042::kCamposFK[] = {
-    {"F010_CODUG", "C\xF3" "d. da U.G.", 5, zlft_NUMERIC},
-    {"F020_CODUO", "C\xF3" "d. da U.O.", 5, zlft_NUMERIC},
+    {"F010_CODUG", "Cód. da U.G."_cp, 5, zlft_NUMERIC},
+    {"F020_CODUO", "Cód. da U.O."_cp, 5, zlft_NUMERIC},
     {"F040_IDENTIFICADOR", "Identificador", 5, zlft_NUMERIC},
 };
 
@@ -28,12 +29,12 @@ const objcomuns::FieldLayout<TFP_REG042> TFP_REG042::kCamposRegistro[] = {
     {"FILLER", "", 1, zlft_ALPHA, false},
     {"F042_DATAPAGAMENTO", "Data de Pagamento", 8, zlft_DATE, true, &TFP_REG042::ValidaDataPagamento},
     {"F042_VALOR", "Valor", 12, zlft_NUMERIC},
-    {"F042_NUMATODIARIA", "N\xFAmero do ATO", 10, zlft_ALPHA, true, &TFP_REG042::ValidaConteudoASCII},
+    {"F042_NUMATODIARIA", "Número do ATO"_cp, 10, zlft_ALPHA, true, &TFP_REG042::ValidaConteudoASCII},
     {"F042_DTATODIARIA", "Data do ATO", 8, zlft_DATE, true, &TFP_REG042::ValidaDataAto},
     {"F042_MOTIVODIARIA", "Motivo", 100, zlft_ALPHA, true, &TFP_REG042::ValidaConteudoASCII},
     {"F042_DESTINODIARIA", "Destino", 50, zlft_ALPHA, true, &TFP_REG042::ValidaConteudoASCII},
-    {"F042_DTINICIODIARIA", "Inicio do Per\xED" "odo", 8, zlft_DATE, true, &TFP_REG042::ValidaInicioPeriodo},
-    {"F042_DTFIMDIARIA", "Fim do Per\xED" "odo", 8, zlft_DATE, true, &TFP_REG042::ValidaFimPeriodo},
+    {"F042_DTINICIODIARIA", "Inicio do Perí" "odo"_cp, 8, zlft_DATE, true, &TFP_REG042::ValidaInicioPeriodo},
+    {"F042_DTFIMDIARIA", "Fim do Perí" "odo"_cp, 8, zlft_DATE, true, &TFP_REG042::ValidaFimPeriodo},
     {"FIMREG", "Marca de fim de registro", 1, zlft_ALPHA, false},
 };
 
@@ -43,31 +44,31 @@ TFP_REG042::TFP_REG042() : FpSubRegister("042", 219, "F042_DIARIAS", FP_REG040) 
 }
 
 void TFP_REG042::ValidaDataPagamento(objcomuns::TZelvani2003Field& Sender, bool& Result) {
-    if (database::Dm().ValidaEDataPeriodo(Sender.AsString(), kAteOFimDoPeriodo)) return;
-    Mensagem("Data do Pagamento fora do per\xED" "odo permitido para esta compet\xEAncia. Data do Pagamento = " +
+    if (analysis::Dm().ValidaEDataPeriodo(Sender.AsString(), kAteOFimDoPeriodo)) return;
+    Mensagem("Data do Pagamento fora do perí" "odo permitido para esta competência. Data do Pagamento = "_cp +
              Sender.AsString());
     Result = false;
 }
 
 void TFP_REG042::ValidaDataAto(objcomuns::TZelvani2003Field& Sender, bool& Result) {
-    if (database::Dm().ValidaEDataPeriodo(Sender.AsString(), kAteOFimDoPeriodo)) return;
-    Mensagem("Data do Ato fora do per\xED" "odo permitido para esta compet\xEAncia. Data do Ato = " + Sender.AsString());
+    if (analysis::Dm().ValidaEDataPeriodo(Sender.AsString(), kAteOFimDoPeriodo)) return;
+    Mensagem("Data do Ato fora do perí" "odo permitido para esta competência. Data do Ato = "_cp + Sender.AsString());
     Result = false;
 }
 
 void TFP_REG042::ValidaInicioPeriodo(objcomuns::TZelvani2003Field& Sender, bool& Result) {
-    if (database::Dm().ValidaFPInicioPeriodoDiarias(Sender.AsString(), FieldByName("F042_DTATODIARIA")->AsString())) {
+    if (analysis::Dm().ValidaFPInicioPeriodoDiarias(Sender.AsString(), FieldByName("F042_DTATODIARIA")->AsString())) {
         return;
     }
-    Mensagem("Data do in\xED" "cio do per\xED" "odo da di\xE1ria n\xE3o pode ser menor que a data do ato");
+    Mensagem("Data do início do perí" "odo da diária não pode ser menor que a data do ato"_cp);
     Result = false;
 }
 
 void TFP_REG042::ValidaFimPeriodo(objcomuns::TZelvani2003Field& Sender, bool& Result) {
-    if (database::Dm().ValidaFPFimPeriodoDiarias(Sender.AsString(), FieldByName("F042_DTATODIARIA")->AsString())) {
+    if (analysis::Dm().ValidaFPFimPeriodoDiarias(Sender.AsString(), FieldByName("F042_DTATODIARIA")->AsString())) {
         return;
     }
-    Mensagem("Data do fim do per\xED" "odo da di\xE1ria n\xE3o pode ser menor que a data do ato");
+    Mensagem("Data do fim do perí" "odo da diária não pode ser menor que a data do ato"_cp);
     Result = false;
 }
 

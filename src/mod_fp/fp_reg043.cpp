@@ -1,7 +1,8 @@
 #include "mod_fp/fp_reg043.h"
 
-#include "database/run_globals.h"
+#include "analysis/run_globals.h"
 #include "mod_fp/fp_reg041.h"
+#include "objcomuns/cp1252.h"
 
 namespace mod_fp {
 
@@ -24,13 +25,13 @@ const objcomuns::FieldLayout<TFP_REG043> TFP_REG043::kCamposRegistro[] = {
     {"Sequencial", "Sequencial", 10, zlft_NUMERIC},
     {"FILLER", "", 1, zlft_ALPHA, false},
     {"F043_IDENTIFICADOR", "Identificador", 5, zlft_NUMERIC},
-    {"F043_CODTPGRAT", "Tipo de Gratifica\xE7\xE3o de fun\xE7\xE3o", 2, zlft_NUMERIC, true,
+    {"F043_CODTPGRAT", "Tipo de Gratificação de função"_cp, 2, zlft_NUMERIC, true,
      &TFP_REG043::ValidaGratificacaoFuncao},
-    {"F043_VALORGRAT", "Gratifica\xE7\xE3o de Fun\xE7\xE3o", 12, zlft_NUMERIC, true,
+    {"F043_VALORGRAT", "Gratificação de Função"_cp, 12, zlft_NUMERIC, true,
      &TFP_REG043::ValidaTotalGratificacaoFuncao},
-    {"F043_CODTPOUTRASR", "Tipo Outras Remunera\xE7\xF5" "es", 2, zlft_NUMERIC, true,
+    {"F043_CODTPOUTRASR", "Tipo Outras Remunerações"_cp, 2, zlft_NUMERIC, true,
      &TFP_REG043::ValidaOutrasRemuneracoes},
-    {"F043_VALOROUTRASR", "Outras Remunera\xE7\xF5" "es", 12, zlft_NUMERIC, true,
+    {"F043_VALOROUTRASR", "Outras Remunerações"_cp, 12, zlft_NUMERIC, true,
      &TFP_REG043::ValidaTotalOutrasRemuneracoes},
     {"FimReg", "", 1, zlft_ALPHA, false},
 };
@@ -42,19 +43,19 @@ TFP_REG043::TFP_REG043() : FpSubRegister("043", 48, "f043_infpag2", FP_REG041) {
 }
 
 void TFP_REG043::ValidaGratificacaoFuncao(objcomuns::TZelvani2003Field& Sender, bool& Result) {
-    if (!database::Dm().ValidaFPGratificacaoFuncao(Sender.AsString())) Result = false;
+    if (!analysis::Dm().ValidaFPGratificacaoFuncao(Sender.AsString())) Result = false;
 }
 
 void TFP_REG043::ValidaTotalGratificacaoFuncao(objcomuns::TZelvani2003Field& Sender, bool& Result) {
-    if (!database::Dm().ValidaFPTotalGratificacaoFuncao(Sender.AsString())) Result = false;
+    if (!analysis::Dm().ValidaFPTotalGratificacaoFuncao(Sender.AsString())) Result = false;
 }
 
 void TFP_REG043::ValidaOutrasRemuneracoes(objcomuns::TZelvani2003Field& Sender, bool& Result) {
-    if (!database::Dm().ValidaFPOutrasRemuneracoes(Sender.AsString())) Result = false;
+    if (!analysis::Dm().ValidaFPOutrasRemuneracoes(Sender.AsString())) Result = false;
 }
 
 void TFP_REG043::ValidaTotalOutrasRemuneracoes(objcomuns::TZelvani2003Field& Sender, bool& Result) {
-    if (!database::Dm().ValidaFPTotalOutrasRemuneracoes(Sender.AsString())) Result = false;
+    if (!analysis::Dm().ValidaFPTotalOutrasRemuneracoes(Sender.AsString())) Result = false;
 }
 
 }  // namespace mod_fp

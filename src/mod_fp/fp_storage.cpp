@@ -1,5 +1,5 @@
-#include "database/record_storage.h"
-#include "database/run_globals.h"
+#include "analysis/record_storage.h"
+#include "analysis/run_globals.h"
 #include "mod_fp/fp_reg000.h"
 
 namespace mod_fp {
@@ -20,10 +20,10 @@ std::optional<objcomuns::RecordResult> TFP_REG000::GravarRegistroDB(
     };
     log("GravarRegistroDB Begin", objcomuns::kLogEventTrace);
     if (ObjRegistro->CamposRegistro.ValidateRecord()) {
-        database::GravarRegistroNoBanco(database::Dm(), database::Erro(), statement, *ObjRegistro, log,
+        analysis::GravarRegistroNoBanco(analysis::Dm(), analysis::Erro(), statement, *ObjRegistro, log,
                                         FErroSQL ? std::optional<int>(objcomuns::kLogErrorSql) : std::nullopt);
     } else {
-        database::LogRegistroRecusado(*ObjRegistro, log);
+        analysis::LogRegistroRecusado(*ObjRegistro, log);
     }
     log("GravarRegistroDB End", objcomuns::kLogEventTrace);
     return std::nullopt;

@@ -10,7 +10,7 @@
 
 namespace {
 
-using database::Currency;
+using objcomuns::Currency;
 
 class ChecksTotalsTest : public ::testing::Test, protected testsupport::OpenDataModule {
 protected:
@@ -27,7 +27,7 @@ private:
 };
 
 TEST_F(ChecksTotalsTest, ValidaTotDCWithoutEntriesIsZeroAndFails) {
-    EXPECT_EQ(dm.ValidaTotDC(), (database::TotDCResult{false, "0,00", "0,00", Currency(), Currency()}));
+    EXPECT_EQ(dm.ValidaTotDC(), (database::TotDCResult{false, "0,00", "0,00", objcomuns::Currency(), objcomuns::Currency()}));
     EXPECT_FALSE(dm.NamedQuery("sqlResumoDC").Active());
 }
 
@@ -39,12 +39,12 @@ TEST_F(ChecksTotalsTest, ValidaTotDCComparesExactSums) {
         database::TotDCResult expected;
     } cases[] = {
         {"equal", {"60000", "40000"}, {"100000", "0"},
-         {true, "1.000,00", "1.000,00", Currency::FromCents(100000), Currency::FromCents(100000)}},
+         {true, "1.000,00", "1.000,00", objcomuns::Currency::FromCents(100000), objcomuns::Currency::FromCents(100000)}},
         {"one cent", {"150000", "0"}, {"149999", "0"},
-         {false, "1.500,00", "1.499,99", Currency::FromCents(150000), Currency::FromCents(149999)}},
+         {false, "1.500,00", "1.499,99", objcomuns::Currency::FromCents(150000), objcomuns::Currency::FromCents(149999)}},
         {"large", {"999999999999", "1"}, {"1000000000000", "0"},
-         {true, "10.000.000.000,00", "10.000.000.000,00", Currency::FromCents(1000000000000),
-          Currency::FromCents(1000000000000)}},
+         {true, "10.000.000.000,00", "10.000.000.000,00", objcomuns::Currency::FromCents(1000000000000),
+          objcomuns::Currency::FromCents(1000000000000)}},
     };
     for (const auto& c : cases) {
         Exec("delete from E100_REL");

@@ -9,7 +9,7 @@
 
 namespace {
 
-using database::Currency;
+using objcomuns::Currency;
 using testsupport::RuleTablesFixture;
 
 // Rule tables without a database: the module's tables exist from its creation.
@@ -129,14 +129,14 @@ TEST_F(EventScripts, EventNature) {
 }
 
 TEST_F(EventScripts, ContractErrorAccumulator) {
-    dm.AcuErrContratos(3001, "11222333000181", "", Currency::FromCents(15050));
-    dm.AcuErrContratos(4001, "12345678909", "ABC", Currency::FromCents(1));
-    dm.AcuErrContratos(3001, "99888777000166", "000", Currency::FromCents(49950));
+    dm.AcuErrContratos(3001, "11222333000181", "", objcomuns::Currency::FromCents(15050));
+    dm.AcuErrContratos(4001, "12345678909", "ABC", objcomuns::Currency::FromCents(1));
+    dm.AcuErrContratos(3001, "99888777000166", "000", objcomuns::Currency::FromCents(49950));
 
     ASSERT_EQ(dm.cdRegErrContratos.RecordCount(), 2u);
     const database::RegErrContratoRow& primeiro = dm.cdRegErrContratos[0];
     EXPECT_EQ(primeiro.EVENTO, 3001);
-    EXPECT_EQ(primeiro.VALORACU, Currency::FromCents(65000)) << "exact sum";
+    EXPECT_EQ(primeiro.VALORACU, objcomuns::Currency::FromCents(65000)) << "exact sum";
     EXPECT_EQ(primeiro.QDEACU, 2);
     EXPECT_EQ(primeiro.FORNECEDOR, "") << "the supplier is not kept";
     EXPECT_EQ(primeiro.CONTRATO, "") << "nor the contract";
@@ -145,8 +145,8 @@ TEST_F(EventScripts, ContractErrorAccumulator) {
 
     dm.ResetErrContratos();
     EXPECT_TRUE(dm.cdRegErrContratos.IsEmpty());
-    dm.AcuErrContratos(3001, "", "", Currency::FromCents(100));
-    EXPECT_EQ(dm.cdRegErrContratos[0].VALORACU, Currency::FromCents(100)) << "starts again from zero";
+    dm.AcuErrContratos(3001, "", "", objcomuns::Currency::FromCents(100));
+    EXPECT_EQ(dm.cdRegErrContratos[0].VALORACU, objcomuns::Currency::FromCents(100)) << "starts again from zero";
 }
 
 }  // namespace

@@ -6,18 +6,18 @@
 
 namespace {
 
-using database::Currency;
-using database::ShortString;
+using objcomuns::Currency;
+using objcomuns::ShortString;
 using database::TInfArquivo;
 
 TEST(ShortString, CutsToItsBoundWhenStored) {
-    const ShortString<3> fits = "101";
+    const objcomuns::ShortString<3> fits = "101";
     EXPECT_EQ(fits, "101");
-    ShortString<3> cut = std::string("1234");
+    objcomuns::ShortString<3> cut = std::string("1234");
     EXPECT_EQ(cut, "123");
     cut = "9";
     EXPECT_EQ(cut, "9");
-    const ShortString<2> accents = "\xC1\xC9\xCD";  // bytes, not letters, are counted
+    const objcomuns::ShortString<2> accents = "\xC1\xC9\xCD";  // bytes, not letters, are counted
     EXPECT_EQ(accents, "\xC1\xC9");
 }
 
@@ -46,18 +46,18 @@ TEST(TInfArquivo, StartsEmptyUntilTheProgramFillsIt) {
     EXPECT_TRUE(info.Lote_Id.empty());
     EXPECT_EQ(info.Registros, 0);
     EXPECT_EQ(info.TpArquivo, database::TZelvaniTipoArquivo::etaEXEC);
-    EXPECT_EQ(info.Lote_TotAcumD, Currency());
+    EXPECT_EQ(info.Lote_TotAcumD, objcomuns::Currency());
 }
 
 TEST(Currency, HoldsFileCentsExactly) {
-    Currency total;
-    for (int i = 0; i < 10; ++i) total += Currency::FromCents(10);  // ten times 0.10
-    EXPECT_EQ(total, Currency::FromCents(100));
+    objcomuns::Currency total;
+    for (int i = 0; i < 10; ++i) total += objcomuns::Currency::FromCents(10);  // ten times 0.10
+    EXPECT_EQ(total, objcomuns::Currency::FromCents(100));
     EXPECT_EQ(total.TenThousandths(), 10000);
     EXPECT_EQ(total.Cents(), 100);
     EXPECT_DOUBLE_EQ(total.ToDouble(), 1.0);
-    EXPECT_LT(Currency::FromCents(-1), Currency());
-    EXPECT_EQ(Currency::FromCents(999'999'999'999'99).Cents(), 999'999'999'999'99);
+    EXPECT_LT(objcomuns::Currency::FromCents(-1), objcomuns::Currency());
+    EXPECT_EQ(objcomuns::Currency::FromCents(999'999'999'999'99).Cents(), 999'999'999'999'99);
 }
 
 TEST(PrincipalFrm, TheGlobalReachesTheWindowsRecord) {

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "database/fb_error.h"
+#include "firebird/fb_error.h"
 #include "database/principal_dm_sql.h"
 #include "support/fake_main_window.h"
 #include "support/test_database.h"
@@ -18,7 +18,7 @@ using testsupport::UiRecorder;
 database::RegErrContratoRow ErroDoEvento(std::int32_t evento) {
     database::RegErrContratoRow row;
     row.EVENTO = evento;
-    row.VALORACU = database::Currency::FromCents(150);
+    row.VALORACU = objcomuns::Currency::FromCents(150);
     return row;
 }
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "database/bank_numbers.h"
+#include "objcomuns/bank_numbers.h"
 #include "support/installed_db_session.h"
 
 namespace {
@@ -50,7 +50,7 @@ class ProceduresAjustaStrBancoTest : public ::testing::Test {
 TEST_F(ProceduresAjustaStrBancoTest, AgreesWithTheProgramsNormalisation) {
     for (const BankCase& c : kCases) {
         SCOPED_TRACE(std::string("input [") + c.input + "]");
-        EXPECT_EQ(database::AjustaStrBanco(c.input), c.expected);
+        EXPECT_EQ(objcomuns::AjustaStrBanco(c.input), c.expected);
         EXPECT_EQ(Procedure(c.input).value_or("<null>"), c.expected);
     }
 }

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "database/fb_error.h"
+#include "firebird/fb_error.h"
 #include "support/installed_db_session.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "database/fb_error.h"
+#include "firebird/fb_error.h"
 #include "objcomuns/field.h"
 #include "objcomuns/field_collection.h"
 #include "support/installed_db_session.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "database/fb_error.h"
+#include "firebird/fb_error.h"
 #include "support/installed_db_session.h"
 
 namespace {

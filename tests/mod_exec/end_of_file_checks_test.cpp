@@ -11,7 +11,7 @@
 
 namespace {
 
-using database::Currency;
+using objcomuns::Currency;
 using testsupport::UiRecorder;
 
 const std::string kRemessa = "* N\xE3o foi poss\xEDvel recuperar os saldos da compet\xEAncia do m\xEAs de Abril";
@@ -213,8 +213,8 @@ TEST_F(EndOfFileChecksTest, BatchTotalsAgainstTheEntries) {
     for (const auto& c : cases) {
         logged.clear();
         Arquivo().Lote_Id = c.loteId;
-        Arquivo().Lote_TotAcumD = Currency::FromCents(c.debito);
-        Arquivo().Lote_TotAcumC = Currency::FromCents(c.credito);
+        Arquivo().Lote_TotAcumD = objcomuns::Currency::FromCents(c.debito);
+        Arquivo().Lote_TotAcumC = objcomuns::Currency::FromCents(c.credito);
         Run();
         EXPECT_EQ(Errors(), c.expected) << c.name;
     }

@@ -88,8 +88,8 @@ TEST_F(ExecCleanFile, AnalysesWithoutErrorOrAlertAndKeepsTheBalanceBookkeeping) 
     EXPECT_TRUE(arquivo.PossuiDeclaracaoSaldos);
     EXPECT_FALSE(arquivo.DeclarandoSaldos);
     EXPECT_EQ(arquivo.Lote_Id, "0000000002");
-    EXPECT_EQ(arquivo.Lote_TotAcumD, database::Currency::FromCents(generator.TotalDebitos()));
-    EXPECT_EQ(arquivo.Lote_TotAcumC, database::Currency::FromCents(generator.TotalCreditos()));
+    EXPECT_EQ(arquivo.Lote_TotAcumD, objcomuns::Currency::FromCents(generator.TotalDebitos()));
+    EXPECT_EQ(arquivo.Lote_TotAcumC, objcomuns::Currency::FromCents(generator.TotalCreditos()));
     EXPECT_EQ(generator.TotalDebitos(), generator.TotalCreditos());
 }
 

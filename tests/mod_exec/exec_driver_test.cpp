@@ -189,8 +189,8 @@ TEST_F(DriverTest, AFileThatCannotBeOpenedStillEndsTheRunThenReachesTheCaller) {
     EXPECT_TRUE(Run(Header()));
     EXPECT_EQ(window.InfArquivo.Registros, 1);
     EXPECT_THROW(root.ProcessarArquivo((copy.Folder() / "missing.txt").string(), logErro.string(),
-                                       logAlerta.string(), database::ProgressGauge::Screen(),
-                                       database::StatusPanel(0), database::StatusPanel(1), database::StatusPanel(2),
+                                       logAlerta.string(), analysis::ProgressGauge::Screen(),
+                                       analysis::StatusPanel(0), analysis::StatusPanel(1), analysis::StatusPanel(2),
                                        true, true, false, false, true),
                  std::system_error);
     EXPECT_FALSE(root.LogAberto());

@@ -184,11 +184,11 @@ TEST_F(ExecReg090, BatchStateAfterTheRun) {
     EXPECT_EQ(arquivo.Lote_Id, "0000000002");
     EXPECT_EQ(arquivo.Lote_Unidade, "0000001234");
     EXPECT_EQ(arquivo.Lote_Data, "02012025");
-    EXPECT_EQ(arquivo.Lote_Valor, database::Currency::FromCents(15000));
-    EXPECT_EQ(arquivo.Lote_AcumD, database::Currency::FromCents(15000));
-    EXPECT_EQ(arquivo.Lote_AcumC, database::Currency::FromCents(15000));
-    EXPECT_EQ(arquivo.Lote_TotAcumD, database::Currency::FromCents(30000));
-    EXPECT_EQ(arquivo.Lote_TotAcumC, database::Currency::FromCents(30000));
+    EXPECT_EQ(arquivo.Lote_Valor, objcomuns::Currency::FromCents(15000));
+    EXPECT_EQ(arquivo.Lote_AcumD, objcomuns::Currency::FromCents(15000));
+    EXPECT_EQ(arquivo.Lote_AcumC, objcomuns::Currency::FromCents(15000));
+    EXPECT_EQ(arquivo.Lote_TotAcumD, objcomuns::Currency::FromCents(30000));
+    EXPECT_EQ(arquivo.Lote_TotAcumC, objcomuns::Currency::FromCents(30000));
     EXPECT_FALSE(arquivo.DeclarandoSaldos);
     // The stored header: date as a date, texts and numbers as given.
     EXPECT_EQ(Column("select E090_IDENTIFICADOR || ';' || E090_ORGAOUNIDADEGESTORA || ';' || E090_DATA || ';' || "

@@ -81,8 +81,8 @@ TEST_F(ExecReg999, TheTrailerClosesTheLastBatchOnceAndTheFileForEveryRecordAfter
         ASSERT_TRUE(RunRecords(records));
         EXPECT_EQ(Errors(), caso.erros);
         EXPECT_EQ(Alerts(), std::vector<LogEntry>{});
-        EXPECT_EQ(Arquivo().Lote_TotAcumD, database::Currency::FromCents(caso.totalD));
-        EXPECT_EQ(Arquivo().Lote_TotAcumC, database::Currency::FromCents(caso.totalC));
+        EXPECT_EQ(Arquivo().Lote_TotAcumD, objcomuns::Currency::FromCents(caso.totalD));
+        EXPECT_EQ(Arquivo().Lote_TotAcumC, objcomuns::Currency::FromCents(caso.totalC));
         EXPECT_EQ(Count("E100_REL"), caso.entradas);
         EXPECT_EQ(Count("E090_LOTE"), 2);
         EXPECT_EQ(Count("E080_SLDCNT"), 8);
@@ -114,8 +114,8 @@ TEST_F(ExecReg999, ATrailerBeforeAnyBatchOnlyClosesTheFile) {
                                     "0,00 / Créditos = 0,00")}}));
     EXPECT_TRUE(Arquivo().ArquivoEncerrado);
     EXPECT_EQ(Arquivo().Lote_Id, database::kLoteIdNaoIniciado);
-    EXPECT_EQ(Arquivo().Lote_TotAcumD, database::Currency{});
-    EXPECT_EQ(Arquivo().Lote_TotAcumC, database::Currency{});
+    EXPECT_EQ(Arquivo().Lote_TotAcumD, objcomuns::Currency{});
+    EXPECT_EQ(Arquivo().Lote_TotAcumC, objcomuns::Currency{});
 }
 
 }  // namespace

@@ -169,8 +169,8 @@ TEST_F(ExecReg100Batch, AnEntryAfterTheTrailerIsNotCounted) {
     depois.Set("E100_SEQUENCIAL", Zeros(17));
     records.push_back(depois);
     ASSERT_TRUE(RunRecords(records));
-    EXPECT_EQ(Arquivo().Lote_AcumD, database::Currency::FromCents(15938)) << "the last batch's debit only";
-    EXPECT_EQ(Arquivo().Lote_AcumC, database::Currency::FromCents(15938));
+    EXPECT_EQ(Arquivo().Lote_AcumD, objcomuns::Currency::FromCents(15938)) << "the last batch's debit only";
+    EXPECT_EQ(Arquivo().Lote_AcumC, objcomuns::Currency::FromCents(15938));
     EXPECT_FALSE(Armazenado(17));
 }
 
@@ -186,7 +186,7 @@ TEST_F(ExecReg100Batch, MissingContractsAccumulatePerEvent) {
     ASSERT_EQ(dm.cdRegErrContratos.RecordCount(), 1u);
     EXPECT_EQ(dm.cdRegErrContratos[0].EVENTO, 3001);
     EXPECT_EQ(dm.cdRegErrContratos[0].QDEACU, 2);
-    EXPECT_EQ(dm.cdRegErrContratos[0].VALORACU, database::Currency::FromCents(500));
+    EXPECT_EQ(dm.cdRegErrContratos[0].VALORACU, objcomuns::Currency::FromCents(500));
     EXPECT_EQ(root.QdeAlerta(), 2) << "an alert per entry: the bid board does not criticise this event";
 }
 

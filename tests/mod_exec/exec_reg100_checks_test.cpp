@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "database/account_masks.h"
+#include "objcomuns/account_masks.h"
 #include "database/principal_dm.h"
 #include "exec_clean_file_run.h"
 #include "support/cp1252.h"
@@ -76,7 +76,7 @@ std::string ContaNaoCadastrada(const std::string& banco, const std::string& agen
 
 // Rule rows of the cases, as the set-up stores them.
 void Excecao(TPrincipalDM& dm, std::int32_t evento, const char* op, const char* conta) {
-    dm.cdExptEventos.Append({evento, op, database::EliminaQuebras(conta)});
+    dm.cdExptEventos.Append({evento, op, objcomuns::EliminaQuebras(conta)});
 }
 void ContaBancaria(TPrincipalDM& dm) {
     // Bank 001, agency 1234 digit 5, account 56789 digit 0.

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "database/fb_query.h"
+#include "firebird/fb_query.h"
 #include "support/analysis_log_reader.h"
 #include "support/sql_helpers.h"
 
@@ -58,7 +58,7 @@ ExecRun::ExecRun()
     input = copy.Folder() / "ARQUIVO.TXT";
     logErro = copy.Folder() / "ZELVANI2025_ERROS.htm";
     logAlerta = copy.Folder() / "ZELVANI2025_ALERTAS.htm";
-    root.Relogio = [] { return database::LocalDateTime{2025, 3, 5, 14, 7, 9}; };
+    root.Relogio = [] { return analysis::LocalDateTime{2025, 3, 5, 14, 7, 9}; };
 }
 
 ExecRun::~ExecRun() {
@@ -83,8 +83,8 @@ std::string ExecRun::Header(const testsupport::FieldValues& overrides, int seque
 bool ExecRun::Run(const std::string& content) {
     std::ofstream(input, std::ios::binary) << content;
     return root.ProcessarArquivo(input.string(), logErro.string(), logAlerta.string(),
-                                 database::ProgressGauge::Screen(), database::StatusPanel(0),
-                                 database::StatusPanel(1), database::StatusPanel(2), true, true,
+                                 analysis::ProgressGauge::Screen(), analysis::StatusPanel(0),
+                                 analysis::StatusPanel(1), analysis::StatusPanel(2), true, true,
                                  false, false, true);
 }
 

@@ -130,8 +130,8 @@ TEST_F(StorageTest, RefusedRecordReportsItsFieldsOnceAndIsNotStored) {
 TEST_F(StorageTest, WithoutErroSqlOnlyTheTranslatedErrorIsLogged) {
     std::ofstream(input, std::ios::binary) << Header({}, 5) + reg.Record({}, 5);
     EXPECT_TRUE(root.ProcessarArquivo(input.string(), logErro.string(), logAlerta.string(),
-                                      database::ProgressGauge::Screen(), database::StatusPanel(0),
-                                      database::StatusPanel(1), database::StatusPanel(2), true, true, false, false,
+                                      analysis::ProgressGauge::Screen(), analysis::StatusPanel(0),
+                                      analysis::StatusPanel(1), analysis::StatusPanel(2), true, true, false, false,
                                       false));
     const std::vector<LogEntry> errors = Errors();
     ASSERT_EQ(errors.size(), 1u);

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "database/fb_query.h"
+#include "firebird/fb_query.h"
 #include "mod_fp/fp_modules.h"
 #include "support/sql_helpers.h"
 
@@ -30,7 +30,7 @@ FpCleanFileRun::FpCleanFileRun()
 
     input = copy.Folder() / "FOLHA.TXT";
     log = copy.Folder() / "ZELVANI2025_ERROS.htm";
-    tree.Root().Relogio = [] { return database::LocalDateTime{2025, 2, 10, 9, 30, 0}; };
+    tree.Root().Relogio = [] { return analysis::LocalDateTime{2025, 2, 10, 9, 30, 0}; };
 }
 
 FpCleanFileRun::~FpCleanFileRun() {
@@ -41,8 +41,8 @@ FpCleanFileRun::~FpCleanFileRun() {
 bool FpCleanFileRun::Run(const std::string& content) {
     std::ofstream(input, std::ios::binary) << content;
     return tree.Root().ProcessarArquivo(
-        input.string(), log.string(), database::ProgressGauge::Screen(), database::StatusPanel(0),
-        database::StatusPanel(1), database::StatusPanel(2), true, true, false, false, false);
+        input.string(), log.string(), analysis::ProgressGauge::Screen(), analysis::StatusPanel(0),
+        analysis::StatusPanel(1), analysis::StatusPanel(2), true, true, false, false, false);
 }
 
 void FpCleanFileRun::Exec(const std::string& sql,

@@ -162,8 +162,8 @@ TEST_F(DriverTest, AnErrorInTheRecordLoopEndsItAfterTheFinalPhaseAndReachesTheCa
 
 TEST_F(DriverTest, AFileThatCannotBeOpenedReachesTheCallerWithTheLogClosed) {
     EXPECT_THROW(root->ProcessarArquivo((copy.Folder() / "missing.txt").string(), log.string(),
-                                        database::ProgressGauge::Screen(), database::StatusPanel(0),
-                                        database::StatusPanel(1), database::StatusPanel(2), true, true, false,
+                                        analysis::ProgressGauge::Screen(), analysis::StatusPanel(0),
+                                        analysis::StatusPanel(1), analysis::StatusPanel(2), true, true, false,
                                         false, false),
                  std::system_error);
     EXPECT_FALSE(root->LogAberto());
@@ -173,7 +173,7 @@ TEST_F(DriverTest, AFileThatCannotBeOpenedReachesTheCallerWithTheLogClosed) {
 TEST_F(DriverTest, ALogThatCannotBeCreatedReachesTheCaller) {
     std::ofstream(input, std::ios::binary) << Header();
     EXPECT_THROW(root->ProcessarArquivo(input.string(), (copy.Folder() / "no" / "log.htm").string(),
-                                        database::ProgressGauge(), {}, {}, {}, true, true, false, false, false),
+                                        analysis::ProgressGauge(), {}, {}, {}, true, true, false, false, false),
                  std::system_error);
     EXPECT_EQ(Count("F000_ID"), 0);
 }

@@ -45,7 +45,7 @@ protected:
                          if (aoPasso) aoPasso(passosPorEtapa[EtapaAtual()]);
                      },
                  .Interrompido = [this] { return interrompido; },
-                 .Painel = database::StatusPanel(0)});
+                 .Painel = analysis::StatusPanel(0)});
         checagem.Executar();
     }
 

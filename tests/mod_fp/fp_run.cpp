@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "database/fb_query.h"
+#include "firebird/fb_query.h"
 #include "mod_fp/fp_modules.h"
 #include "support/sql_helpers.h"
 
@@ -34,7 +34,7 @@ FpRun::FpRun()
     mod_fp::CriarFP_REG000();
     mod_fp::CriarSubRegistrosFP();
     root = mod_fp::FP_REG000;
-    root->Relogio = [] { return database::LocalDateTime{2025, 3, 5, 14, 7, 9}; };
+    root->Relogio = [] { return analysis::LocalDateTime{2025, 3, 5, 14, 7, 9}; };
 
     input = copy.Folder() / "FOLHA & CIA.TXT";
     log = copy.Folder() / "ZELVANI2025_ERROS.htm";
@@ -70,9 +70,9 @@ std::string FpRun::Trailer(int sequencial) {
 
 bool FpRun::Run(const std::string& content, Switches s) {
     std::ofstream(input, std::ios::binary) << content;
-    return root->ProcessarArquivo(input.string(), log.string(), database::ProgressGauge::Screen(),
-                                  database::StatusPanel(0), database::StatusPanel(1),
-                                  database::StatusPanel(2), s.LogL0, s.LogL1, s.LogL2, s.LogL3,
+    return root->ProcessarArquivo(input.string(), log.string(), analysis::ProgressGauge::Screen(),
+                                  analysis::StatusPanel(0), analysis::StatusPanel(1),
+                                  analysis::StatusPanel(2), s.LogL0, s.LogL1, s.LogL2, s.LogL3,
                                   s.ErroSQL);
 }
 

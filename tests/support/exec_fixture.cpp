@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "database/competencia_months.h"
-#include "database/fb_query.h"
+#include "objcomuns/competencia_months.h"
+#include "firebird/fb_query.h"
 #include "mod_exec/exec_batch.h"
 
 namespace testsupport {
@@ -76,7 +76,7 @@ void ExecFixture::InstalarTabelas(fb::Database& db, fb::Transaction& tr) const {
          "update or insert into AUX_DOCUMENTO_PREST (CODIGO_DOCUMENTO, CODIGO_COMPETENCIA, DESCRICAO, "
          "DT_INICIO_MOVIMENTACAO, DT_FIM_MOVIMENTACAO) values (9901, ?, ?, ?, ?) "
          "matching (CODIGO_DOCUMENTO, CODIGO_COMPETENCIA)",
-         {competencia, "Remessa Mensal - " + database::GetMesCompetencia(competencia), Iso(Inicio()), Iso(Fim())});
+         {competencia, "Remessa Mensal - " + objcomuns::GetMesCompetencia(competencia), Iso(Inicio()), Iso(Fim())});
     Exec(db, tr, "update or insert into AUX_MUNIC (CODMUNICIPIO, DESCRICAO) values (?, ?) matching (CODMUNICIPIO)",
          {Texto(kMunicipio), Texto(kMunicipioNome)});
     Exec(db, tr,
@@ -133,7 +133,7 @@ void ExecFixture::PrepararArquivo(database::TInfArquivo& arquivo) const {
     arquivo.OrgaoStr = kOrgaoNome;
     arquivo.CNPJ = kCnpjOrgao;
     arquivo.Competencia = competencia;
-    arquivo.CompetenciaStr = "Remessa Mensal - " + database::GetMesCompetencia(competencia);
+    arquivo.CompetenciaStr = "Remessa Mensal - " + objcomuns::GetMesCompetencia(competencia);
     mod_exec::IniciaLotes(arquivo);
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "database/fb_database.h"
-#include "database/fb_transaction.h"
+#include "firebird/fb_database.h"
+#include "firebird/fb_transaction.h"
 #include "database/inf_arquivo.h"
 #include "support/rule_tables_fixture.h"
 

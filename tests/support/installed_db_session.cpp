@@ -1,6 +1,6 @@
 #include "support/installed_db_session.h"
 
-#include "database/fb_query.h"
+#include "firebird/fb_query.h"
 
 namespace testsupport {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "database/fb_database.h"
-#include "database/fb_transaction.h"
+#include "firebird/fb_database.h"
+#include "firebird/fb_transaction.h"
 #include "support/test_database.h"
 
 namespace testsupport {

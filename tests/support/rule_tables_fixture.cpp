@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
-#include "database/account_masks.h"
-#include "database/bank_numbers.h"
+#include "objcomuns/account_masks.h"
+#include "objcomuns/bank_numbers.h"
 #include "database/principal_dm.h"
 
 namespace testsupport {
@@ -26,12 +26,12 @@ database::ClassificacaoRow Classificacao(std::string conta) {
 }  // namespace
 
 RuleTablesFixture& RuleTablesFixture::Roteiro(std::int32_t evento, std::int32_t id, std::string op, std::string conta) {
-    roteiros_.push_back({evento, id, op, database::EliminaQuebras(conta)});
+    roteiros_.push_back({evento, id, op, objcomuns::EliminaQuebras(conta)});
     return *this;
 }
 
 RuleTablesFixture& RuleTablesFixture::Excecao(std::int32_t evento, std::string op, std::string conta) {
-    excecoes_.push_back({evento, op, database::EliminaQuebras(conta)});
+    excecoes_.push_back({evento, op, objcomuns::EliminaQuebras(conta)});
     return *this;
 }
 
@@ -77,9 +77,9 @@ RuleTablesFixture& RuleTablesFixture::EventoMural(std::int32_t evento, std::stri
 
 RuleTablesFixture& RuleTablesFixture::ContaBancaria(std::string banco, std::string agencia, std::string conta) {
     database::CCBancoRow row;
-    row.BANCO = database::AjustaStrBanco(banco);
-    row.AGENCIA = database::AjustaStrBanco(agencia);
-    row.CONTA = database::AjustaStrBanco(conta);
+    row.BANCO = objcomuns::AjustaStrBanco(banco);
+    row.AGENCIA = objcomuns::AjustaStrBanco(agencia);
+    row.CONTA = objcomuns::AjustaStrBanco(conta);
     row.APLICACAO = "N\xC3O";
     contasBancarias_.push_back(row);
     return *this;

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "database/fb_database.h"
+#include "firebird/fb_database.h"
 
 namespace testsupport {
 

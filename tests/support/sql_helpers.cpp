@@ -1,6 +1,6 @@
 #include "support/sql_helpers.h"
 
-#include "database/fb_query.h"
+#include "firebird/fb_query.h"
 
 namespace testsupport {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "database/fb_database.h"
-#include "database/fb_transaction.h"
+#include "firebird/fb_database.h"
+#include "firebird/fb_transaction.h"
 
 namespace testsupport {
 

@@ -1,0 +1,38 @@
+#include "analysis/record_reader.h"
+
+#include <cstring>
+
+namespace analysis {
+
+std::string Colunas(std::string_view registro, std::size_t first, std::size_t length) {
+    if (first >= registro.size()) return {};
+    const std::string_view texto = registro.substr(first, length);
+    return std::string(texto.substr(0, texto.find('\0')));
+}
+
+RecordStep ReadRecord(RecordInputFile& arquivo, const RecordTypeTable& tipos, std::vector<char>& buffer) {
+    RecordStep step;
+    char cabeca[kColunasTipo + 1] = {};
+    const std::size_t lidos = arquivo.Read(cabeca, kColunasTipo);
+    if (lidos == 0) return step;
+    // Back to the start of the record, by no more than what was read: a remnant of one or
+    // two bytes at the end of the file is read again as itself.
+    arquivo.SeekBack(lidos);
+
+    step.tipo.assign(cabeca, std::strlen(cabeca));
+    const std::optional<int> tamanho = tipos.Length(step.tipo);
+    if (!tamanho) {
+        step.kind = RecordStep::Kind::UnknownType;
+        return step;
+    }
+
+    step.tamanho = static_cast<std::size_t>(*tamanho);
+    const std::size_t lido = arquivo.Read(buffer.data(), step.tamanho + kFimDeLinha);
+    step.lido = std::string_view(buffer.data(), lido);
+    step.sequencial = Colunas(step.lido, kInicioSequencial, kColunasSequencial);
+    const bool marcado = lido >= step.tamanho && buffer[step.tamanho - 1] == kMarcaFimRegistro;
+    step.kind = marcado ? RecordStep::Kind::Record : RecordStep::Kind::MissingEndMark;
+    return step;
+}
+
+}  // namespace analysis

@@ -1,0 +1,64 @@
+#include "objcomuns/amount_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "objcomuns/integer_conversion.h"
+#include "objcomuns/number_format.h"
+
+namespace {
+
+class AmountText : public ::testing::Test {
+protected:
+    AmountText() : previous_(objcomuns::GetNumberSeparators()) { objcomuns::SetNumberSeparators({'.', ','}); }
+    ~AmountText() override { objcomuns::SetNumberSeparators(previous_); }
+
+private:
+    objcomuns::NumberSeparators previous_;
+};
+
+struct Case {
+    const char* text;
+    std::int64_t tenThousandths;  // of a currency unit: cents * 100
+};
+
+TEST_F(AmountText, ReadsCentsExactlyAsCurrency) {
+    const Case cases[] = {
+        {"000000000015000", 1500000},                 // 150.00
+        {"1", 100},                                   // one cent
+        {"999999999999999", 99999999999999900},       // the widest amount field, still exact
+        {"0", 0},
+        {"000000000000000", 0},
+        {"  15000  ", 1500000},                       // blanks around
+        {"\t150\r\n", 15000},                         // control characters count as blanks
+        {"-500", -50000},
+        {"+500", 50000},
+        {"150,5", 15050},                             // the user's decimal character
+        {"0,0001", 0},                                // below a ten-thousandth of a unit: rounded
+        {"0,005", 1},                                 // half a ten-thousandth rounds up
+        {"-0,005", -1},                               // and away from zero
+        {"1E2", 10000},
+        {"15e-1", 150},
+        {"1,", 100},
+        {",5", 50},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(objcomuns::CentsTextToCurrency(c.text).TenThousandths(), c.tenThousandths) << c.text;
+    }
+}
+
+TEST_F(AmountText, RefusesWhatIsNotANumberWithThePlatformsMessage) {
+    const char* const cases[] = {"null", "", "   ", "12A", "1.500", "1,2,3", "-", "E5", "1E", "1E+",
+                                 "1 5", "$10", "99999999999999999999"};
+    for (const char* text : cases) {
+        try {
+            objcomuns::CentsTextToCurrency(text);
+            ADD_FAILURE() << "accepted " << text;
+        } catch (const objcomuns::ConvertError& e) {
+            EXPECT_EQ(std::string(e.what()), "'" + std::string(text) + "' is not a valid floating point value");
+        }
+    }
+}
+
+}  // namespace
