@@ -102,7 +102,11 @@ class Handler(BaseHTTPRequestHandler):
         if "chunked" in self.headers.get("Transfer-Encoding", "").lower() or "Content-Length" not in self.headers:
             self.send(411, "text/plain; charset=utf-8", b"Content-Length required\n")
             return None
-        return self.rfile.read(int(self.headers["Content-Length"]))
+        length = self.headers["Content-Length"]
+        if not length.isdigit():
+            self.send(400, "text/plain; charset=utf-8", b"bad Content-Length\n")
+            return None
+        return self.rfile.read(int(length))
 
     def check_transport(self, path):
         if path != self.service.path:

@@ -2,6 +2,7 @@
 writing of replies and faults. Request and reply children are unqualified; the
 operation and reply elements are in the service namespace."""
 
+import re
 import xml.etree.ElementTree as ET
 from xml.sax.saxutils import escape
 
@@ -11,6 +12,7 @@ from .wire import ENTITIES, OPERATIONS, UNCALLED
 
 ENVELOPE_NS = "http://schemas.xmlsoap.org/soap/envelope/"
 XSI_NS = "http://www.w3.org/2001/XMLSchema-instance"
+DECLARED_ENCODING = re.compile(rb"""^\s*<\?xml[^>]*\bencoding\s*=\s*["']([^"']+)["']""")
 
 
 class Refused(Exception):
@@ -41,6 +43,9 @@ def read_request(body, namespace):
     """(operation, {field: text}) of a request, or Refused saying what differs."""
     if b"<!DOCTYPE" in body or b"<!ENTITY" in body:
         raise Refused("declaração de tipo de documento não é aceita")
+    declared = DECLARED_ENCODING.match(body)
+    if declared and declared.group(1).lower() != b"utf-8":
+        raise Refused(f"a codificação declarada deve ser UTF-8: {declared.group(1).decode('ascii', 'replace')}")
     try:
         body.decode("utf-8")
         root = ET.fromstring(body)
@@ -67,6 +72,8 @@ def read_operation(element, namespace):
         raise Refused(f"operação desconhecida: {name}")
     if ns != namespace:
         raise Refused(f"operação {name} fora do namespace do serviço ({ns or 'sem namespace'})")
+    if element.attrib:
+        raise Refused(f"{name} não leva atributos (estilo document/literal): {sorted(element.attrib)}")
     op = OPERATIONS[name]
     expected = [field for field, _ in op.request]
     given = [element_name(child) for child in element]

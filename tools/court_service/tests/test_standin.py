@@ -64,6 +64,13 @@ class Strictness(unittest.TestCase):
             "not a date": envelope("relacaoMercadoria", [("data", "2025-02-30T00:00:00.000Z")]),
             "malformed XML": ok[:-20],
             "document type": ok.replace(b"?>", b'?><!DOCTYPE x [<!ENTITY a "b">]>', 1),
+            "declared Latin-1": ok.replace(b'encoding="UTF-8"', b'encoding="ISO-8859-1"'),
+            "encoded style": ok.replace(b'<a:relacaoFuncao xmlns:a="urn:analisador-v1">',
+                                        b'<a:relacaoFuncao xmlns:a="urn:analisador-v1" xmlns:e="'
+                                        b'http://schemas.xmlsoap.org/soap/envelope/" '
+                                        b'e:encodingStyle="http://schemas.xmlsoap.org/soap/encoding/">'),
+            "typed child": ok.replace(b"<exercicio>", b'<exercicio xmlns:xsi="http://www.w3.org/2001/'
+                                                      b'XMLSchema-instance" xsi:type="xsd:int">'),
             "not UTF-8": ok.replace(b"2025", "2025\u00e9".encode("latin-1")),
             "SOAP 1.2 envelope": ok.replace(b"http://schemas.xmlsoap.org/soap/envelope/",
                                             b"http://www.w3.org/2003/05/soap-envelope"),
