@@ -1,6 +1,7 @@
 #include "analysis/record_reader.h"
 
 #include <cstring>
+#include <stdexcept>
 
 namespace analysis {
 
@@ -8,6 +9,10 @@ std::string Colunas(std::string_view registro, std::size_t first, std::size_t le
     if (first >= registro.size()) return {};
     const std::string_view texto = registro.substr(first, length);
     return std::string(texto.substr(0, texto.find('\0')));
+}
+
+std::size_t RecordBufferSize(const RecordTypeTable& tipos) {
+    return static_cast<std::size_t>(tipos.MaxLength()) + kFimDeLinha;
 }
 
 RecordStep ReadRecord(RecordInputFile& arquivo, const RecordTypeTable& tipos, std::vector<char>& buffer) {
@@ -27,6 +32,10 @@ RecordStep ReadRecord(RecordInputFile& arquivo, const RecordTypeTable& tipos, st
     }
 
     step.tamanho = static_cast<std::size_t>(*tamanho);
+    if (buffer.size() < step.tamanho + kFimDeLinha) {
+        throw std::length_error("Record buffer of " + std::to_string(buffer.size()) + " bytes cannot hold a record of type " +
+                                step.tipo + " (" + std::to_string(step.tamanho) + " bytes and its line end)");
+    }
     const std::size_t lido = arquivo.Read(buffer.data(), step.tamanho + kFimDeLinha);
     step.lido = std::string_view(buffer.data(), lido);
     step.sequencial = Colunas(step.lido, kInicioSequencial, kColunasSequencial);

@@ -44,7 +44,7 @@ void TEXEC_REG000::LogMessage(objcomuns::TAnalisadorRegistroPC2003* ObjRegistro,
         destino->Write(analysis::HtmlLogMessage(tipoMensagem, ObjRegistro->Sequencial, ObjRegistro->TipoRegistro,
                                                 Mensagem, analysis::RedLabel::ErrorsOnly));
     }
-    counters_.Count(tipoMensagem);
+    run_.Count(tipoMensagem);
 }
 
 }  // namespace mod_exec
