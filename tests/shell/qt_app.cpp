@@ -3,18 +3,18 @@
 #include <QApplication>
 
 #include <filesystem>
-#include <memory>
 
 namespace shelltest {
 
 void EnsureApplication() {
-    static std::unique_ptr<QApplication> app;
-    if (app) return;
+    // Never destroyed: Qt must not be torn down among the static destructors after main.
+    static QApplication* app = nullptr;
+    if (app != nullptr) return;
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "test_shell";
     static char* argv[] = {name, nullptr};
-    app = std::make_unique<QApplication>(argc, argv);
+    app = new QApplication(argc, argv);
 }
 
 const char* ArtifactsFolder() {
