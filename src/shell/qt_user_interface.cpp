@@ -81,6 +81,22 @@ void QtUserInterface::SetWaitCursor(bool waiting) {
     }
 }
 
+void QtUserInterface::ClearChangeLog() { change_log_.clear(); }
+
+void QtUserInterface::AddChangeLogLine(std::string_view line) { change_log_.append(FromCore(line)); }
+
+void QtUserInterface::ShowHomologationBadges(bool visible) {
+    badges_visible_ = visible;
+    for (const QPointer<QWidget>& badge : badges_) {
+        if (badge) badge->setVisible(visible);
+    }
+}
+
+void QtUserInterface::AddHomologationBadge(QWidget* badge) {
+    badges_.emplace_back(badge);
+    badge->setVisible(badges_visible_);
+}
+
 void QtUserInterface::SetBoxOwner(QWidget* owner, bool stays_on_top) {
     owner_ = owner;
     owner_on_top_ = stays_on_top;

@@ -2,9 +2,11 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "database/user_interface.h"
 
@@ -30,11 +32,19 @@ public:
     void SetStatusText(int panel, std::string_view text) override;
     void ProcessMessages() override;
     void SetWaitCursor(bool waiting) override;
+    void ClearChangeLog() override;
+    void AddChangeLogLine(std::string_view line) override;
+    void ShowHomologationBadges(bool visible) override;
 
     // The window the boxes belong to, and whether it stays on top of the others.
     void SetBoxOwner(QWidget* owner, bool stays_on_top);
     void SetProgressBar(QProgressBar* bar);
     void SetStatusPanels(const std::array<QLabel*, 3>& panels);
+    // A window's homologation badge, shown and hidden with the others.
+    void AddHomologationBadge(QWidget* badge);
+
+    // The change log as the synchronisation wrote it, one entry per line added.
+    const QStringList& ChangeLog() const { return change_log_; }
 
 private:
     QPointer<QWidget> owner_;
@@ -42,6 +52,9 @@ private:
     QPointer<QProgressBar> bar_;
     std::array<QPointer<QLabel>, 3> panels_;
     int wait_depth_ = 0;
+    QStringList change_log_;
+    std::vector<QPointer<QWidget>> badges_;
+    bool badges_visible_ = false;
 };
 
 }  // namespace shell

@@ -2,6 +2,7 @@
 // is prepared and synchronised, then the main window until the user leaves.
 
 #include <QApplication>
+#include <QLabel>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -80,6 +81,7 @@ int main(int argc, char* argv[]) {
     shell::SplashFRM->AjustaStartup();
     screen.SetBoxOwner(shell::SplashFRM, true);
     screen.SetProgressBar(shell::SplashFRM->pbAguarde);
+    screen.AddHomologationBadge(shell::SplashFRM->btnHomologa);
 
     // 3. The application's title.
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Zezodudize 2025"));
@@ -108,6 +110,7 @@ int main(int argc, char* argv[]) {
     auto* principalFRM = new shell::TprincipalFRM(startup);
     database::principalFRM = principalFRM;
     principalFRM->setAttribute(Qt::WA_DeleteOnClose);
+    screen.AddHomologationBadge(principalFRM->btnHomologa);
     QObject::connect(&SingleInstance, &shell::TSingleInstance::OnSecondRun, principalFRM, [principalFRM] {
         // A window still in its start is not shown early.
         if (!principalFRM->isVisible()) return;
