@@ -92,7 +92,7 @@ std::string_view ElementText(pugi::xml_node element, std::string& joined, std::s
     joined = element.value();
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
         if (child.type() == pugi::node_element) {
-            Malformed("o elemento "_cp + std::string(path) + " deveria conter um valor simples e contém o elemento " +
+            Malformed("o elemento "_cp + std::string(path) + " deveria conter um valor simples e contém o elemento "_cp +
                       objcomuns::cp1252::FromUtf8(LocalName(child.name())));
         }
         if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) joined += child.value();
@@ -167,7 +167,7 @@ std::string WriteRequestEnvelope(const WireClass& request_class, const void* req
 }
 
 void ReadReplyEnvelope(std::string body, const WireClass& response_class, void* response) {
-    if (body.empty()) Malformed("a resposta está vazia");
+    if (body.empty()) Malformed("a resposta está vazia"_cp);
     if (const auto problem = PrescanReply(body)) Malformed(*problem);
 
     // Whitespace-only text is kept when it is an element's whole value: a blank text field
@@ -180,11 +180,11 @@ void ReadReplyEnvelope(std::string body, const WireClass& response_class, void* 
         Malformed(std::string("XML malformado (") + parsed.description() + ", posição "_cp + std::to_string(parsed.offset) + ")");
     }
     const pugi::xml_node envelope = document.document_element();
-    if (LocalName(envelope.name()) != "Envelope") Malformed("o elemento raiz não é um Envelope SOAP");
+    if (LocalName(envelope.name()) != "Envelope") Malformed("o elemento raiz não é um Envelope SOAP"_cp);
     const pugi::xml_node soap_body = ChildNamed(envelope, "Body");
-    if (!soap_body) Malformed("o Envelope não tem Body");
+    if (!soap_body) Malformed("o Envelope não tem Body"_cp);
     const pugi::xml_node content = FirstElement(soap_body);
-    if (!content) Malformed("o Body está vazio");
+    if (!content) Malformed("o Body está vazio"_cp);
     const std::string_view name = LocalName(content.name());
     if (name == "Fault") RaiseFault(content);
     if (name != response_class.name) {

@@ -37,14 +37,14 @@ Integer ParseInteger(std::string_view text, const char* type) {
     std::string_view digits = value;
     if (digits.starts_with('+')) digits.remove_prefix(1);  // the schema allows it; from_chars does not
     if (digits.empty() || digits.front() == '+' || (digits.front() == '-' && value.front() == '+')) {
-        Invalid(text, std::string("um número ") + type);
+        Invalid(text, "um número "_cp + std::string(type));
     }
     Integer result{};
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), result);
     if (error == std::errc::result_out_of_range) {
         throw XsdValueError(Quoted(text) + " está fora do intervalo de "_cp + type);
     }
-    if (error != std::errc{} || end != digits.data() + digits.size()) Invalid(text, std::string("um número ") + type);
+    if (error != std::errc{} || end != digits.data() + digits.size()) Invalid(text, "um número "_cp + std::string(type));
     return result;
 }
 
