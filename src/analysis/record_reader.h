@@ -13,20 +13,14 @@ namespace analysis {
 // Columns of every record of both file kinds: 1-3 the type, 4-13 the sequential, then the
 // record, its end mark "*" in its last column, and CR LF.
 constexpr std::size_t kColunasTipo = 3;
-constexpr std::size_t kInicioSequencial = 3;
-constexpr std::size_t kColunasSequencial = 10;
 constexpr std::size_t kFimDeLinha = 2;
-constexpr char kMarcaFimRegistro = '*';
-
-// Bytes first..first+length-1 of what was read, up to a zero byte.
-std::string Colunas(std::string_view registro, std::size_t first, std::size_t length);
 
 // What one step of a driver's record loop found.
 struct RecordStep {
     enum class Kind { EndOfFile, UnknownType, MissingEndMark, Record };
     Kind kind = Kind::EndOfFile;
     std::string tipo;        // the bytes read as the type, up to a zero byte
-    std::string sequencial;  // columns 4-13 of what was read (not for UnknownType)
+    std::string sequencial;  // columns 4-13 of what was read, up to a zero byte (not for UnknownType)
     std::size_t tamanho = 0; // the type's length from the table (MissingEndMark, Record)
     std::string_view lido;   // what was read into the buffer (MissingEndMark, Record)
 };

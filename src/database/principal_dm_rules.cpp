@@ -39,12 +39,6 @@ const TInfArquivo& Arquivo() {
     return principalFRM->InfArquivo;
 }
 
-// Characters first..first+count-1 (1-based); shorter or empty past the end.
-std::string_view Chars(std::string_view text, std::size_t first, std::size_t count) {
-    if (first - 1 >= text.size()) return {};
-    return text.substr(first - 1, count);
-}
-
 // A look-up as every rule runs it: closed, parameters bound as text, opened, asked
 // whether a row came back, closed again. The record count right after opening is 1 as
 // soon as any row matches, so a code is accepted on the first matching row.
@@ -71,9 +65,9 @@ std::optional<year_month_day> MakeDate(std::optional<std::int32_t> y, std::optio
 // The date of an input file's DDMMYYYY text when its three parts are integers forming a
 // real calendar date (no fallback: 31 February is no date here).
 std::optional<year_month_day> RealDate(std::string_view ddmmyyyy) {
-    return MakeDate(objcomuns::TryStrToInt(Chars(ddmmyyyy, 5, 4)),
-                    objcomuns::TryStrToInt(Chars(ddmmyyyy, 3, 2)),
-                    objcomuns::TryStrToInt(Chars(ddmmyyyy, 1, 2)));
+    return MakeDate(objcomuns::TryStrToInt(objcomuns::Copy(ddmmyyyy, 5, 4)),
+                    objcomuns::TryStrToInt(objcomuns::Copy(ddmmyyyy, 3, 2)),
+                    objcomuns::TryStrToInt(objcomuns::Copy(ddmmyyyy, 1, 2)));
 }
 
 // The date of a "dd/mm/yyyy" text, as the period bounds are kept.
@@ -162,7 +156,7 @@ bool TPrincipalDM::ValidaOrgaoUG(std::string_view cod_orgao) {
 bool TPrincipalDM::ValidaFonte(std::string_view cod_fonte) {
     // A 9xxxxxxx source is the 1xxxxxxx source of the same resource.
     std::string codigo(cod_fonte);
-    if (codigo.starts_with('9')) codigo = "1" + std::string(Chars(cod_fonte, 2, 7));
+    if (codigo.starts_with('9')) codigo = "1" + std::string(objcomuns::Copy(cod_fonte, 2, 7));
     return YieldsRow(NamedQuery("Aux_Fonte2"), {{"pCodigo", codigo}});
 }
 

@@ -39,23 +39,23 @@ bool TEXEC_REG000::ProcessarArquivo(const std::string& ArqEXEC2003, const std::s
                  return "Tipo de registro " + tipo +
                         " não permitido no arquivo. Último sequencial válido processado: "_cp + ultimoSequencial;
              },
-         .processarRegistro = [this](const analysis::RecordStep& lido) { ProcessarRegistroLido(lido.lido, lido.tamanho); },
+         .processarRegistro = [this](const analysis::RecordStep& lido) { ProcessarRegistroLido(lido); },
          .log = [this](const std::string& mensagem, int nivel) { LogMessage(this, mensagem, nivel); },
          .faseFinal = [this] { ChecagensFinais(); },
          .fecharLog = [this] { FecharLOG(); },
          .limpaPainelDeTexto = true});
 }
 
-void TEXEC_REG000::ProcessarRegistroLido(std::string_view registro, std::size_t tamanho) {
+void TEXEC_REG000::ProcessarRegistroLido(const analysis::RecordStep& lido) {
     try {
-        ProcessaRegistro(registro);
-        const std::string_view colunas = registro.substr(0, tamanho);
+        ProcessaRegistro(lido.lido);
+        const std::string_view colunas = lido.lido.substr(0, lido.tamanho);
         const auto invalido = std::find_if(colunas.begin(), colunas.end(),
                                            [](char c) { return static_cast<unsigned char>(c) < 32; });
         if (invalido != colunas.end()) {
             LogMessage(this,
                        "Existem caracteres inválidos (abaixo de ASCII 32) no sequencial "_cp +
-                           analysis::Colunas(registro, analysis::kInicioSequencial, analysis::kColunasSequencial) + " posição "_cp +
+                           lido.sequencial + " posição "_cp +
                            std::to_string(invalido - colunas.begin() + 1),
                        objcomuns::kLogError);
         }

@@ -92,7 +92,7 @@ private:
         const std::string& p_TipoRegistro, std::int32_t p_sequencia, std::string_view p_DadosTXT);
 
     // Hands one record to the tree and scans it for control characters, logging any error.
-    void ProcessarRegistroLido(std::string_view registro, std::size_t tamanho);
+    void ProcessarRegistroLido(const analysis::RecordStep& lido);
     void ChecagensFinais();
 
     // Field validators of the header.
