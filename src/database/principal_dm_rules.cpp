@@ -30,10 +30,6 @@ using std::chrono::year_month_day;
 constexpr std::string_view kDocumentoExec = "9901";
 constexpr std::string_view kDocumentoFP = "9902";
 
-// A date the data layer reads from an empty value (the platform's day zero); an officer
-// period that the service sent without a date compares as this day.
-constexpr std::string_view kZeroDateStr = "18991230";
-
 const TInfArquivo& Arquivo() {
     if (principalFRM == nullptr) throw std::logic_error("Main window not created");
     return principalFRM->InfArquivo;
@@ -87,7 +83,12 @@ std::string FormatDmy(const year_month_day& date) {
     return text;
 }
 
-std::string YmdText(const Date& date) { return date ? objcomuns::DataAnalisadorStr(*date) : std::string(kZeroDateStr); }
+// Bounds of an officer's or accountant's period as "yyyymmdd" texts. The court leaves out
+// the start of a period that has always run and the end of one still running: read as a
+// date, either would be the zero date, and an officer still in office would then match
+// no entry at all.
+std::string InicioText(const Date& date) { return date ? objcomuns::DataAnalisadorStr(*date) : std::string("00000000"); }
+std::string FimText(const Date& date) { return date ? objcomuns::DataAnalisadorStr(*date) : std::string("99999999"); }
 
 year_month_day Today() {
     const std::time_t now = std::time(nullptr);
@@ -107,8 +108,8 @@ bool ResponsavelNoPeriodo(const MemoryTable<ResponsavelRow>& table, std::string_
     const std::string data = lancamento ? objcomuns::DataAnalisadorStr(*lancamento) : std::string();
     for (const ResponsavelRow& row : table) {
         if (row.CPF != CPF) continue;
-        if (lancamento && YmdText(row.PerInicial) <= data && data <= YmdText(row.PerFinal)) return true;
-        if (YmdText(row.PerFinal) >= objcomuns::DataAnalisadorStr(Today()) && principalFRM != nullptr &&
+        if (lancamento && InicioText(row.PerInicial) <= data && data <= FimText(row.PerFinal)) return true;
+        if (FimText(row.PerFinal) >= objcomuns::DataAnalisadorStr(Today()) && principalFRM != nullptr &&
             principalFRM->EhHomologacao()) {
             return true;
         }

@@ -31,6 +31,7 @@ constexpr NamedSql kQueries[] = {
     {"sqlCollectInfo2", ""},
     {"sqlTmp", ""},
     {"sqlTmp2", ""},
+    // Text set by the set-up from the statement it binds.
     {"Aux_SldCntWS_Insert", ""},
 
     // The stored procedure that empties the work tables before an analysis.
