@@ -20,7 +20,6 @@ public:
     constexpr std::int64_t TenThousandths() const { return units_; }
     // Whole cents, the remainder below one cent dropped towards zero.
     constexpr std::int64_t Cents() const { return units_ / kUnitsPerCent; }
-    constexpr double ToDouble() const { return static_cast<double>(units_) / 10000.0; }
 
     constexpr Currency& operator+=(Currency other) { units_ += other.units_; return *this; }
     constexpr Currency& operator-=(Currency other) { units_ -= other.units_; return *this; }
