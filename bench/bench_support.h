@@ -23,6 +23,9 @@ public:
     void SetStatusText(int, std::string_view) override {}
     void ProcessMessages() override {}
     void SetWaitCursor(bool) override {}
+    void ClearChangeLog() override {}
+    void AddChangeLogLine(std::string_view) override {}
+    void ShowHomologationBadges(bool) override {}
 };
 
 // The process's peak resident memory so far, in KiB.

@@ -41,6 +41,15 @@ public:
     // The mouse pointer over the window: the SQL-wait shape while a long query runs
     // (waiting true), the default shape again after (false).
     virtual void SetWaitCursor(bool waiting) = 0;
+
+    // The text of the change-log window: emptied, then filled one line at a time (a
+    // line may end with the line feed it was cut at).
+    virtual void ClearChangeLog() = 0;
+    virtual void AddChangeLogLine(std::string_view line) = 0;
+
+    // The homologation badges of the start-up window and of the main window, shown
+    // while the analyzer as a whole runs in homologation mode.
+    virtual void ShowHomologationBadges(bool visible) = 0;
 };
 
 // The screen, set by the start-up routine (or by a test); null before.

@@ -39,6 +39,25 @@ void UiRecorder::SetWaitCursor(bool waiting) {
     events.push_back({Call::WaitCursor, database::MessageKind::Information, "", waiting ? 1 : 0});
 }
 
+void UiRecorder::ClearChangeLog() { events.push_back({Call::ChangeLogClear, database::MessageKind::Information, "", 0}); }
+
+void UiRecorder::AddChangeLogLine(std::string_view line) {
+    events.push_back({Call::ChangeLogLine, database::MessageKind::Information, std::string(line), 0});
+}
+
+void UiRecorder::ShowHomologationBadges(bool visible) {
+    events.push_back({Call::HomologationBadges, database::MessageKind::Information, "", visible ? 1 : 0});
+}
+
+std::vector<std::string> UiRecorder::ChangeLog() const {
+    std::vector<std::string> lines;
+    for (const Event& e : events) {
+        if (e.call == Call::ChangeLogClear) lines.clear();
+        if (e.call == Call::ChangeLogLine) lines.push_back(e.text);
+    }
+    return lines;
+}
+
 void UiRecorder::ProcessMessages() {
     events.push_back({Call::ProcessMessages, database::MessageKind::Information, "", 0});
     ++process_count_;
