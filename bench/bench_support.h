@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <vector>
 #include <string_view>
@@ -50,6 +51,13 @@ inline std::optional<std::vector<int>> EntrySizes(int argc, char** argv, std::ve
         }
     }
     return sizes;
+}
+
+// Makes the process's peak resident memory start again from what it holds now, so that the
+// peak of one phase can be told from that of the phases before it.
+inline void ResetPeak() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
 }
 
 }  // namespace bench

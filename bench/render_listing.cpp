@@ -59,9 +59,6 @@ long StatusKilobytes(const std::string& key) {
     return 0;
 }
 
-// Lets the peak resident size start again from the current one.
-void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
-
 struct Result {
     int entries = 0;
     int erros = 0;
@@ -123,7 +120,7 @@ Result Run(int entries, const std::filesystem::path& folder) {
     arquivo.ListagemNome = (folder / "ListagemConferencia.htm").string();
     receipts::TreciboDM recibo;
     const long before = StatusKilobytes("VmRSS:");
-    ResetPeak();
+    bench::ResetPeak();
     start = Clock::now();
     const database::OperationResult gerado = recibo.GerarRecibo(arquivo, "2025.00", "bench", false);
     result.listingSeconds = std::chrono::duration<double>(Clock::now() - start).count();
