@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,12 +16,12 @@ namespace testsupport {
 class UiRecorder : public database::UserInterface {
 public:
     enum class Call { Message, Question, ProgressMax, ProgressPosition, ProgressStep, StatusText,
-                      ProcessMessages, WaitCursor };
+                      ProcessMessages, WaitCursor, SaveDialog };
 
     struct Event {
         Call call;
         database::MessageKind kind = database::MessageKind::Information;  // Message, Question
-        std::string text;  // Message, Question, StatusText
+        std::string text;  // Message, Question, StatusText, SaveDialog (its title)
         int value = 0;     // ProgressMax, ProgressPosition, StatusText (the panel), WaitCursor (1 on, 0 off)
     };
 
@@ -36,6 +37,7 @@ public:
     void SetStatusText(int panel, std::string_view text) override;
     void ProcessMessages() override;
     void SetWaitCursor(bool waiting) override;
+    std::optional<std::string> AskSaveFileName(const database::SaveDialogOptions& dialog) override;
 
     // The recorded events of one kind of call, in order.
     std::vector<Event> Of(Call call) const;
@@ -43,6 +45,10 @@ public:
     std::vector<Event> events;
     std::deque<bool> answers;
     bool DefaultAnswer = true;
+    // Save dialogs take the queued answers in order (nullopt: cancelled), then cancel.
+    std::deque<std::optional<std::string>> saveAnswers;
+    // The options of the last save dialog shown.
+    database::SaveDialogOptions lastSaveDialog;
     // Runs on every ProcessMessages with the number of that call (1 for the first), so
     // a test can act as the user at a chosen moment of a long operation.
     std::function<void(int count)> OnProcessMessages;
