@@ -24,6 +24,9 @@ public:
     void ProcessMessages() override {}
     void SetWaitCursor(bool) override {}
     std::optional<std::string> AskSaveFileName(const database::SaveDialogOptions&) override { return std::nullopt; }
+    void ClearChangeLog() override {}
+    void AddChangeLogLine(std::string_view) override {}
+    void ShowHomologationBadges(bool) override {}
 };
 
 // The process's peak resident memory so far, in KiB.

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdio>
 
+#include "objcomuns/html_escape.h"
+
 namespace analysis {
 namespace {
 
@@ -39,20 +41,6 @@ std::string_view LogLevelLabel(int tipoMensagem) {
     return kLevelLabels[static_cast<std::size_t>(tipoMensagem)];
 }
 
-std::string EscapeLogText(std::string_view text) {
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-            case '&': escaped += "&amp;"; break;
-            case '<': escaped += "&lt;"; break;
-            case '>': escaped += "&gt;"; break;
-            default: escaped += c;
-        }
-    }
-    return escaped;
-}
-
 std::string HtmlLogHead(const LogHead& head) {
     Lines page;
     page.Plain("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">")
@@ -82,7 +70,9 @@ std::string HtmlLogHead(const LogHead& head) {
         .Blanks(35, "Valdoria<BR>")
         .Blanks(35, head.title)
         .Blanks(35, "Iniciado em : " + FormatLogTimestamp(head.startedAt) + "<BR>");
-    for (const std::string& line : head.fileLines) page.Blanks(35, line);
+    for (const LogHeadLine& line : head.fileLines) {
+        page.Blanks(35, line.caption + objcomuns::EscapeMarkup(line.value) + (line.lineBreak ? "<BR>" : ""));
+    }
     page.Blanks(32, "</FONT></FONT>")
         .Tabs(4, "</P>")
         .Tabs(3, "</TH>")
@@ -154,7 +144,7 @@ std::string HtmlLogMessage(int tipoMensagem, std::int32_t sequencial, std::strin
         .Tabs(4, "<FONT FACE=\"Verdana, sans-serif\">")
         .Blanks(34, "<FONT SIZE=2>Mensagem :")
         .Blanks(36, "<FONT COLOR=\"#0000ff\">")
-        .Plain(EscapeLogText(mensagem))
+        .Plain(objcomuns::EscapeMarkup(mensagem))
         .Blanks(36, "</FONT>")
         .Blanks(34, "</FONT>")
         .Blanks(32, "</FONT>")

@@ -17,18 +17,20 @@ namespace analysis {
 // empty for any other level.
 std::string_view LogLevelLabel(int tipoMensagem);
 
-// &, < and > as entities: a record field holding markup must not become markup when the
-// log is opened in a browser. Every other byte is copied, so plain messages are unchanged.
-std::string EscapeLogText(std::string_view text);
+// One line of a log head after the start time: a fixed caption, a value from outside (the
+// file's name, its municipality, body...), escaped when written, and whether "<BR>" ends it.
+struct LogHeadLine {
+    std::string caption;
+    std::string value;
+    bool lineBreak = true;
+};
 
 // What differs between the heads of the two kinds of log.
 struct LogHead {
     // The third line of the title, "<BR>" included.
     std::string title;
     LocalDateTime startedAt;
-    // The lines after the start time, written as given (the caller escapes what came from
-    // outside and ends each line with "<BR>" where its log wants one).
-    std::vector<std::string> fileLines;
+    std::vector<LogHeadLine> fileLines;
 };
 
 std::string HtmlLogHead(const LogHead& head);

@@ -1,13 +1,28 @@
 #include "analysis/record_reader.h"
 
 #include <cstring>
+#include <stdexcept>
+
+#include "objcomuns/text.h"
 
 namespace analysis {
 
-std::string Colunas(std::string_view registro, std::size_t first, std::size_t length) {
-    if (first >= registro.size()) return {};
-    const std::string_view texto = registro.substr(first, length);
-    return std::string(texto.substr(0, texto.find('\0')));
+namespace {
+
+constexpr std::size_t kInicioSequencial = 4;
+constexpr std::size_t kColunasSequencial = 10;
+constexpr char kMarcaFimRegistro = '*';
+
+// The sequential as the original reads it: a zero byte ends the text.
+std::string Sequencial(std::string_view lido) {
+    const std::string_view colunas = objcomuns::Copy(lido, kInicioSequencial, kColunasSequencial);
+    return std::string(colunas.substr(0, colunas.find('\0')));
+}
+
+}  // namespace
+
+std::size_t RecordBufferSize(const RecordTypeTable& tipos) {
+    return static_cast<std::size_t>(tipos.MaxLength()) + kFimDeLinha;
 }
 
 RecordStep ReadRecord(RecordInputFile& arquivo, const RecordTypeTable& tipos, std::vector<char>& buffer) {
@@ -27,9 +42,13 @@ RecordStep ReadRecord(RecordInputFile& arquivo, const RecordTypeTable& tipos, st
     }
 
     step.tamanho = static_cast<std::size_t>(*tamanho);
+    if (buffer.size() < step.tamanho + kFimDeLinha) {
+        throw std::length_error("Record buffer of " + std::to_string(buffer.size()) + " bytes cannot hold a record of type " +
+                                step.tipo + " (" + std::to_string(step.tamanho) + " bytes and its line end)");
+    }
     const std::size_t lido = arquivo.Read(buffer.data(), step.tamanho + kFimDeLinha);
     step.lido = std::string_view(buffer.data(), lido);
-    step.sequencial = Colunas(step.lido, kInicioSequencial, kColunasSequencial);
+    step.sequencial = Sequencial(step.lido);
     const bool marcado = lido >= step.tamanho && buffer[step.tamanho - 1] == kMarcaFimRegistro;
     step.kind = marcado ? RecordStep::Kind::Record : RecordStep::Kind::MissingEndMark;
     return step;

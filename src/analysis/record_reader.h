@@ -13,28 +13,26 @@ namespace analysis {
 // Columns of every record of both file kinds: 1-3 the type, 4-13 the sequential, then the
 // record, its end mark "*" in its last column, and CR LF.
 constexpr std::size_t kColunasTipo = 3;
-constexpr std::size_t kInicioSequencial = 3;
-constexpr std::size_t kColunasSequencial = 10;
 constexpr std::size_t kFimDeLinha = 2;
-constexpr char kMarcaFimRegistro = '*';
-
-// Bytes first..first+length-1 of what was read, up to a zero byte.
-std::string Colunas(std::string_view registro, std::size_t first, std::size_t length);
 
 // What one step of a driver's record loop found.
 struct RecordStep {
     enum class Kind { EndOfFile, UnknownType, MissingEndMark, Record };
     Kind kind = Kind::EndOfFile;
     std::string tipo;        // the bytes read as the type, up to a zero byte
-    std::string sequencial;  // columns 4-13 of what was read (not for UnknownType)
+    std::string sequencial;  // columns 4-13 of what was read, up to a zero byte (not for UnknownType)
     std::size_t tamanho = 0; // the type's length from the table (MissingEndMark, Record)
     std::string_view lido;   // what was read into the buffer (MissingEndMark, Record)
 };
 
+// The bytes a record buffer needs for the table's longest record and its CR LF.
+std::size_t RecordBufferSize(const RecordTypeTable& tipos);
+
 // Reads the next record the way both drivers do: up to three bytes for the type, back by
-// what was read, the type looked up in the table, then the record and its CR LF into buffer
-// (which must hold the table's longest record and CR LF). A record cut short by the end of
-// the file, or without "*" in its last column, is MissingEndMark.
+// what was read, the type looked up in the table, then the record and its CR LF into buffer.
+// A record cut short by the end of the file, or without "*" in its last column, is
+// MissingEndMark. std::length_error, before anything is read into it, when the buffer
+// cannot hold the record and its CR LF.
 RecordStep ReadRecord(RecordInputFile& arquivo, const RecordTypeTable& tipos, std::vector<char>& buffer);
 
 }  // namespace analysis

@@ -1,7 +1,6 @@
 #include "analysis/run_display.h"
 
 #include "database/user_interface.h"
-#include "objcomuns/number_format.h"
 
 namespace analysis {
 
@@ -15,17 +14,6 @@ void ProgressGauge::SetPosition(int position) const {
 
 void ProgressGauge::Step() const {
     if (assigned_) database::Ui().StepProgress();
-}
-
-void IncGauge(const ProgressGauge& gauge, const StatusPanel& panel, int& itemGauge) {
-    gauge.Step();
-    ++itemGauge;
-    panel.SetText("Processando item " + objcomuns::FormatGrouped(itemGauge));
-    database::Ui().ProcessMessages();
-}
-
-bool ConfirmaInterrupcao() {
-    return database::Ui().AskYesNo("Tem certeza de que deseja interromper o processamento?", database::MessageKind::Warning);
 }
 
 }  // namespace analysis

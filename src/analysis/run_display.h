@@ -39,11 +39,4 @@ private:
     bool assigned_ = false;
 };
 
-// One record counted by a driver: the bar advances, the count grows, the text panel shows
-// "Processando item " and the count, and pending window messages are processed.
-void IncGauge(const ProgressGauge& gauge, const StatusPanel& panel, int& itemGauge);
-
-// The question a driver asks when the user presses the interruption button: true on Yes.
-bool ConfirmaInterrupcao();
-
 }  // namespace analysis

@@ -5,6 +5,7 @@
 
 #include "objcomuns/ext_str_to_int.h"
 #include "objcomuns/cp1252.h"
+#include "objcomuns/text.h"
 
 namespace database {
 namespace {
@@ -101,12 +102,6 @@ bool IsZero(std::string_view text) {
     return !value.Error && value.Value == 0;
 }
 
-// Characters index..index+count-1 (from 1), cut at the end of the text.
-std::string_view Copy(std::string_view text, std::size_t index, std::size_t count) {
-    if (index - 1 >= text.size()) return {};
-    return text.substr(index - 1, count);
-}
-
 RuleResult Fails(std::string message, std::optional<int> code = std::nullopt) {
     return RuleResult{false, std::move(message), code};
 }
@@ -128,7 +123,7 @@ RuleResult ValidaCGCCPF(std::string_view pCGCCPF, TDocIDTipo pTipo) {
 
     if (pTipo != TDocIDTipo::ditCGC) {
         const std::string_view cpf =
-            pTipo == TDocIDTipo::ditCPF ? pCGCCPF : Copy(pCGCCPF, 4, 11);
+            pTipo == TDocIDTipo::ditCPF ? pCGCCPF : objcomuns::Copy(pCGCCPF, 4, 11);
         const TDVResInt dv = DVCPF(cpf);
         if (dv.Error) {
             result = Fails(Quoted("CPF", pCGCCPF) + dv.Message);
@@ -155,7 +150,7 @@ RuleResult ValidaCGCCPF(std::string_view pCGCCPF, TDocIDTipo pTipo) {
     // before the last eleven places.
     if (cpfPassed || cnpjPassed) return RuleResult{true, {}, {}};
     // Anything but zeros before the CPF's eleven places rules the CPF out.
-    const objcomuns::TResInt prefix = objcomuns::ExtStrToInt(Copy(pCGCCPF, 1, 3));
+    const objcomuns::TResInt prefix = objcomuns::ExtStrToInt(objcomuns::Copy(pCGCCPF, 1, 3));
     if (!prefix.Error && prefix.Value != 0) return Fails(Quoted("CNPJ", pCGCCPF) + NotValidMessage("CNPJ"), 1);
     return Fails(Quoted("CPF/CNPJ", pCGCCPF) + NotValidMessage("CPF ou CNPJ"), 2);
 }

@@ -52,6 +52,12 @@ public:
     void Commit();
     void Rollback();
 
+    // Prepares the analysis of the chosen file (analysis_set_up.cpp): the rule tables, the
+    // per-body data of the court's service (perBodyDataSource) and the previous period's
+    // balances. [False, why] when those balances were due and the service sent none; a
+    // failure of the service, the database or a header number raises.
+    OperationResult InitBanco();
+
     // Empties the work tables before an analysis. On a failure the transaction's
     // pending changes are undone, an error box is shown and the result is false, so
     // the caller does not analyse over the previous file's rows.

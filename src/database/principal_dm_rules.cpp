@@ -30,19 +30,9 @@ using std::chrono::year_month_day;
 constexpr std::string_view kDocumentoExec = "9901";
 constexpr std::string_view kDocumentoFP = "9902";
 
-// A date the data layer reads from an empty value (the platform's day zero); an officer
-// period that the service sent without a date compares as this day.
-constexpr std::string_view kZeroDateStr = "18991230";
-
 const TInfArquivo& Arquivo() {
     if (principalFRM == nullptr) throw std::logic_error("Main window not created");
     return principalFRM->InfArquivo;
-}
-
-// Characters first..first+count-1 (1-based); shorter or empty past the end.
-std::string_view Chars(std::string_view text, std::size_t first, std::size_t count) {
-    if (first - 1 >= text.size()) return {};
-    return text.substr(first - 1, count);
 }
 
 // A look-up as every rule runs it: closed, parameters bound as text, opened, asked
@@ -71,9 +61,9 @@ std::optional<year_month_day> MakeDate(std::optional<std::int32_t> y, std::optio
 // The date of an input file's DDMMYYYY text when its three parts are integers forming a
 // real calendar date (no fallback: 31 February is no date here).
 std::optional<year_month_day> RealDate(std::string_view ddmmyyyy) {
-    return MakeDate(objcomuns::TryStrToInt(Chars(ddmmyyyy, 5, 4)),
-                    objcomuns::TryStrToInt(Chars(ddmmyyyy, 3, 2)),
-                    objcomuns::TryStrToInt(Chars(ddmmyyyy, 1, 2)));
+    return MakeDate(objcomuns::TryStrToInt(objcomuns::Copy(ddmmyyyy, 5, 4)),
+                    objcomuns::TryStrToInt(objcomuns::Copy(ddmmyyyy, 3, 2)),
+                    objcomuns::TryStrToInt(objcomuns::Copy(ddmmyyyy, 1, 2)));
 }
 
 // The date of a "dd/mm/yyyy" text, as the period bounds are kept.
@@ -93,7 +83,12 @@ std::string FormatDmy(const year_month_day& date) {
     return text;
 }
 
-std::string YmdText(const Date& date) { return date ? objcomuns::DataAnalisadorStr(*date) : std::string(kZeroDateStr); }
+// Bounds of an officer's or accountant's period as "yyyymmdd" texts. The court leaves out
+// the start of a period that has always run and the end of one still running: read as a
+// date, either would be the zero date, and an officer still in office would then match
+// no entry at all.
+std::string InicioText(const Date& date) { return date ? objcomuns::DataAnalisadorStr(*date) : std::string("00000000"); }
+std::string FimText(const Date& date) { return date ? objcomuns::DataAnalisadorStr(*date) : std::string("99999999"); }
 
 year_month_day Today() {
     const std::time_t now = std::time(nullptr);
@@ -113,8 +108,8 @@ bool ResponsavelNoPeriodo(const MemoryTable<ResponsavelRow>& table, std::string_
     const std::string data = lancamento ? objcomuns::DataAnalisadorStr(*lancamento) : std::string();
     for (const ResponsavelRow& row : table) {
         if (row.CPF != CPF) continue;
-        if (lancamento && YmdText(row.PerInicial) <= data && data <= YmdText(row.PerFinal)) return true;
-        if (YmdText(row.PerFinal) >= objcomuns::DataAnalisadorStr(Today()) && principalFRM != nullptr &&
+        if (lancamento && InicioText(row.PerInicial) <= data && data <= FimText(row.PerFinal)) return true;
+        if (FimText(row.PerFinal) >= objcomuns::DataAnalisadorStr(Today()) && principalFRM != nullptr &&
             principalFRM->EhHomologacao()) {
             return true;
         }
@@ -162,7 +157,7 @@ bool TPrincipalDM::ValidaOrgaoUG(std::string_view cod_orgao) {
 bool TPrincipalDM::ValidaFonte(std::string_view cod_fonte) {
     // A 9xxxxxxx source is the 1xxxxxxx source of the same resource.
     std::string codigo(cod_fonte);
-    if (codigo.starts_with('9')) codigo = "1" + std::string(Chars(cod_fonte, 2, 7));
+    if (codigo.starts_with('9')) codigo = "1" + std::string(objcomuns::Copy(cod_fonte, 2, 7));
     return YieldsRow(NamedQuery("Aux_Fonte2"), {{"pCodigo", codigo}});
 }
 

@@ -15,6 +15,15 @@ namespace {
     "where 1=1\nand (c.codigo in (4911,4912) or b.codigo in (4901,4902))\n" \
     "and coalesce(case when c.codigo=4911 then c.valor when c.codigo=4912 then c.valor*-1 else 0 end,0) <> coalesce(case when b.codigo=4901 then b.valor when b.codigo=4902 then b.valor*-1 else 0 end,0)\n"
 
+// The sums of one unit's entries of one budget-law event on the accounts under one prefix.
+#define LOA_SOMA_DA_UNIDADE(conta, evento) \
+    "SELECT SUM(CASE WHEN E100_OPERACAOCONTABIL='D' THEN E100_VALOR END) DEBITO\n" \
+    ", SUM(CASE WHEN E100_OPERACAOCONTABIL='C' THEN E100_VALOR END) CREDITO\n" \
+    "FROM E100_REL\n" \
+    "WHERE E100_ORGAOUNIDADEGESTORA = :CODIGOUNIDADE\n" \
+    "AND E100_CODIGODACONTA  LIKE '" conta "'\n" \
+    "AND E100_CODIGODOEVENTO = " evento
+
 constexpr NamedSql kQueries[] = {
     // Statement execution and scratch queries, filled at run time.
     {"sqlLocal", ""},
@@ -22,6 +31,7 @@ constexpr NamedSql kQueries[] = {
     {"sqlCollectInfo2", ""},
     {"sqlTmp", ""},
     {"sqlTmp2", ""},
+    // Text set by the set-up from the statement it binds.
     {"Aux_SldCntWS_Insert", ""},
 
     // The stored procedure that empties the work tables before an analysis.
@@ -140,24 +150,213 @@ constexpr NamedSql kQueries[] = {
     {"Aux_TipoComproFiscal", ""},
     {"Aux_Cst", ""},
 
-    // Report queries of the receipts and listings.
-    {"sqlLOA_UG", ""},
-    {"sqlLOA_R_PI", ""},
-    {"sqlLOA_R_FD", ""},
-    {"sqlLOA_R_OD", ""},
-    {"sqlLOA_D_DD", ""},
-    {"sqlMes_Balancete", ""},
-    {"sqlMes_BalanceteUG", ""},
-    {"sqlMes_MovBancaria", ""},
-    {"sqlMes_MovEvento", ""},
-    {"sqlFPAG_UG", ""},
-    {"sqlFPAG_CARGOSITUACAO", ""},
-    {"sqlFPAG_UG_DIARIAS", ""},
-    {"Aux_ChkSldFinal13", ""},
-    {"sql13_Balancete", ""},
+    // Report queries of the receipts and listings. The budget-law units are told apart by
+    // their whole code, so that each body of the municipality shows its own name and sums.
+    {"sqlLOA_UG",
+     "select b.e100_orgaounidadegestora codigo, o.descricao\n"
+     "  from (\n"
+     "select distinct bb.e100_orgaounidadegestora\n"
+     "from e100_rel bb\n"
+     ") b left join aux_orgao o on b.e100_orgaounidadegestora = o.codorgao\n"
+     "order by 1"},
+    {"sqlLOA_R_PI",
+     LOA_SOMA_DA_UNIDADE("5211%", "1100")},
+    {"sqlLOA_R_FD",
+     LOA_SOMA_DA_UNIDADE("5211%", "1101")},
+    {"sqlLOA_R_OD",
+     LOA_SOMA_DA_UNIDADE("5211%", "1102")},
+    {"sqlLOA_D_DD",
+     LOA_SOMA_DA_UNIDADE("52211%", "2000")},
+    {"sqlMes_Balancete",
+     "select a.conta\n"
+     ", a.tamanho-1 tamanho\n"
+     ", a.descricao descricao\n"
+     ", sum(coalesce(b.sld_inicial,0)) sld_inicial\n"
+     ", sum(coalesce(b.debito,0)) debito\n"
+     ", sum(coalesce(b.credito,0)) credito\n"
+     ", sum(coalesce(b.sld_final,0)) sld_final\n"
+     ", sum(coalesce(b.sld_inicial,0) + coalesce(b.debito,0) - coalesce(b.credito,0)) sld_apurado\n"
+     ", sum((coalesce(b.sld_inicial,0) + coalesce(b.debito,0) - coalesce(b.credito,0)) - coalesce(b.sld_final,0)) diferenca\n"
+     "from aux_planounico a,\n"
+     "(select * from aux_planounico where analit='S' and (sld_inicial <> 0 or debito <> 0 or credito <>0 or sld_final <> 0)) b\n"
+     "where 1=1\n"
+     "and substr(a.conta,1,a.tamanho)=substr(b.conta,1,a.tamanho)\n"
+     "group by a.conta, a.tamanho-1, a.descricao\n"
+     "having (sum(b.sld_inicial) <> 0\n"
+     "or sum(b.debito) <> 0\n"
+     "or sum(b.credito) <> 0\n"
+     "or sum(b.sld_final) <> 0\n"
+     "or sum(b.sld_inicial + b.debito - b.credito) <> 0)\n"
+     "order by conta"},
+    {"sqlMes_BalanceteUG",
+     "select a.unidade\n"
+     ", b.descricao\n"
+     ", sum(coalesce(a.sld_inicial,0)) sld_inicial\n"
+     ", sum(coalesce(a.debito,0)) debito\n"
+     ", sum(coalesce(a.credito,0)) credito\n"
+     ", sum(coalesce(a.sld_final,0)) sld_final\n"
+     ", sum(coalesce(a.sld_inicial,0) + coalesce(a.debito,0) - coalesce(a.credito,0)) sld_apurado\n"
+     ", sum((coalesce(a.sld_inicial,0) + coalesce(a.debito,0) - coalesce(a.credito,0)) - coalesce(a.sld_final,0)) diferenca\n"
+     "from aux_sldcnt a\n"
+     "left join aux_orgao b on a.unidade=b.codorgao\n"
+     "where 1=1\n"
+     "and a.conta=:conta\n"
+     "group by a.unidade, b.descricao\n"
+     "order by b.descricao"},
+    {"sqlMes_MovBancaria",
+     "select\n"
+     "a.e100_banco banco_codigo\n"
+     ",b.nome banco_nome\n"
+     ",a.e100_agencia agencia\n"
+     ",a.e100_contacorrente contacorrente\n"
+     ",d.descricao\n"
+     ",d.aplicacao\n"
+     ",a.e100_codigodaconta conta_codigo\n"
+     ",c.descricao conta_descricao\n"
+     ",sum(coalesce(case when a.e100_operacaocontabil = 'D' then a.e100_valor else 0 end, 0)) mov_deb\n"
+     ",sum(coalesce(case when a.e100_operacaocontabil = 'C' then a.e100_valor else 0 end, 0)) mov_cred\n"
+     "from e100_rel a\n"
+     "    left join aux_bancos b on cast(b.id as integer)=a.e100_banco\n"
+     "    left join (select orgao,banco,agencia,aplicacao,conta,max(descricao) descricao from aux_ccbanco group by orgao,banco,agencia,aplicacao,conta) d on cast(d.banco as integer)=a.e100_banco\n"
+     "                               and (select retorno from ajustastrbanco(upper(d.agencia)))=(select retorno from ajustastrbanco(upper(a.e100_agencia)))\n"
+     "                               and (select retorno from ajustastrbanco(upper(d.conta)))=(select retorno from ajustastrbanco(upper(a.e100_contacorrente)))\n"
+     "                               and d.orgao=a.e100_orgaounidadegestora\n"
+     ",aux_planounico c\n"
+     "where 1=1\n"
+     "and a.e100_banco is not null\n"
+     "and a.e100_banco <> 0\n"
+     "and c.conta=a.e100_codigodaconta\n"
+     "group by\n"
+     "a.e100_banco\n"
+     ",b.nome\n"
+     ",a.e100_agencia\n"
+     ",a.e100_contacorrente\n"
+     ",a.e100_codigodaconta\n"
+     ",d.descricao\n"
+     ",d.aplicacao\n"
+     ",c.descricao\n"
+     "order by\n"
+     "a.e100_banco\n"
+     ",b.nome\n"
+     ",a.e100_agencia\n"
+     ",a.e100_contacorrente\n"
+     ",a.e100_codigodaconta"},
+    {"sqlMes_MovEvento",
+     "select\n"
+     "a.e100_codigodoevento evento_codigo\n"
+     ",b.decricao evento_descricao\n"
+     ",a.e100_codigodaconta conta_codigo\n"
+     ",c.descricao conta_descricao\n"
+     ",sum(coalesce(case when a.e100_operacaocontabil = 'D' then a.e100_valor else 0 end, 0)) mov_deb\n"
+     ",sum(coalesce(case when a.e100_operacaocontabil = 'C' then a.e100_valor else 0 end, 0)) mov_cred\n"
+     "from e100_rel a\n"
+     "    left join aux_tabeventos b on b.codigo=a.e100_codigodoevento\n"
+     ",aux_planounico c\n"
+     "where 1=1\n"
+     "and a.e100_banco is not null\n"
+     "and a.e100_banco <> 0\n"
+     "and c.conta=a.e100_codigodaconta\n"
+     "group by\n"
+     "a.e100_codigodoevento\n"
+     ",b.decricao\n"
+     ",a.e100_codigodaconta\n"
+     ",c.descricao\n"
+     "order by\n"
+     "a.e100_codigodoevento\n"
+     ",b.decricao\n"
+     ",a.e100_codigodaconta"},
+    {"sqlFPAG_UG",
+     "select\n"
+     "a.f010_codug codug\n"
+     ",o1.descricao ug\n"
+     ",a.f020_coduo coduo\n"
+     ",o2.descricao uo\n"
+     ",(select count(*) from f040_fun aa where aa.f010_codug=a.f010_codug and aa.f020_coduo=a.f020_coduo) qte\n"
+     ",sum(coalesce(p.f041_remuneracaobase+p.f041_gratificacao+f041_outrasremuneracoes,0)) bruto\n"
+     ",sum(coalesce(p.f041_remuneracaobase+p.f041_gratificacao+f041_outrasremuneracoes-p.f041_totaldescontos,0)) liquido\n"
+     "from f040_fun a\n"
+     "left join f041_infpag p\n"
+     "    on p.f040_identificador=a.f040_identificador\n"
+     "    and p.f020_coduo=a.f020_coduo\n"
+     "    and p.f010_codug=a.f010_codug\n"
+     ",f010_ug b\n"
+     ",f020_uo c\n"
+     ",aux_orgao o1\n"
+     ",aux_orgao o2\n"
+     "where 1=1\n"
+     "and b.f010_codug = a.f010_codug\n"
+     "and c.f010_codug = a.f010_codug\n"
+     "and c.f020_coduo = a.f020_coduo\n"
+     "and o1.codorgao = b.f010_codkrv\n"
+     "and o2.codorgao = c.f020_codkrv\n"
+     "group by\n"
+     "a.f010_codug\n"
+     ",o1.descricao\n"
+     ",a.f020_coduo\n"
+     ",o2.descricao"},
+    {"sqlFPAG_CARGOSITUACAO",
+     "select\n"
+     "c.codtpcargo\n"
+     ",s.codsituacao\n"
+     ",upper(c.descricao||case when s.codsituacao<>0 then '/'||s.descricao else '' end) cargo_situacao\n"
+     ",sum(coalesce(p.f041_remuneracaobase,0)) rem_base\n"
+     ",sum(coalesce(p.f041_gratificacao,0)) rem_grat\n"
+     ",sum(coalesce(f041_outrasremuneracoes,0)) rem_outras\n"
+     ",sum(coalesce(p.f041_remuneracaobase+p.f041_gratificacao+f041_outrasremuneracoes,0)) rem_bruto\n"
+     ",sum(coalesce(p.f041_totaldescontos,0)) rem_descontos\n"
+     ",sum(coalesce(p.f041_remuneracaobase+p.f041_gratificacao+f041_outrasremuneracoes-p.f041_totaldescontos,0)) rem_liquido\n"
+     "from f041_infpag p\n"
+     ", f030_lot l\n"
+     ", aux_tpcargo c\n"
+     ", aux_situacao s\n"
+     "where 1=1\n"
+     "and p.f010_codug=:codug\n"
+     "and p.f020_coduo=:coduo\n"
+     "and p.f041_situacao=s.codsituacao\n"
+     "and l.f030_tpcargo=c.codtpcargo\n"
+     "and l.f030_codcargo=p.f030_codcargo\n"
+     "and l.f020_coduo=p.f020_coduo\n"
+     "and l.f010_codug=p.f010_codug\n"
+     "group by\n"
+     "c.codtpcargo\n"
+     ",s.codsituacao\n"
+     ",c.descricao||case when s.codsituacao<>0 then '/'||s.descricao else '' end\n"
+     "order by c.codtpcargo,s.codsituacao"},
+    {"sqlFPAG_UG_DIARIAS",
+     "select sum(coalesce(d.f042_valor,0)) diarias\n"
+     "from f042_diarias d\n"
+     "where d.f020_coduo=:coduo\n"
+     "and d.f010_codug=:codug"},
+    {"Aux_ChkSldFinal13",
+     "select aa.unidade\n"
+     ", aa.unidade_nome\n"
+     ", aa.conta\n"
+     ", aa.conta_descricao\n"
+     ", coalesce(cc.saldo,0) saldo_final_12\n"
+     ", coalesce(bb.saldo,0) saldo_final_13\n"
+     "from (select a.codorgao unidade, a.descricao unidade_nome, b.conta, b.descricao conta_descricao from aux_orgao a, aux_planounico b where b.analit='S') aa\n"
+     "left join (select unidade, conta, coalesce(case when codigo=4911 then valor when codigo=4912 then valor*-1 else 0 end,0) saldo from e100_sldcnt where codigo in (4911,4912)) bb on aa.unidade=bb.unidade and aa.conta=bb.conta\n"
+     "left join (select unidade, conta, coalesce(case when codigo=4911 then valor when codigo=4912 then valor*-1 else 0 end,0) saldo from e100_sldcnt_ws where codigo in (4911,4912)) cc on aa.unidade=cc.unidade and aa.conta=cc.conta\n"
+     "where 1=1\n"
+     "and coalesce(bb.saldo,0)<>coalesce(cc.saldo,0)\n"
+     "order by aa.unidade,aa.conta"},
+    {"sql13_Balancete",
+     "select b.unidade\n"
+     ", a.conta\n"
+     ", a.tamanho-1 tamanho\n"
+     ", a.descricao descricao\n"
+     ", sum(coalesce(b.sld_final,0)) sld_final\n"
+     "from aux_planounico a,\n"
+     "(select * from aux_sldcnt where sld_final <> 0) b\n"
+     "where 1=1\n"
+     "and substr(a.conta,1,a.tamanho)=substr(b.conta,1,a.tamanho)\n"
+     "group by b.unidade, a.conta, a.tamanho-1, a.descricao\n"
+     "having sum(b.sld_final) <> 0\n"
+     "order by unidade,conta"},
 };
 
 #undef CHK_SLD_TRANSF_SELECT
+#undef LOA_SOMA_DA_UNIDADE
 
 }  // namespace
 

@@ -56,6 +56,15 @@ public:
     // (waiting true), the default shape again after (false).
     virtual void SetWaitCursor(bool waiting) = 0;
 
+    // The text of the change-log window: emptied, then filled one line at a time (a
+    // line may end with the line feed it was cut at).
+    virtual void ClearChangeLog() = 0;
+    virtual void AddChangeLogLine(std::string_view line) = 0;
+
+    // The homologation badges of the start-up window and of the main window, shown
+    // while the analyzer as a whole runs in homologation mode.
+    virtual void ShowHomologationBadges(bool visible) = 0;
+
     // A modal save dialog; the chosen full path, or nullopt when the user cancels.
     // Paths are the file system's own bytes.
     virtual std::optional<std::string> AskSaveFileName(const SaveDialogOptions& dialog) = 0;

@@ -12,11 +12,11 @@ void TEXEC_REG000::AbrirLOG(const std::string& pArqLogErro, const std::string& p
     head.title = "LOG de Análise do Arquivo da Execução Orçamentária<BR>"_cp;
     head.startedAt = Relogio();
     head.fileLines = {
-        "Arquivo: " + analysis::EscapeLogText(EXECFileName) + "<BR>",
-        "Município: "_cp + arquivo.MunicipioStr.str() + "<BR>",
-        "Competência: "_cp + arquivo.CompetenciaStr.str() + "<BR>",
-        "Tipo de Documento: Arquivo Contábil<BR>"_cp,
-        "Órgão/Unidade: "_cp + arquivo.OrgaoStr.str() + "<BR>",
+        {"Arquivo: ", EXECFileName},
+        {"Município: "_cp, arquivo.MunicipioStr.str()},
+        {"Competência: "_cp, arquivo.CompetenciaStr.str()},
+        {"Tipo de Documento: Arquivo Contábil"_cp, ""},
+        {"Órgão/Unidade: "_cp, arquivo.OrgaoStr.str()},
     };
     const std::string text = analysis::HtmlLogHead(head);
     fArqLogErro.Create(pArqLogErro);
@@ -44,7 +44,7 @@ void TEXEC_REG000::LogMessage(objcomuns::TAnalisadorRegistroPC2003* ObjRegistro,
         destino->Write(analysis::HtmlLogMessage(tipoMensagem, ObjRegistro->Sequencial, ObjRegistro->TipoRegistro,
                                                 Mensagem, analysis::RedLabel::ErrorsOnly));
     }
-    counters_.Count(tipoMensagem);
+    run_.Count(tipoMensagem);
 }
 
 }  // namespace mod_exec

@@ -5,18 +5,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "analysis/log_counters.h"
 #include "analysis/log_file.h"
 #include "analysis/log_timestamp.h"
 #include "analysis/run_display.h"
+#include "analysis/run_state.h"
 #include "objcomuns/field_layout.h"
 #include "objcomuns/register_module.h"
-
-namespace analysis {
-class RecordInputFile;
-}
 
 namespace mod_exec {
 
@@ -68,8 +63,8 @@ public:
     void IncGauge();
 
     // Messages of level 0 and 1 in the current (or last) run.
-    int QdeErro() const { return counters_.QdeErro(); }
-    int QdeAlerta() const { return counters_.QdeAlerta(); }
+    int QdeErro() const { return run_.QdeErro(); }
+    int QdeAlerta() const { return run_.QdeAlerta(); }
 
     std::string EXECFileName;
     bool LogAberto() const { return LogAberto_; }
@@ -77,7 +72,7 @@ public:
     int LogLevel = 2;
     bool RequerLicitacao = false;
     // Records counted by the progress display in this run.
-    int ItemGauge = 0;
+    int ItemGauge() const { return run_.ItemGauge; }
 
     // Run when a run starts, before anything else: the start-up routine points it at Init
     // of the entry register 100, which resets its per-run state.
@@ -96,10 +91,8 @@ private:
     std::optional<objcomuns::RecordResult> AnalisadorRegistroPC2003ProcessaRegistro(
         const std::string& p_TipoRegistro, std::int32_t p_sequencia, std::string_view p_DadosTXT);
 
-    // The record loop; false when the run was stopped (unknown type, missing end mark).
-    bool LerRegistros(analysis::RecordInputFile& arquivo);
     // Hands one record to the tree and scans it for control characters, logging any error.
-    void ProcessarRegistroLido(std::string_view registro, std::size_t tamanho);
+    void ProcessarRegistroLido(const analysis::RecordStep& lido);
     void ChecagensFinais();
 
     // Field validators of the header.
@@ -111,19 +104,10 @@ private:
     static const objcomuns::FieldLayout<TEXEC_REG000> kCamposRegistro[];
 
     bool LogAberto_ = false;
-    analysis::ProgressGauge FGauge;
-    analysis::StatusPanel FPanel;
-    bool FInterromper = false;
-    bool FLogL0 = false;
-    bool FLogL1 = false;
-    bool FLogL2 = false;
-    bool FLogL3 = false;
-    bool FErroSQL = false;
-    analysis::LogCounters counters_;
+    // Display, switches, counts, interruption flag and record buffer of the run.
+    analysis::RunState run_;
     analysis::LogFile fArqLogErro;
     analysis::LogFile fArqLogAlerta;
-    // The record buffer, reused for every record.
-    std::vector<char> Buffer;
 };
 
 // The one header module of the program, created by CriarModulosEXEC; null before.

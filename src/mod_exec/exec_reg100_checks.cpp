@@ -38,12 +38,6 @@ std::optional<std::string> UnidadeComoOrgao(std::string_view unidade) {
     return objcomuns::dmlib::StrZero(valor, 7);
 }
 
-// Characters first..first+count-1 (1-based); shorter or empty past the end.
-std::string_view Trecho(std::string_view texto, std::size_t primeiro, std::size_t quantos) {
-    if (primeiro - 1 >= texto.size()) return {};
-    return texto.substr(primeiro - 1, quantos);
-}
-
 constexpr std::string_view kFonteNaoInformada = "00000000";
 constexpr std::string_view kClasseSemCodigo = "0000000000";
 
@@ -254,7 +248,7 @@ void Texec_reg100::exec_reg100CamposRegistro68Validate(TZelvani2003Field& Sender
         Erro("O conteúdo do campo Poder/Órgão não é um número válido: "_cp + texto);
         return;
     }
-    if (objcomuns::StrToInt(Trecho(texto, 1, 2)) > 0 && objcomuns::StrToInt(Trecho(texto, 3, 3)) > 0) return;
+    if (objcomuns::StrToInt(objcomuns::Copy(texto, 1, 2)) > 0 && objcomuns::StrToInt(objcomuns::Copy(texto, 3, 3)) > 0) return;
     Erro("Deve ser informada a classificação institucional da unidade jurisdicionada no formato XX.XXX"_cp);
 }
 

@@ -27,7 +27,7 @@ std::optional<objcomuns::RecordResult> TEXEC_REG000::GravarRegistroDB(
     const bool valido = ObjRegistro->CamposRegistro.ValidateRecord();
     if (valido && !statement.Empty()) {
         analysis::GravarRegistroNoBanco(analysis::Dm(), analysis::Erro(), statement, *ObjRegistro, log,
-                                        FErroSQL ? std::optional<int>(objcomuns::kLogError) : std::nullopt);
+                                        run_.Switches().ErroSQL ? std::optional<int>(objcomuns::kLogError) : std::nullopt);
     } else {
         analysis::LogRegistroRecusado(*ObjRegistro, log);
     }

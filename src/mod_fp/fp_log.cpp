@@ -11,7 +11,7 @@ void TFP_REG000::AbrirLOG(const std::string& pArqLog) {
     head.title = "LOG de Análise do Arquivo da Folha de Pagamento<BR>"_cp;
     head.startedAt = Relogio();
     // The payroll head names the file only, and without a line break after it.
-    head.fileLines = {"Arquivo: " + analysis::EscapeLogText(FExecFileName)};
+    head.fileLines = {{"Arquivo: ", FExecFileName, false}};
     const std::string text = analysis::HtmlLogHead(head);
     FLogFile.Create(FLogName);
     FLogFile.Write(text);
@@ -27,20 +27,21 @@ void TFP_REG000::FecharLOG() {
 void TFP_REG000::LogMessage(objcomuns::TAnalisadorRegistroPC2003* ObjRegistro, const std::string& Mensagem,
                             int tipoMensagem) {
     if (ObjRegistro == nullptr) ObjRegistro = this;
+    const analysis::LevelSwitches& switches = run_.Switches();
     bool escrever = false;
     switch (tipoMensagem) {
         case objcomuns::kLogError:
-        case objcomuns::kLogErrorSql: escrever = FLogL0; break;
-        case objcomuns::kLogAlert: escrever = FLogL1; break;
-        case objcomuns::kLogSqlTrace: escrever = FLogL2; break;
-        case objcomuns::kLogEventTrace: escrever = FLogL3; break;
+        case objcomuns::kLogErrorSql: escrever = switches.LogL0; break;
+        case objcomuns::kLogAlert: escrever = switches.LogL1; break;
+        case objcomuns::kLogSqlTrace: escrever = switches.LogL2; break;
+        case objcomuns::kLogEventTrace: escrever = switches.LogL3; break;
         default: break;
     }
     if (escrever) {
         FLogFile.Write(analysis::HtmlLogMessage(tipoMensagem, ObjRegistro->Sequencial, ObjRegistro->TipoRegistro,
                                                 Mensagem, analysis::RedLabel::EveryLevel));
     }
-    counters_.Count(tipoMensagem);
+    run_.Count(tipoMensagem);
 }
 
 }  // namespace mod_fp

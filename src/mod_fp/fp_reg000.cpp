@@ -31,7 +31,7 @@ const objcomuns::FieldLayout<TFP_REG000> TFP_REG000::kCamposRegistro[] = {
     {"MARCADEFIMDEREGISTRO", "Marca de Fim de Registro", 1, zlft_ALPHA, false},
 };
 
-TFP_REG000::TFP_REG000() : Buffer(kTamanhoBuffer, '\0') {
+TFP_REG000::TFP_REG000() {
     TipoRegistro = "000";
     TamanhoRegistro = 106;
     NomeTabela = "F000_ID";

@@ -4,18 +4,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "analysis/log_counters.h"
 #include "analysis/log_file.h"
 #include "analysis/log_timestamp.h"
 #include "analysis/run_display.h"
+#include "analysis/run_state.h"
 #include "objcomuns/field_layout.h"
 #include "objcomuns/register_module.h"
-
-namespace analysis {
-class RecordInputFile;
-}
 
 namespace mod_fp {
 
@@ -69,15 +64,15 @@ public:
     void IncGauge();
 
     // Messages of level 0 and 1 in the current (or last) run.
-    int QdeErro() const { return counters_.QdeErro(); }
-    int QdeAlerta() const { return counters_.QdeAlerta(); }
+    int QdeErro() const { return run_.QdeErro(); }
+    int QdeAlerta() const { return run_.QdeAlerta(); }
 
     const std::string& EXECFileName() const { return FExecFileName; }
     const std::string& LogName() const { return FLogName; }
     bool LogAberto() const { return FLogAberto; }
     // Items counted by the progress step in this run: the records read, then the steps of
     // the final phase.
-    int ItemGauge = 0;
+    int ItemGauge() const { return run_.ItemGauge; }
 
     // Where the log takes its start time from.
     analysis::LogClock Relogio = analysis::NowLocal;
@@ -87,8 +82,6 @@ public:
     // The record types of the file and their lengths (end-mark column), three digits each.
     static constexpr std::string_view kTiposRegistro =
         "#000@106#010@104#020@087#030@106#040@128#041@119#042@219#043@048#999@014";
-    // The record buffer: the longest record and its line end fit with room to spare.
-    static constexpr std::size_t kTamanhoBuffer = 1025;
 
     static const objcomuns::FieldLayout<TFP_REG000> kCamposRegistro[];
 
@@ -98,8 +91,6 @@ private:
     std::optional<objcomuns::RecordResult> AnalisadorRegistroPC2003ProcessaRegistro(
         const std::string& p_TipoRegistro, std::int32_t p_sequencia, std::string_view p_DadosTXT);
 
-    // The record loop; false when the file was refused (unknown type, missing end mark).
-    bool LerRegistros(analysis::RecordInputFile& arquivo);
     // After the last record of a run neither refused nor interrupted.
     void FaseFinal();
 
@@ -112,19 +103,10 @@ private:
     std::string FLogName;
     bool FLogAberto = false;
     analysis::LogFile FLogFile;
-    // The current record and its line end; bytes beyond them keep what earlier, longer
-    // records left.
-    std::vector<char> Buffer;
-    analysis::ProgressGauge FGauge;
-    analysis::StatusPanel FPanel;
-    bool FInterromper = false;
-    bool FLogL0 = false;
-    bool FLogL1 = false;
-    bool FLogL2 = false;
-    bool FLogL3 = false;
-    bool FErroSQL = false;
-    // The counts and the error and alert panels that show them.
-    analysis::LogCounters counters_;
+    // Display, switches, counts, interruption flag and record buffer of the run. The record
+    // buffer holds the current record and its line end; bytes beyond them keep what earlier,
+    // longer records left.
+    analysis::RunState run_;
 };
 
 // The one header module of the program, created by CriarFP_REG000; null before.

@@ -21,7 +21,7 @@ std::optional<objcomuns::RecordResult> TFP_REG000::GravarRegistroDB(
     log("GravarRegistroDB Begin", objcomuns::kLogEventTrace);
     if (ObjRegistro->CamposRegistro.ValidateRecord()) {
         analysis::GravarRegistroNoBanco(analysis::Dm(), analysis::Erro(), statement, *ObjRegistro, log,
-                                        FErroSQL ? std::optional<int>(objcomuns::kLogErrorSql) : std::nullopt);
+                                        run_.Switches().ErroSQL ? std::optional<int>(objcomuns::kLogErrorSql) : std::nullopt);
     } else {
         analysis::LogRegistroRecusado(*ObjRegistro, log);
     }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "objcomuns/integer_conversion.h"
+#include "objcomuns/text.h"
 
 namespace objcomuns {
 namespace {
@@ -10,22 +11,16 @@ namespace {
 constexpr int kMinYear = 1;
 constexpr int kMaxYear = 9999;
 
-// Characters first..first+count-1 (1-based); shorter or empty past the end.
-std::string_view Chars(std::string_view text, std::size_t first, std::size_t count) {
-    if (first - 1 >= text.size()) return {};
-    return text.substr(first - 1, count);
-}
-
 }  // namespace
 
 std::optional<std::chrono::year_month_day> DataAnalisador(std::string_view pData) {
     using namespace std::chrono;
-    const auto year = objcomuns::TryStrToInt(Chars(pData, 5, 4));
+    const auto year = objcomuns::TryStrToInt(Copy(pData, 5, 4));
     if (!year || *year < kMinYear || *year > kMaxYear) return std::nullopt;
 
     const year_month_day january1{std::chrono::year{*year}, January, day{1}};
-    const auto month = objcomuns::TryStrToInt(Chars(pData, 3, 2));
-    const auto dayOfMonth = objcomuns::TryStrToInt(Chars(pData, 1, 2));
+    const auto month = objcomuns::TryStrToInt(Copy(pData, 3, 2));
+    const auto dayOfMonth = objcomuns::TryStrToInt(Copy(pData, 1, 2));
     if (!month || !dayOfMonth || *month < 1 || *month > 12 || *dayOfMonth < 1 || *dayOfMonth > 31) {
         return january1;
     }

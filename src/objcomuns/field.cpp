@@ -12,12 +12,6 @@ namespace {
 
 constexpr const char kNull[] = "null";
 
-// Copy of at most count bytes from the 1-based position start, shorter near the end.
-std::string_view Copy(std::string_view text, std::size_t start, std::size_t count) {
-    if (start > text.size()) return {};
-    return text.substr(start - 1, count);
-}
-
 }  // namespace
 
 TZelvani2003Field::TZelvani2003Field(TZelvani2003FieldCollection& collection)

@@ -30,21 +30,26 @@ constexpr Entity kEntities[] = {
     {'>', "&gt;"},      {'&', "&amp;"},
 };
 
-constexpr std::array<std::string_view, 256> BuildLookup() {
-    std::array<std::string_view, 256> lookup{};
-    for (const Entity& entity : kEntities) lookup[entity.code] = entity.name;
+using Lookup = std::array<std::string_view, 256>;
+
+// The entities of the table for the bytes below maxCode.
+constexpr Lookup BuildLookup(unsigned maxCode) {
+    Lookup lookup{};
+    for (const Entity& entity : kEntities) {
+        if (entity.code < maxCode) lookup[entity.code] = entity.name;
+    }
     return lookup;
 }
 
-constexpr std::array<std::string_view, 256> kLookup = BuildLookup();
+constexpr Lookup kEveryEntity = BuildLookup(256);
+// The markup characters are the table's only ASCII entries.
+constexpr Lookup kMarkupOnly = BuildLookup(128);
 
-}  // namespace
-
-std::string StrTranHTML(std::string_view pPrimitive) {
+std::string Escape(std::string_view text, const Lookup& lookup) {
     std::string result;
-    result.reserve(pPrimitive.size());
-    for (char c : pPrimitive) {
-        const std::string_view entity = kLookup[static_cast<unsigned char>(c)];
+    result.reserve(text.size());
+    for (char c : text) {
+        const std::string_view entity = lookup[static_cast<unsigned char>(c)];
         if (entity.empty()) {
             result += c;
         } else {
@@ -53,5 +58,11 @@ std::string StrTranHTML(std::string_view pPrimitive) {
     }
     return result;
 }
+
+}  // namespace
+
+std::string StrTranHTML(std::string_view pPrimitive) { return Escape(pPrimitive, kEveryEntity); }
+
+std::string EscapeMarkup(std::string_view text) { return Escape(text, kMarkupOnly); }
 
 }  // namespace objcomuns

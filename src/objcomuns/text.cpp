@@ -13,6 +13,12 @@ std::string Trim(std::string_view text) {
     return std::string(text);
 }
 
+std::string_view Copy(std::string_view text, std::size_t index, std::size_t count) {
+    // index 0 wraps round to past the end: nothing, as for any position outside the text.
+    if (index - 1 >= text.size()) return {};
+    return text.substr(index - 1, count);
+}
+
 std::string UpperCase(std::string_view text) {
     std::string result(text);
     for (char& c : result) {

@@ -17,6 +17,10 @@ std::string Trim(std::string_view text);
 std::string UpperCase(std::string_view text);
 std::string LowerCase(std::string_view text);
 
+// Characters index..index+count-1, counted from 1: fewer, or none, past the end of the
+// text. The way the file layouts give columns, so a slice reads like the layout.
+std::string_view Copy(std::string_view text, std::size_t index, std::size_t count);
+
 // The text between single quotes, with every single quote inside doubled: an SQL string literal.
 std::string QuotedStr(std::string_view text);
 

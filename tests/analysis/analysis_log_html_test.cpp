@@ -66,16 +66,11 @@ TEST(AnalysisLogHtml, SequentialIsRightAlignedInTenPositions) {
     }
 }
 
-TEST(AnalysisLogHtml, EscapingTouchesOnlyAmpersandAndAngleBrackets) {
-    EXPECT_EQ(analysis::EscapeLogText("a&b<c>d\"e'f\xE7\x01"), "a&amp;b&lt;c&gt;d\"e'f\xE7\x01");
-    EXPECT_EQ(analysis::EscapeLogText(""), "");
-}
-
 TEST(AnalysisLogHtml, HeadCarriesTitleStartTimeAndTheCallersFileLines) {
     analysis::LogHead head;
     head.title = "T\xEDtulo<BR>";
     head.startedAt = {2025, 3, 5, 14, 7, 9};
-    head.fileLines = {"Arquivo: /a/b.txt"};
+    head.fileLines = {{"Arquivo: ", "/a/b.txt", false}};
     const std::vector<std::string> lines = Lines(analysis::HtmlLogHead(head));
     ASSERT_EQ(lines.size(), 46u);
     EXPECT_EQ(lines[0], "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">");
@@ -86,6 +81,21 @@ TEST(AnalysisLogHtml, HeadCarriesTitleStartTimeAndTheCallersFileLines) {
     EXPECT_EQ(lines[27], std::string(35, ' ') + "Arquivo: /a/b.txt");
     EXPECT_EQ(lines[28], std::string(32, ' ') + "</FONT></FONT>");
     EXPECT_EQ(lines.back(), "<BR>");
+}
+
+// Names of files, municipalities and bodies come from outside: markup in them is shown,
+// never obeyed, exactly as in the message cells.
+TEST(AnalysisLogHtml, HeadValuesAreEscapedLikeTheMessages) {
+    analysis::LogHead head;
+    head.fileLines = {{"Munic\xEDpio: ", "S\xC3O <B>JO\xC3O</B> & CIA"},
+                      {"Tipo de Documento: Arquivo Cont\xE1" "bil", ""},
+                      {"\xD3rg\xE3o/Unidade: ", "C\xE2mara <script>"}};
+    const std::vector<std::string> lines = Lines(analysis::HtmlLogHead(head));
+    EXPECT_EQ(lines[27], std::string(35, ' ') + "Munic\xEDpio: S\xC3O &lt;B&gt;JO\xC3O&lt;/B&gt; &amp; CIA<BR>");
+    EXPECT_EQ(lines[28], std::string(35, ' ') + "Tipo de Documento: Arquivo Cont\xE1" "bil<BR>");
+    EXPECT_EQ(lines[29], std::string(35, ' ') + "\xD3rg\xE3o/Unidade: C\xE2mara &lt;script&gt;<BR>");
+    const std::string message = analysis::HtmlLogMessage(0, 1, "000", "S\xC3O <B>JO\xC3O</B> & CIA", RedLabel::ErrorsOnly);
+    EXPECT_NE(message.find("\r\nS\xC3O &lt;B&gt;JO\xC3O&lt;/B&gt; &amp; CIA\r\n"), std::string::npos);
 }
 
 TEST(LogTimestamp, TwoDigitFieldsAndFourDigitYear) {

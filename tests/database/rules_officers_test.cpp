@@ -70,10 +70,26 @@ TEST_F(RulesOfficersTest, ValidaCPFContadorReadsTheAccountants) {
     EXPECT_FALSE(dm.ValidaCPFContador("11111111111", "15022025"));
 }
 
-TEST_F(RulesOfficersTest, APeriodWithoutDatesCoversNoEntry) {
+TEST_F(RulesOfficersTest, AMissingStartRunsFromTheEarliestDateAndAMissingEndIsStillInOffice) {
     dm.cdOrdenadores.Append(database::ResponsavelRow{"", "55555555555", std::nullopt, std::nullopt});
+    dm.cdOrdenadores.Append(database::ResponsavelRow{"", "66666666666", std::nullopt, 2025y / March / 31});
+    dm.cdOrdenadores.Append(database::ResponsavelRow{"", "77777777777", 2025y / March / 1, std::nullopt});
+    const struct {
+        const char* cpf;
+        const char* data;
+        bool expected;
+    } cases[] = {
+        {"55555555555", "15052025", true},
+        {"55555555555", "01011900", true},
+        {"66666666666", "01011990", true},
+        {"66666666666", "01042025", false},
+        {"77777777777", "28022025", false},
+        {"77777777777", "31122099", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(dm.ValidaCPFOrdenador(c.cpf, c.data), c.expected) << c.cpf << " " << c.data;
+    // Still in office: accepted in homologation whatever the entry's date.
     window.Homologacao = true;
-    EXPECT_FALSE(dm.ValidaCPFOrdenador("55555555555", "15052025"));
+    EXPECT_TRUE(dm.ValidaCPFOrdenador("77777777777", "28022025"));
 }
 
 }  // namespace

@@ -63,15 +63,19 @@ TEST_F(DriverTest, MissingEndMarkStopsTheRunNamingSequentialAndType) {
         const char* name;
         std::string file;
         std::string message;
+        int stored;
     } cases[] = {
         {"no mark in column 1200", Header({}, 1) + Header({{"marcaFimRegistro", " "}}, 2) + Header({}, 3),
-         MarcaAusente("0000000002", "000")},
+         MarcaAusente("0000000002", "000"), 1},
         // The buffer still holds the first record's mark at column 1200: only what was read counts.
-        {"last record cut short", Header({}, 1) + second.substr(0, 600), MarcaAusente("0000000002", "000")},
+        {"last record cut short", Header({}, 1) + second.substr(0, 600), MarcaAusente("0000000002", "000"), 1},
         {"record without line end cut at its mark", Header({}, 1) + second.substr(0, 1199),
-         MarcaAusente("0000000002", "000")},
+         MarcaAusente("0000000002", "000"), 1},
         // A stray remnant is taken for the type it begins and then lacks its mark.
-        {"lone remnant after the last record", Header({}, 1) + "0", MarcaAusente("", "0")},
+        {"lone remnant after the last record", Header({}, 1) + "0", MarcaAusente("", "0"), 1},
+        // Shorter than a type: the reader steps back by what it read, not past the start.
+        {"one-byte file", "0", MarcaAusente("", "0"), 0},
+        {"two-byte file", "00", MarcaAusente("", "00"), 0},
     };
     for (const auto& c : cases) {
         ui.events.clear();
@@ -81,7 +85,7 @@ TEST_F(DriverTest, MissingEndMarkStopsTheRunNamingSequentialAndType) {
         ASSERT_EQ(boxes.size(), 1u) << c.name;
         EXPECT_EQ(boxes[0].kind, database::MessageKind::Error);
         EXPECT_EQ(boxes[0].text, c.message) << c.name;
-        EXPECT_EQ(Count("E000_ID"), 1) << c.name;
+        EXPECT_EQ(Count("E000_ID"), c.stored) << c.name;
     }
 }
 

@@ -94,6 +94,9 @@ TEST_F(DriverTest, RefusedFiles) {
         {"trailer cut before its mark", header + Trailer(2).substr(0, 13), MarcaAusente("0000000002", "999"), 1},
         // A remnant that begins a known type is taken for it and lacks its mark.
         {"lone remnant after the last record", header + Trailer(2) + "0", MarcaAusente("", "0"), 1},
+        // Shorter than a type: the reader steps back by what it read, not past the start.
+        {"one-byte file", "0", MarcaAusente("", "0"), 0},
+        {"two-byte file", "00", MarcaAusente("", "00"), 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -25,4 +25,9 @@ TEST(StrTranHTML, EscapesTheNamedLatinLettersAndMarkup) {
     }
 }
 
+TEST(EscapeMarkup, TouchesOnlyAmpersandAndAngleBrackets) {
+    EXPECT_EQ(objcomuns::EscapeMarkup("a&b<c>d\"e'f\xE7\xC3\xA9\x80\x01"), "a&amp;b&lt;c&gt;d\"e'f\xE7\xC3\xA9\x80\x01");
+    EXPECT_EQ(objcomuns::EscapeMarkup(""), "");
+}
+
 }  // namespace

@@ -33,4 +33,16 @@ TEST(Text, QuotedStrDoublesInnerQuotes) {
 }
 
 }  // namespace
+TEST(Text, CopyCountsFromOneAndStopsAtTheEnd) {
+    const struct {
+        std::size_t index;
+        std::size_t count;
+        std::string_view expected;
+    } cases[] = {
+        {1, 2, "15"}, {3, 2, "03"}, {5, 4, "2025"}, {7, 9, "25"}, {8, 1, "5"}, {9, 1, ""}, {20, 3, ""},
+        {0, 3, ""},  // before the first character: nothing, never an error
+    };
+    for (const auto& c : cases) EXPECT_EQ(objcomuns::Copy("15032025", c.index, c.count), c.expected) << c.index;
+}
+
 }  // namespace objcomuns

@@ -48,6 +48,25 @@ std::optional<std::string> UiRecorder::AskSaveFileName(const database::SaveDialo
     return answer;
 }
 
+void UiRecorder::ClearChangeLog() { events.push_back({Call::ChangeLogClear, database::MessageKind::Information, "", 0}); }
+
+void UiRecorder::AddChangeLogLine(std::string_view line) {
+    events.push_back({Call::ChangeLogLine, database::MessageKind::Information, std::string(line), 0});
+}
+
+void UiRecorder::ShowHomologationBadges(bool visible) {
+    events.push_back({Call::HomologationBadges, database::MessageKind::Information, "", visible ? 1 : 0});
+}
+
+std::vector<std::string> UiRecorder::ChangeLog() const {
+    std::vector<std::string> lines;
+    for (const Event& e : events) {
+        if (e.call == Call::ChangeLogClear) lines.clear();
+        if (e.call == Call::ChangeLogLine) lines.push_back(e.text);
+    }
+    return lines;
+}
+
 void UiRecorder::ProcessMessages() {
     events.push_back({Call::ProcessMessages, database::MessageKind::Information, "", 0});
     ++process_count_;

@@ -16,13 +16,15 @@ namespace testsupport {
 class UiRecorder : public database::UserInterface {
 public:
     enum class Call { Message, Question, ProgressMax, ProgressPosition, ProgressStep, StatusText,
-                      ProcessMessages, WaitCursor, SaveDialog };
+                      ProcessMessages, WaitCursor, ChangeLogClear, ChangeLogLine, HomologationBadges,
+                      SaveDialog };
 
     struct Event {
         Call call;
         database::MessageKind kind = database::MessageKind::Information;  // Message, Question
-        std::string text;  // Message, Question, StatusText, SaveDialog (its title)
-        int value = 0;     // ProgressMax, ProgressPosition, StatusText (the panel), WaitCursor (1 on, 0 off)
+        std::string text;  // Message, Question, StatusText, ChangeLogLine, SaveDialog (its title)
+        int value = 0;     // ProgressMax, ProgressPosition, StatusText (the panel), WaitCursor and
+                           // HomologationBadges (1 on, 0 off)
     };
 
     UiRecorder();
@@ -37,7 +39,13 @@ public:
     void SetStatusText(int panel, std::string_view text) override;
     void ProcessMessages() override;
     void SetWaitCursor(bool waiting) override;
+    void ClearChangeLog() override;
+    void AddChangeLogLine(std::string_view line) override;
+    void ShowHomologationBadges(bool visible) override;
     std::optional<std::string> AskSaveFileName(const database::SaveDialogOptions& dialog) override;
+
+    // The change-log window's lines as they stand after the recorded calls.
+    std::vector<std::string> ChangeLog() const;
 
     // The recorded events of one kind of call, in order.
     std::vector<Event> Of(Call call) const;

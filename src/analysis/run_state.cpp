@@ -1,0 +1,119 @@
+#include "analysis/run_state.h"
+
+#include <exception>
+
+#include "database/user_interface.h"
+#include "objcomuns/cp1252.h"
+#include "objcomuns/number_format.h"
+#include "objcomuns/register_module.h"
+
+namespace analysis {
+namespace {
+
+// Runs a step of the run's end and keeps its failure when it is the first one: the root
+// cause reaches the caller, and the steps after it still run.
+template <typename Step>
+void KeepFirstFailure(std::exception_ptr& falha, Step&& step) {
+    try {
+        step();
+    } catch (...) {
+        if (!falha) falha = std::current_exception();
+    }
+}
+
+}  // namespace
+
+void RunState::Start(ProgressGauge gauge, StatusPanel textPanel, StatusPanel erroPanel, StatusPanel alertaPanel,
+                     const LevelSwitches& switches) {
+    FGauge = gauge;
+    FPanel = textPanel;
+    FInterromper = false;
+    switches_ = switches;
+    erroPanel_ = erroPanel;
+    alertaPanel_ = alertaPanel;
+    counters_.Reset(erroPanel, alertaPanel);
+    // With or without a progress bar: the record count the final phase reports must never
+    // be the last run's.
+    ItemGauge = 0;
+}
+
+bool RunState::Execute(const std::string& arquivo, const RunSteps& steps) {
+    bool recusado = false;
+    std::exception_ptr falha;
+    try {
+        RecordInputFile input(arquivo);
+        if (FGauge.Assigned()) {
+            FGauge.SetPosition(0);
+            if (steps.limpaPainelDeTexto) FPanel.SetText("");
+            erroPanel_.SetText("");
+            alertaPanel_.SetText("");
+        }
+        recusado = !ReadRecords(input, steps);
+    } catch (...) {
+        falha = std::current_exception();
+    }
+
+    if (recusado) {
+        // Nothing more for a refused file; the log is closed so that its text is on disk.
+        steps.fecharLog();
+        return false;
+    }
+
+    KeepFirstFailure(falha, [&] {
+        if (FInterromper) {
+            steps.log("Processamento interrompido pelo usuário"_cp, objcomuns::kLogAlert);
+        } else {
+            steps.faseFinal();
+        }
+    });
+    FGauge.SetPosition(0);
+    if (steps.limpaPainelDeTexto && FGauge.Assigned()) FPanel.SetText("");
+    KeepFirstFailure(falha, steps.fecharLog);
+    if (falha) std::rethrow_exception(falha);
+    return !FInterromper;
+}
+
+bool RunState::ReadRecords(RecordInputFile& input, const RunSteps& steps) {
+    Buffer.assign(RecordBufferSize(*steps.tipos), '\0');
+    std::string ultimoSequencial;
+    while (!FInterromper) {
+        const RecordStep lido = ReadRecord(input, *steps.tipos, Buffer);
+        switch (lido.kind) {
+            case RecordStep::Kind::EndOfFile:
+                return true;
+            case RecordStep::Kind::UnknownType:
+                database::Ui().ShowMessage(database::MessageKind::Error,
+                                           steps.mensagemTipoDesconhecido(lido.tipo, ultimoSequencial));
+                return false;
+            case RecordStep::Kind::MissingEndMark:
+                database::Ui().ShowMessage(database::MessageKind::Error,
+                                           "A marca de fim de registro não foi encontrada no sequencial de arquivo "_cp +
+                                               lido.sequencial + ", tipo de registro " + lido.tipo +
+                                               "... Impossível continuar análise."_cp);
+                return false;
+            case RecordStep::Kind::Record:
+                break;
+        }
+        ultimoSequencial = lido.sequencial;
+        steps.processarRegistro(lido);
+        if (FGauge.Assigned()) IncGauge();
+        database::Ui().ProcessMessages();
+    }
+    return true;
+}
+
+void RunState::IncGauge() {
+    FGauge.Step();
+    ++ItemGauge;
+    FPanel.SetText("Processando item " + objcomuns::FormatGrouped(ItemGauge));
+    database::Ui().ProcessMessages();
+}
+
+void RunState::InterromperProcessarArquivo() {
+    if (database::Ui().AskYesNo("Tem certeza de que deseja interromper o processamento?",
+                                database::MessageKind::Warning)) {
+        FInterromper = true;
+    }
+}
+
+}  // namespace analysis

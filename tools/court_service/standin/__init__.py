@@ -1,0 +1,1 @@
+"""Local stand-in of the court's SOAP service: wire types, fixture world, server."""
