@@ -81,7 +81,7 @@ void TEXEC_REG090::EXEC_REG090CamposRegistro3Validate(objcomuns::TZelvani2003Fie
 void TEXEC_REG090::EXEC_REG090CamposRegistro5Validate(objcomuns::TZelvani2003Field& Sender, bool& /*Result*/) {
     const std::string data = Sender.AsString();
     if (analysis::Dm().ValidaEDataPeriodoReg100(data)) return;
-    Log("Data do lote de lançamentos fora do perí" "odo permitido para esta competência. Data = "_cp + data,
+    Log("Data do lote de lançamentos fora do período permitido para esta competência. Data = "_cp + data,
         kLogError);
 }
 

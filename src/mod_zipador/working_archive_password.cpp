@@ -7,7 +7,8 @@ namespace mod_zipador {
 static_assert(kSenhaArquivoBancoPadrao.size() == 64);
 
 std::string SenhaArquivoBanco(const std::string& settingsFile) {
-    return objcomuns::ReadIniValue(settingsFile, kSecaoSenhaArquivoBanco, kChaveSenhaArquivoBanco)
+    return objcomuns::IniFile::Load(settingsFile)
+        .Value(kSecaoSenhaArquivoBanco, kChaveSenhaArquivoBanco)
         .value_or(std::string(kSenhaArquivoBancoPadrao));
 }
 

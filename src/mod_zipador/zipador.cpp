@@ -39,7 +39,7 @@ bool AsksForDialog(const std::string& fileName) {
 ZipArchive::Mode ArchiveMode(std::uint16_t mode) {
     if (mode == fmCreate) return ZipArchive::Mode::Create;
     if (mode == fmOpenRead) return ZipArchive::Mode::Read;
-    throw ErroZipador("Modo de abertura de arquivo compactado não suportado: " + std::to_string(mode));
+    throw ErroZipador("Modo de abertura de arquivo compactado não suportado: "_cp + std::to_string(mode));
 }
 
 // Fails now, with the reason, rather than when the archive is written at close.

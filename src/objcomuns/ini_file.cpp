@@ -1,46 +1,54 @@
 #include "objcomuns/ini_file.h"
 
-#include <algorithm>
-#include <cctype>
 #include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "objcomuns/text.h"
 
 namespace objcomuns {
-
 namespace {
 
-std::string_view Trim(std::string_view text) {
-    const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
+std::string Key(std::string_view section, std::string_view key) {
+    return LowerCase(Trim(section)) + '\n' + LowerCase(Trim(key));
 }
 
 }  // namespace
 
-std::optional<std::string> ReadIniValue(const std::string& path, std::string_view section, std::string_view key) {
-    std::ifstream file(path, std::ios::binary);
-    bool inSection = false;
-    std::string line;
-    while (std::getline(file, line)) {
-        const std::string_view text = Trim(line);
-        if (text.empty() || text.front() == ';' || text.front() == '#') continue;
-        if (text.front() == '[') {
-            const std::size_t end = text.find(']');
-            inSection = end != std::string_view::npos && SameName(Trim(text.substr(1, end - 1)), section);
+IniFile IniFile::Load(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return IniFile{};
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in && !in.eof()) throw std::runtime_error("cannot read settings file " + path.string());
+    return Parse(text.str());
+}
+
+IniFile IniFile::Parse(std::string_view text) {
+    IniFile ini;
+    std::string section;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        const std::string line = Trim(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        if (line.empty() || line[0] == ';' || line[0] == '#') continue;
+        if (line.front() == '[' && line.back() == ']') {
+            section = line.substr(1, line.size() - 2);
             continue;
         }
-        const std::size_t equals = text.find('=');
-        if (inSection && equals != std::string_view::npos && SameName(Trim(text.substr(0, equals)), key)) {
-            return std::string(Trim(text.substr(equals + 1)));
-        }
+        const auto equals = line.find('=');
+        if (equals == std::string::npos) continue;
+        // The first occurrence of a key holds, as the original platform's reader does.
+        ini.values_.emplace(Key(section, line.substr(0, equals)), Trim(line.substr(equals + 1)));
     }
-    return std::nullopt;
+    return ini;
+}
+
+std::optional<std::string> IniFile::Value(std::string_view section, std::string_view key) const {
+    const auto found = values_.find(Key(section, key));
+    if (found == values_.end()) return std::nullopt;
+    return found->second;
 }
 
 }  // namespace objcomuns
