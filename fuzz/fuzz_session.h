@@ -3,31 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <string_view>
 
 #include "database/erro_dm.h"
 #include "database/principal_dm.h"
-#include "database/user_interface.h"
 #include "support/fake_main_window.h"
+#include "support/quiet_screen.h"
 
 namespace fuzz {
-
-// The screen of a run nobody watches: boxes are dropped, questions are answered No, so
-// that nothing grows from one input to the next.
-class QuietScreen : public database::UserInterface {
-public:
-    void ShowMessage(database::MessageKind, std::string_view) override {}
-    bool AskYesNo(std::string_view, database::MessageKind) override { return false; }
-    void SetProgressMax(int) override {}
-    void SetProgressPosition(int) override {}
-    void StepProgress() override {}
-    void SetStatusText(int, std::string_view) override {}
-    void ProcessMessages() override {}
-    void SetWaitCursor(bool) override {}
-    void ClearChangeLog() override {}
-    void AddChangeLogLine(std::string_view) override {}
-    void ShowHomologationBadges(bool) override {}
-};
 
 // What the driver targets share for a whole campaign: a private folder, a copy of the
 // installed database attached once through the data module, the screen and the main
@@ -49,7 +31,7 @@ public:
 
 private:
     std::filesystem::path folder_;
-    QuietScreen screen_;
+    testsupport::QuietScreen screen_{false};
     testsupport::FakeMainWindow window_;
     database::TPrincipalDM dm_;
     database::TErroDM erro_;
