@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -58,15 +59,24 @@ struct TableRows {
     std::vector<std::vector<std::optional<std::string>>> rows;
 };
 
+// The rows a reply leaves in its table: one per key, the last entry's (the large world
+// repeats a chart account of the shipped one).
 template <class Response>
 TableRows Collect(const Response& response, const ws_consumer::SupportTable& table) {
     TableRows out{&table, {}};
+    std::map<std::vector<std::optional<std::string>>, std::size_t> porChave;
     for (std::size_t i = 0; i < response.Count(); ++i) {
         if (!response[i]) continue;
         const ws_consumer::WireRecord entry = ws_consumer::WireRecord::Of(*response[i]);
         std::vector<std::optional<std::string>> values;
         for (const auto& c : table.columns) values.push_back(c.value(entry, c.field));
-        out.rows.push_back(std::move(values));
+        std::vector<std::optional<std::string>> chave(values.begin(), values.begin() + table.keyColumns);
+        const auto [it, novo] = porChave.emplace(chave, out.rows.size());
+        if (novo) {
+            out.rows.push_back(std::move(values));
+        } else {
+            out.rows[it->second] = std::move(values);
+        }
     }
     return out;
 }
@@ -114,18 +124,34 @@ int main(int argc, char** argv) {
 
             // 5. The large municipality's bodies.
             const auto orgaos = Clock::now();
-            consumidor.buscaOrgao(2025, 99, true);
+            const auto gestoras = consumidor.buscaOrgao(2025, 99, true);
             base.dm.Commit();
-            std::printf("bodies of municipality 99 fetched and stored: %.2f s\n", Since(orgaos));
+            const double tempo = Since(orgaos);
+            fb::Query contagem(base.dm.mainDB, base.dm.mainTM);
+            contagem.SetSQL("select count(*) from aux_orgao where codmunicipio = 99");
+            contagem.Open();
+            std::printf("bodies of municipality 99 (%zu managing-unit entries, %d rows) fetched and stored: %.2f s\n",
+                        gestoras->Count(), contagem.Fields(0).AsInteger(), tempo);
         }
 
-        // 2. The same work step by step: fetch, then store.
+        // 2. The same work step by step: fetch, then store; then once more from the date the
+        // first run stored, as a second start does.
         double buscando = 0, gravando = 0;
         std::size_t linhas = 0;
+        double gravandoPrimeira = 0;  // storing of the first pass, against the floor
+        std::size_t linhasPrimeira = 0;
         std::vector<TableRows> floorRows;
         {
             Base base;
             TConsumidorWSAnalisador c(settings);
+            for (const int vez : {1, 2}) {
+            const std::chrono::year_month_day zero = vez == 1 ? std::chrono::year_month_day{std::chrono::local_days(
+                                                                    webservice::XsdDateTime::kZeroDate)}
+                                                              : std::chrono::year{2025} / 3 / 10;
+            if (vez == 2) {
+                buscando = gravando = 0;
+                linhas = 0;
+            }
             base.dm.StartTransaction();
             auto passo = [&](auto busca, auto gravar, const ws_consumer::SupportTable& table) {
                 auto start = Clock::now();
@@ -134,8 +160,8 @@ int main(int argc, char** argv) {
                 start = Clock::now();
                 gravar(response.get());
                 gravando += Since(start);
-                floorRows.push_back(Collect(*response, table));
-                linhas += floorRows.back().rows.size();
+                if (vez == 1) floorRows.push_back(Collect(*response, table));
+                linhas += response->Count();
             };
             using namespace ws_consumer;
             passo([&] { return c.buscaMunicipio(false); }, [&](auto* r) { c.gravarMunicipio(r); }, kMunicipios);
@@ -169,11 +195,19 @@ int main(int argc, char** argv) {
             const auto commit = Clock::now();
             base.dm.mainTM.Commit();
             gravando += Since(commit);
+            if (vez == 1) {
+                gravandoPrimeira = gravando;
+                linhasPrimeira = linhas;
+                std::printf("step by step: %.2f s in service calls, %.2f s storing (%.0f%% storing), %zu rows, %.0f rows/s\n",
+                            buscando, gravando, 100 * gravando / (buscando + gravando), linhas, linhas / gravando);
+            } else {
+                std::printf("second start step by step: %.3f s in service calls, %.3f s the program's own (%zu rows)\n",
+                            buscando, gravando, linhas);
+            }
+            }
         }
-        std::printf("step by step: %.2f s in service calls, %.2f s storing (%.0f%% storing), %zu rows, %.0f rows/s\n",
-                    buscando, gravando, 100 * gravando / (buscando + gravando), linhas, linhas / gravando);
 
-        // 3. The floor: the same rows, one prepared insert per table, one transaction.
+        // 3. The floor (rows of the first pass): the same rows, one prepared insert per table, one transaction.
         {
             Base base;
             base.dm.StartTransaction();
@@ -194,7 +228,7 @@ int main(int argc, char** argv) {
             base.dm.mainTM.Commit();
             const double floor = Since(start);
             std::printf("floor (same rows, plain inserts, one transaction): %.2f s, %.0f rows/s; storing = %.2fx floor\n",
-                        floor, linhas / floor, gravando / floor);
+                        floor, linhasPrimeira / floor, gravandoPrimeira / floor);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
