@@ -46,12 +46,26 @@ webservice::XsdDateTime DataHora(std::chrono::year_month_day data) {
     return valor;
 }
 
-// A request with the fields its class has: the year, the last-update date.
+// The values a request may carry, named as the service names its fields; a request takes
+// those of its class, each of which must be given.
+struct Campos {
+    std::optional<std::int32_t> exercicio;
+    std::optional<std::chrono::year_month_day> data;
+    std::optional<std::int32_t> codigoMunicipio;
+    std::optional<std::int32_t> codigoMunicipioIbge;
+    std::optional<std::int32_t> codigoOrgao;
+    std::optional<std::int32_t> mes;
+};
+
 template <class Request>
-Request Pedido(std::int32_t ano, std::optional<std::chrono::year_month_day> data = std::nullopt) {
+Request Pedido(const Campos& c) {
     Request r;
-    if constexpr (requires { r.exercicio; }) r.exercicio = ano;
-    if constexpr (requires { r.data; }) r.data = DataHora(data.value());
+    if constexpr (requires { r.exercicio; }) r.exercicio = c.exercicio.value();
+    if constexpr (requires { r.data; }) r.data = DataHora(c.data.value());
+    if constexpr (requires { r.codigoMunicipio; }) r.codigoMunicipio = c.codigoMunicipio.value();
+    if constexpr (requires { r.codigoMunicipioIbge; }) r.codigoMunicipioIbge = c.codigoMunicipioIbge.value();
+    if constexpr (requires { r.codigoOrgao; }) r.codigoOrgao = c.codigoOrgao.value();
+    if constexpr (requires { r.mes; }) r.mes = c.mes.value();
     return r;
 }
 
@@ -168,7 +182,7 @@ void TConsumidorWSAnalisador::Sincronizar(std::int32_t Ano_Versao) {
 
 std::unique_ptr<webservice::configuracaoAnalisadorResponse> TConsumidorWSAnalisador::buscaConfiguracaoAnalisador(
     std::int32_t Ano) {
-    return Buscar(&AnalisadorV1Service::configuracaoAnalisador, Pedido<webservice::configuracaoAnalisador>(Ano),
+    return Buscar(&AnalisadorV1Service::configuracaoAnalisador, Pedido<webservice::configuracaoAnalisador>({.exercicio = Ano}),
                   &TConsumidorWSAnalisador::gravarConfiguracao, true);
 }
 
@@ -200,7 +214,7 @@ void TConsumidorWSAnalisador::gravarConfiguracao(const webservice::configuracaoA
 }
 
 std::unique_ptr<webservice::relacaoVersaoAnalisadorResponse> TConsumidorWSAnalisador::buscaLogAnalisador(std::int32_t Ano) {
-    return Buscar(&AnalisadorV1Service::relacaoVersaoAnalisador, Pedido<webservice::relacaoVersaoAnalisador>(Ano),
+    return Buscar(&AnalisadorV1Service::relacaoVersaoAnalisador, Pedido<webservice::relacaoVersaoAnalisador>({.exercicio = Ano}),
                   &TConsumidorWSAnalisador::registrarLogAnalisador, true);
 }
 
@@ -239,14 +253,12 @@ void TConsumidorWSAnalisador::gravarMunicipio(const webservice::relacaoMunicipio
 std::unique_ptr<webservice::relacaoUnidadeGestoraResponse> TConsumidorWSAnalisador::buscaOrgao(std::int32_t Ano,
                                                                                                std::int32_t codigoMunicipio,
                                                                                                bool atualizaBase) {
-    webservice::relacaoUnidadeGestora gestoras;
-    gestoras.exercicio = Ano;
-    gestoras.codigoMunicipio = codigoMunicipio;
-    auto resposta = Buscar(&AnalisadorV1Service::relacaoUnidadeGestora, gestoras, &TConsumidorWSAnalisador::gravarOrgao,
-                           atualizaBase);
-    webservice::relacaoUnidadeGeral geral;
-    geral.codigoMunicipio = codigoMunicipio;
-    Buscar(&AnalisadorV1Service::relacaoUnidadeGeral, geral, &TConsumidorWSAnalisador::gravarOrgaoLOA, atualizaBase);
+    auto resposta = Buscar(&AnalisadorV1Service::relacaoUnidadeGestora,
+                           Pedido<webservice::relacaoUnidadeGestora>({.exercicio = Ano, .codigoMunicipio = codigoMunicipio}),
+                           &TConsumidorWSAnalisador::gravarOrgao, atualizaBase);
+    Buscar(&AnalisadorV1Service::relacaoUnidadeGeral,
+           Pedido<webservice::relacaoUnidadeGeral>({.codigoMunicipio = codigoMunicipio}),
+           &TConsumidorWSAnalisador::gravarOrgaoLOA, atualizaBase);
 
     fb::Query& lookup = DM().NamedQuery("Aux_orgao4");
     lookup.Close();
@@ -295,7 +307,7 @@ void TConsumidorWSAnalisador::gravarOrgaoLOA(const webservice::relacaoUnidadeGer
 
 std::unique_ptr<webservice::relacaoCompenciaResponse> TConsumidorWSAnalisador::buscaCompetencia(std::int32_t Ano,
                                                                                                 bool atualizaBase) {
-    return Buscar(&AnalisadorV1Service::relacaoCompencia, Pedido<webservice::relacaoCompencia>(Ano),
+    return Buscar(&AnalisadorV1Service::relacaoCompencia, Pedido<webservice::relacaoCompencia>({.exercicio = Ano}),
                   &TConsumidorWSAnalisador::gravarCompetencia, atualizaBase);
 }
 
@@ -308,7 +320,7 @@ void TConsumidorWSAnalisador::gravarCompetencia(const webservice::relacaoCompenc
 
 std::unique_ptr<webservice::relacaoDocumentoPrestacaoResponse> TConsumidorWSAnalisador::buscaDocumentoPrestacao(
     std::int32_t Ano, bool atualizaBase) {
-    return Buscar(&AnalisadorV1Service::relacaoDocumentoPrestacao, Pedido<webservice::relacaoDocumentoPrestacao>(Ano),
+    return Buscar(&AnalisadorV1Service::relacaoDocumentoPrestacao, Pedido<webservice::relacaoDocumentoPrestacao>({.exercicio = Ano}),
                   &TConsumidorWSAnalisador::gravarDocumentoPrestacao, atualizaBase);
 }
 
@@ -320,7 +332,7 @@ void TConsumidorWSAnalisador::gravarDocumentoPrestacao(const webservice::relacao
 // writer each, differing only in the request, the reply and the column map.
 #define INCREMENTAL(busca, gravar, Request, Response, tabela, ...)                                              \
     std::unique_ptr<webservice::Response> TConsumidorWSAnalisador::busca(__VA_ARGS__ bool atualizaBase) {      \
-        return Buscar(&AnalisadorV1Service::Request, Pedido<webservice::Request>(ANO, DataUltimaAtualizacao), \
+        return Buscar(&AnalisadorV1Service::Request, Pedido<webservice::Request>({.exercicio = ANO, .data = DataUltimaAtualizacao}), \
                       &TConsumidorWSAnalisador::gravar, atualizaBase);                                        \
     }                                                                                                         \
     void TConsumidorWSAnalisador::gravar(const webservice::Response* resultado) { GravarLista(resultado, tabela); }
@@ -364,55 +376,44 @@ INCREMENTAL(buscaMercadoria, gravarMercadoria, relacaoMercadoria, relacaoMercado
 
 std::unique_ptr<webservice::relacaoEventoObrigaLicitacaoResponse> TConsumidorWSAnalisador::buscaEventoObrigaLicitacao(
     std::int32_t Ano) {
-    return Buscar(&AnalisadorV1Service::relacaoEventoObrigaLicitacao, Pedido<webservice::relacaoEventoObrigaLicitacao>(Ano));
+    return Buscar(&AnalisadorV1Service::relacaoEventoObrigaLicitacao, Pedido<webservice::relacaoEventoObrigaLicitacao>({.exercicio = Ano}));
 }
 
 std::unique_ptr<webservice::relacaoOrdenadorResponse> TConsumidorWSAnalisador::buscaOrdenador(std::int32_t Ano,
                                                                                               std::int32_t CodigoMunicipio) {
-    webservice::relacaoOrdenador r;
-    r.exercicio = Ano;
-    r.codigoMunicipio = CodigoMunicipio;
-    return Buscar(&AnalisadorV1Service::relacaoOrdenador, r);
+    return Buscar(&AnalisadorV1Service::relacaoOrdenador,
+                  Pedido<webservice::relacaoOrdenador>({.exercicio = Ano, .codigoMunicipio = CodigoMunicipio}));
 }
 
 std::unique_ptr<webservice::relacaoContadorResponse> TConsumidorWSAnalisador::buscaContador(std::int32_t Ano,
                                                                                             std::int32_t CodigoMunicipio) {
-    webservice::relacaoContador r;
-    r.exercicio = Ano;
-    r.codigoMunicipio = CodigoMunicipio;
-    return Buscar(&AnalisadorV1Service::relacaoContador, r);
+    return Buscar(&AnalisadorV1Service::relacaoContador,
+                  Pedido<webservice::relacaoContador>({.exercicio = Ano, .codigoMunicipio = CodigoMunicipio}));
 }
 
 std::unique_ptr<webservice::relacaoSaldoContabilResponse> TConsumidorWSAnalisador::buscaSaldoContabil(
     std::int32_t Ano, std::int32_t CodigoUnidade, std::int32_t Mes) {
-    webservice::relacaoSaldoContabil r;
-    r.codigoOrgao = CodigoUnidade;
-    r.exercicio = Ano;
-    r.mes = Mes;
-    return Buscar(&AnalisadorV1Service::relacaoSaldoContabil, r);
+    return Buscar(&AnalisadorV1Service::relacaoSaldoContabil,
+                  Pedido<webservice::relacaoSaldoContabil>({.exercicio = Ano, .codigoOrgao = CodigoUnidade, .mes = Mes}));
 }
 
 std::unique_ptr<webservice::relacaoSaldoContabilMunicipioResponse> TConsumidorWSAnalisador::buscaSaldoContabilMunicipio(
     std::int32_t Ano, std::int32_t Mes, std::int32_t Municipio) {
-    webservice::relacaoSaldoContabilMunicipio r;
-    r.codigoMunicipioIbge = Municipio;
-    r.exercicio = Ano;
-    r.mes = Mes;
-    return Buscar(&AnalisadorV1Service::relacaoSaldoContabilMunicipio, r);
+    return Buscar(&AnalisadorV1Service::relacaoSaldoContabilMunicipio,
+                  Pedido<webservice::relacaoSaldoContabilMunicipio>(
+                      {.exercicio = Ano, .codigoMunicipioIbge = Municipio, .mes = Mes}));
 }
 
 std::unique_ptr<webservice::relacaoContaBancariaResponse> TConsumidorWSAnalisador::buscaCCBanco(std::int32_t CodigoOrgao) {
-    webservice::relacaoContaBancaria r;
-    r.codigoOrgao = CodigoOrgao;
-    return Buscar(&AnalisadorV1Service::relacaoContaBancaria, r);
+    return Buscar(&AnalisadorV1Service::relacaoContaBancaria,
+                  Pedido<webservice::relacaoContaBancaria>({.codigoOrgao = CodigoOrgao}));
 }
 
 std::unique_ptr<webservice::relacaoExtratoPrestacaoMunicipioResponse> TConsumidorWSAnalisador::buscaExtrato(
     std::int32_t Ano, std::int32_t CodigoMunicipio) {
-    webservice::relacaoExtratoPrestacaoMunicipio r;
-    r.codigoMunicipioIbge = CodigoMunicipio;
-    r.exercicio = Ano;
-    return Buscar(&AnalisadorV1Service::relacaoExtratoPrestacaoMunicipio, r);
+    return Buscar(&AnalisadorV1Service::relacaoExtratoPrestacaoMunicipio,
+                  Pedido<webservice::relacaoExtratoPrestacaoMunicipio>(
+                      {.exercicio = Ano, .codigoMunicipioIbge = CodigoMunicipio}));
 }
 
 namespace {
