@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,7 @@ struct RecordStep {
     std::string sequencial;  // columns 4-13 of what was read, up to a zero byte (not for UnknownType)
     std::size_t tamanho = 0; // the type's length from the table (MissingEndMark, Record)
     std::string_view lido;   // what was read into the buffer (MissingEndMark, Record)
+    std::int32_t posicao = 0; // the record's place among those read in the run, from 1 (Record)
 };
 
 // The bytes a record buffer needs for the table's longest record and its CR LF.

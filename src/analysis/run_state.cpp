@@ -76,8 +76,9 @@ bool RunState::Execute(const std::string& arquivo, const RunSteps& steps) {
 bool RunState::ReadRecords(RecordInputFile& input, const RunSteps& steps) {
     Buffer.assign(RecordBufferSize(*steps.tipos), '\0');
     std::string ultimoSequencial;
+    std::int32_t posicao = 0;
     while (!FInterromper) {
-        const RecordStep lido = ReadRecord(input, *steps.tipos, Buffer);
+        RecordStep lido = ReadRecord(input, *steps.tipos, Buffer);
         switch (lido.kind) {
             case RecordStep::Kind::EndOfFile:
                 return true;
@@ -95,6 +96,7 @@ bool RunState::ReadRecords(RecordInputFile& input, const RunSteps& steps) {
                 break;
         }
         ultimoSequencial = lido.sequencial;
+        lido.posicao = ++posicao;
         steps.processarRegistro(lido);
         if (FGauge.Assigned()) IncGauge();
         database::Ui().ProcessMessages();

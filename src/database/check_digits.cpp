@@ -33,15 +33,15 @@ constexpr Scheme kPis{"PIS/PASEP", 10, kPisFirst, {}};
 
 // Message texts are Windows-1252.
 std::string LengthMessage(const Scheme& scheme) {
-    return std::string("Comprimento do nú" "mero do "_cp) + scheme.name + " incorreto";
+    return std::string("Comprimento do número do "_cp) + scheme.name + " incorreto";
 }
 
 std::string CharactersMessage(const Scheme& scheme) {
-    return std::string("Caracteres inválidos no nú" "mero do "_cp) + scheme.name;
+    return std::string("Caracteres inválidos no número do "_cp) + scheme.name;
 }
 
 std::string NotValidMessage(const std::string& what) {
-    return "O nú" "mero do "_cp + what + " informado não é válido"_cp;
+    return "O número do "_cp + what + " informado não é válido"_cp;
 }
 
 int CheckDigit(std::span<const int> weights, const std::vector<int>& digits) {

@@ -1,5 +1,6 @@
 #include "mod_exec/exec_batch.h"
 
+#include <optional>
 #include <string>
 
 #include "objcomuns/cp1252.h"
@@ -9,6 +10,8 @@ namespace mod_exec {
 namespace {
 
 std::string Valor(objcomuns::Currency valor) { return objcomuns::FormatMoney(valor.TenThousandths()); }
+
+bool Credito(std::string_view operacao) { return operacao == "C"; }
 
 }  // namespace
 
@@ -51,6 +54,19 @@ void AbreLote(database::TInfArquivo& arquivo, std::string_view id, std::string_v
     arquivo.Lote_Valor = valor;
     arquivo.Lote_AcumD = {};
     arquivo.Lote_AcumC = {};
+}
+
+bool CabeNasSomas(const database::TInfArquivo& arquivo, std::string_view operacao, objcomuns::Currency valor) {
+    using objcomuns::Currency;
+    const bool credito = Credito(operacao);
+    const std::optional<Currency> lote = Currency::Sum(credito ? arquivo.Lote_AcumC : arquivo.Lote_AcumD, valor);
+    if (!lote) return false;
+    // The closed batches' total takes the open batch's sum when the batch closes.
+    return Currency::Sum(credito ? arquivo.Lote_TotAcumC : arquivo.Lote_TotAcumD, *lote).has_value();
+}
+
+void AcumulaNoLote(database::TInfArquivo& arquivo, std::string_view operacao, objcomuns::Currency valor) {
+    (Credito(operacao) ? arquivo.Lote_AcumC : arquivo.Lote_AcumD) += valor;
 }
 
 }  // namespace mod_exec

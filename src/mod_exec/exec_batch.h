@@ -30,4 +30,13 @@ void FechaLote(database::TInfArquivo& arquivo, objcomuns::TAnalisadorRegistroPC2
 void AbreLote(database::TInfArquivo& arquivo, std::string_view id, std::string_view unidade, std::string_view data,
               objcomuns::Currency valor);
 
+// Whether an entry's amount can join the open batch's sum of its operation (the credits for
+// "C", the debits for anything else) and the file's total of that operation without either
+// overflowing.
+bool CabeNasSomas(const database::TInfArquivo& arquivo, std::string_view operacao, objcomuns::Currency valor);
+
+// Adds an entry's amount to the open batch's sum of its operation; the caller has made sure
+// with CabeNasSomas that it fits.
+void AcumulaNoLote(database::TInfArquivo& arquivo, std::string_view operacao, objcomuns::Currency valor);
+
 }  // namespace mod_exec

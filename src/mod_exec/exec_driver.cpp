@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "analysis/record_error.h"
 #include "analysis/record_reader.h"
 #include "analysis/record_type_table.h"
 #include "analysis/root_record_handler.h"
@@ -47,6 +48,9 @@ bool TEXEC_REG000::ProcessarArquivo(const std::string& ArqEXEC2003, const std::s
 }
 
 void TEXEC_REG000::ProcessarRegistroLido(const analysis::RecordStep& lido) {
+    // A record whose sequential cannot be read never reaches the tree: its error is
+    // reported at its own place, not at the previous record's.
+    const analysis::LugarDoRegistro lugar = analysis::LugarNoArquivo(lido.lido, lido.posicao, lido.tipo);
     try {
         ProcessaRegistro(lido.lido);
         const std::string_view colunas = lido.lido.substr(0, lido.tamanho);
@@ -60,7 +64,12 @@ void TEXEC_REG000::ProcessarRegistroLido(const analysis::RecordStep& lido) {
                        objcomuns::kLogError);
         }
     } catch (const std::exception& e) {
-        LogMessage(this, std::string("Erro na execução do registro: "_cp) + e.what(), objcomuns::kLogError);
+        const std::string mensagem = std::string("Erro na execução do registro: "_cp) + e.what();
+        if (lugar.porPosicao) {
+            LogNoLugar(lugar.sequencial, lugar.tipo, mensagem, objcomuns::kLogError);
+        } else {
+            LogMessage(this, mensagem, objcomuns::kLogError);
+        }
     }
 }
 

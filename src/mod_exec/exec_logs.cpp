@@ -36,13 +36,18 @@ void TEXEC_REG000::FecharLOG() {
 void TEXEC_REG000::LogMessage(objcomuns::TAnalisadorRegistroPC2003* ObjRegistro, const std::string& Mensagem,
                               int tipoMensagem) {
     if (ObjRegistro == nullptr) ObjRegistro = this;
+    LogNoLugar(ObjRegistro->Sequencial, ObjRegistro->TipoRegistro, Mensagem, tipoMensagem);
+}
+
+void TEXEC_REG000::LogNoLugar(std::int32_t sequencial, std::string_view tipo, const std::string& Mensagem,
+                              int tipoMensagem) {
     // Only errors and alerts have a log; traces and the SQL of an error are dropped.
     analysis::LogFile* destino = tipoMensagem == objcomuns::kLogError   ? &fArqLogErro
                                  : tipoMensagem == objcomuns::kLogAlert ? &fArqLogAlerta
                                                                         : nullptr;
     if (destino != nullptr) {
-        destino->Write(analysis::HtmlLogMessage(tipoMensagem, ObjRegistro->Sequencial, ObjRegistro->TipoRegistro,
-                                                Mensagem, analysis::RedLabel::ErrorsOnly));
+        destino->Write(
+            analysis::HtmlLogMessage(tipoMensagem, sequencial, tipo, Mensagem, analysis::RedLabel::ErrorsOnly));
     }
     run_.Count(tipoMensagem);
 }

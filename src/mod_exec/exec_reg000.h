@@ -93,6 +93,8 @@ private:
 
     // Hands one record to the tree and scans it for control characters, logging any error.
     void ProcessarRegistroLido(const analysis::RecordStep& lido);
+    // LogMessage for a record at a place no module holds.
+    void LogNoLugar(std::int32_t sequencial, std::string_view tipo, const std::string& Mensagem, int tipoMensagem);
     void ChecagensFinais();
 
     // Field validators of the header.

@@ -137,10 +137,17 @@ void TEXEC_REG080::EXEC_REG080CamposRegistro8Validate(objcomuns::TZelvani2003Fie
     }
 }
 
-// Balance value: a number above zero; a text that is no number raises the conversion
+// Balance value: a number above zero that fits its column; a text that is no number raises the conversion
 // error, which ends the record's checks.
-void TEXEC_REG080::EXEC_REG080CamposRegistro12Validate(objcomuns::TZelvani2003Field& Sender, bool& /*Result*/) {
-    if (objcomuns::CentsTextToCurrency(objcomuns::Trim(Sender.AsString())) > objcomuns::Currency{}) return;
+void TEXEC_REG080::EXEC_REG080CamposRegistro12Validate(objcomuns::TZelvani2003Field& Sender, bool& Result) {
+    const std::string texto = objcomuns::Trim(Sender.AsString());
+    const std::optional<objcomuns::Currency> valor = objcomuns::AmountOfColumns(texto, Sender.FieldLength());
+    if (!valor) {
+        Log("Valor do saldo declarado fora do limite do campo: " + texto, kLogError);
+        Result = false;
+        return;
+    }
+    if (*valor > objcomuns::Currency{}) return;
     Log("Valor do saldo declarado deve ser maior que zero", kLogError);
 }
 

@@ -63,9 +63,13 @@ std::optional<objcomuns::RecordResult> TEXEC_REG090::AnalisadorRegistroPC2003Pro
     std::optional<objcomuns::RecordResult> resultado = root_.GravarRegistroDB(this);
     // The field errors of this header come first, then the closing of the batch it ends.
     FechaLote(arquivo, *this);
+    // A declared sum beyond its column was refused by its check; the batch still opens, with
+    // no sum declared, so that its entries are compared with their own batch.
+    const objcomuns::TZelvani2003Field& valor = *FieldByName("E090_VALOR");
     AbreLote(arquivo, FieldByName("E090_IDENTIFICADOR")->AsString(),
              FieldByName("E090_ORGAOUNIDADEGESTORA")->AsString(), FieldByName("E090_DATA")->AsString(),
-             objcomuns::CentsTextToCurrency(objcomuns::Trim(FieldByName("E090_VALOR")->AsString())));
+             objcomuns::AmountOfColumns(objcomuns::Trim(valor.AsString()), valor.FieldLength())
+                 .value_or(objcomuns::Currency{}));
     return resultado;
 }
 
@@ -81,7 +85,7 @@ void TEXEC_REG090::EXEC_REG090CamposRegistro3Validate(objcomuns::TZelvani2003Fie
 void TEXEC_REG090::EXEC_REG090CamposRegistro5Validate(objcomuns::TZelvani2003Field& Sender, bool& /*Result*/) {
     const std::string data = Sender.AsString();
     if (analysis::Dm().ValidaEDataPeriodoReg100(data)) return;
-    Log("Data do lote de lançamentos fora do perí" "odo permitido para esta competência. Data = "_cp + data,
+    Log("Data do lote de lançamentos fora do período permitido para esta competência. Data = "_cp + data,
         kLogError);
 }
 
@@ -95,10 +99,17 @@ void TEXEC_REG090::EXEC_REG090CamposRegistro7Validate(objcomuns::TZelvani2003Fie
     Log("A descrição deve ser informada quando o Código do Evento for 9000"_cp, kLogError);
 }
 
-// Declared sum: a number above zero; a text that is no number raises the conversion
+// Declared sum: a number above zero that fits its column; a text that is no number raises the conversion
 // error, which ends the record's checks.
-void TEXEC_REG090::EXEC_REG090CamposRegistro8Validate(objcomuns::TZelvani2003Field& Sender, bool& /*Result*/) {
-    if (objcomuns::CentsTextToCurrency(objcomuns::Trim(Sender.AsString())) > objcomuns::Currency{}) return;
+void TEXEC_REG090::EXEC_REG090CamposRegistro8Validate(objcomuns::TZelvani2003Field& Sender, bool& Result) {
+    const std::string texto = objcomuns::Trim(Sender.AsString());
+    const std::optional<objcomuns::Currency> valor = objcomuns::AmountOfColumns(texto, Sender.FieldLength());
+    if (!valor) {
+        Log("Valor do somatório D/C fora do limite do campo: "_cp + texto, kLogError);
+        Result = false;
+        return;
+    }
+    if (*valor > objcomuns::Currency{}) return;
     Log("Valor do somatório D/C deve ser maior que zero"_cp, kLogError);
 }
 

@@ -5,10 +5,12 @@
 #include "objcomuns/amount_text.h"
 #include "database/principal_dm.h"
 #include "analysis/run_globals.h"
+#include "mod_exec/exec_batch.h"
 #include "mod_exec/exec_checks.h"
 #include "mod_exec/exec_reg000.h"
 #include "objcomuns/cp1252.h"
 #include "objcomuns/sql_value.h"
+#include "objcomuns/text.h"
 
 namespace mod_exec {
 
@@ -166,14 +168,17 @@ void Texec_reg100::ConfereLote() {
 }
 
 void Texec_reg100::AcumulaLote() {
-    database::TInfArquivo& arquivo = analysis::InfArquivo();
-    const objcomuns::Currency valor = objcomuns::CentsTextToCurrency(Texto("E100_VALOR"));
-    // Anything but "C" counts as a debit.
-    if (Texto("E100_OPERACAOCONTABIL") == "C") {
-        arquivo.Lote_AcumC += valor;
-    } else {
-        arquivo.Lote_AcumD += valor;
-    }
+    // An amount its own check refused stays out of the sums, which must stay right.
+    const std::optional<objcomuns::Currency> valor = ValorSomavel();
+    if (valor) AcumulaNoLote(analysis::InfArquivo(), Texto("E100_OPERACAOCONTABIL"), *valor);
+}
+
+std::optional<objcomuns::Currency> Texec_reg100::ValorSomavel() const {
+    const objcomuns::TZelvani2003Field& campo = *FieldByName("E100_VALOR");
+    const std::optional<objcomuns::Currency> valor =
+        objcomuns::AmountOfColumns(objcomuns::Trim(campo.AsString()), campo.FieldLength());
+    if (!valor || !CabeNasSomas(analysis::InfArquivo(), Texto("E100_OPERACAOCONTABIL"), *valor)) return std::nullopt;
+    return valor;
 }
 
 objcomuns::BoundStatement Texec_reg100::GerarInsertStatement(bool& ResError, std::string& ResMessage) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "objcomuns/currency.h"
 #include "objcomuns/field_layout.h"
 #include "objcomuns/register_module.h"
 
@@ -51,6 +52,9 @@ private:
     // The entry against the open batch, and its amount into the batch sums.
     void ConfereLote();
     void AcumulaLote();
+    // The entry's amount when it fits its column and the sums it joins; nothing otherwise.
+    // Raises the conversion error for a text that is no number.
+    std::optional<objcomuns::Currency> ValorSomavel() const;
 
     // The text of a field of the current entry as the checks read it (the word null for blank).
     std::string Texto(std::string_view campo) const;

@@ -128,8 +128,20 @@ void Texec_reg100::exec_reg100CamposRegistro11Validate(TZelvani2003Field& Sender
     ValidaConteudoASCII(Sender, Result);
 }
 
-void Texec_reg100::exec_reg100CamposRegistro12Validate(TZelvani2003Field& Sender, bool& /*Result*/) {
-    if (objcomuns::CentsTextToCurrency(objcomuns::Trim(Sender.AsString())) > objcomuns::Currency{}) return;
+void Texec_reg100::exec_reg100CamposRegistro12Validate(TZelvani2003Field& Sender, bool& Result) {
+    const std::string texto = objcomuns::Trim(Sender.AsString());
+    const std::optional<objcomuns::Currency> valor = objcomuns::AmountOfColumns(texto, Sender.FieldLength());
+    if (!valor) {
+        Erro("Valor do lançamento fora do limite do campo: "_cp + texto);
+        Result = false;
+        return;
+    }
+    if (!ValorSomavel()) {
+        Erro("Valor do lançamento ultrapassa o limite da soma do lote ou do arquivo: "_cp + texto);
+        Result = false;
+        return;
+    }
+    if (*valor > objcomuns::Currency{}) return;
     Erro("Valor do lançamento deve ser diferente de zero"_cp);
 }
 

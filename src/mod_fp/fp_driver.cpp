@@ -1,3 +1,4 @@
+#include "analysis/record_error.h"
 #include "analysis/record_reader.h"
 #include "analysis/record_type_table.h"
 #include "analysis/run_globals.h"
@@ -34,15 +35,25 @@ bool TFP_REG000::ProcessarArquivo(const std::string& ArqEXEC2003, const std::str
                  return "Não foi possível identificar o tipo de registro. Último sequencial processado: "_cp +
                         ultimoSequencial;
              },
-         // The whole buffer, as the modules cut their fields from its start.
-         .processarRegistro =
-             [this](const analysis::RecordStep&) {
-                 ProcessaRegistro(std::string_view(run_.Buffer.data(), run_.Buffer.size()));
-             },
+         .processarRegistro = [this](const analysis::RecordStep& lido) { ProcessarRegistroLido(lido); },
          .log = [this](const std::string& mensagem, int nivel) { LogMessage(this, mensagem, nivel); },
          .faseFinal = [this] { FaseFinal(); },
          .fecharLog = [this] { FecharLOG(); },
          .limpaPainelDeTexto = false});
+}
+
+void TFP_REG000::ProcessarRegistroLido(const analysis::RecordStep& lido) {
+    try {
+        // The whole buffer, as the modules cut their fields from its start.
+        ProcessaRegistro(std::string_view(run_.Buffer.data(), run_.Buffer.size()));
+    } catch (const analysis::ErroNoRegistro&) {
+        throw;  // logged where it was raised, against the module holding the record
+    } catch (const std::exception& e) {
+        const analysis::LugarDoRegistro lugar = analysis::LugarNoArquivo(lido.lido, lido.posicao, lido.tipo);
+        const analysis::ErroNoRegistro erro(lugar, nullptr, e);
+        LogNoLugar(lugar.sequencial, lugar.tipo, erro.what(), objcomuns::kLogError);
+        throw erro;
+    }
 }
 
 void TFP_REG000::FaseFinal() {

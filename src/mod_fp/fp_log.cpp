@@ -27,6 +27,11 @@ void TFP_REG000::FecharLOG() {
 void TFP_REG000::LogMessage(objcomuns::TAnalisadorRegistroPC2003* ObjRegistro, const std::string& Mensagem,
                             int tipoMensagem) {
     if (ObjRegistro == nullptr) ObjRegistro = this;
+    LogNoLugar(ObjRegistro->Sequencial, ObjRegistro->TipoRegistro, Mensagem, tipoMensagem);
+}
+
+void TFP_REG000::LogNoLugar(std::int32_t sequencial, std::string_view tipo, const std::string& Mensagem,
+                            int tipoMensagem) {
     const analysis::LevelSwitches& switches = run_.Switches();
     bool escrever = false;
     switch (tipoMensagem) {
@@ -38,8 +43,8 @@ void TFP_REG000::LogMessage(objcomuns::TAnalisadorRegistroPC2003* ObjRegistro, c
         default: break;
     }
     if (escrever) {
-        FLogFile.Write(analysis::HtmlLogMessage(tipoMensagem, ObjRegistro->Sequencial, ObjRegistro->TipoRegistro,
-                                                Mensagem, analysis::RedLabel::EveryLevel));
+        FLogFile.Write(
+            analysis::HtmlLogMessage(tipoMensagem, sequencial, tipo, Mensagem, analysis::RedLabel::EveryLevel));
     }
     run_.Count(tipoMensagem);
 }

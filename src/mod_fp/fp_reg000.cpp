@@ -19,7 +19,7 @@ const objcomuns::FieldLayout<TFP_REG000> TFP_REG000::kCamposRegistro[] = {
     {"SEQUENCIAL", "Sequencial", 10, zlft_NUMERIC},
     {"FILLER1", "FILLER1", 1, zlft_ALPHA, false},
     {"F000_EXERCICIO", "Exercício"_cp, 4, zlft_NUMERIC, true, &TFP_REG000::FP_REG000CamposRegistro3Validate},
-    {"F000_CODMUNICIPIO", "Código do Municí" "pio"_cp, 6, zlft_NUMERIC},
+    {"F000_CODMUNICIPIO", "Código do Município"_cp, 6, zlft_NUMERIC},
     {"FILLER2", "FILLER2", 2, zlft_ALPHA, false},
     {"F000_VERSAOLAYOUT", "Versão do Layout"_cp, 9, zlft_ALPHA},
     {"F000_CODKRV", "Código do Órgão"_cp, 7, zlft_NUMERIC},

@@ -93,6 +93,11 @@ private:
 
     // After the last record of a run neither refused nor interrupted.
     void FaseFinal();
+    // Hands one record to the tree. An error ends the loop: it is logged and reaches the
+    // caller naming the record.
+    void ProcessarRegistroLido(const analysis::RecordStep& lido);
+    // LogMessage for a record at a place no module holds.
+    void LogNoLugar(std::int32_t sequencial, std::string_view tipo, const std::string& Mensagem, int tipoMensagem);
 
     // Field validators of the header.
     void FP_REG000CamposRegistro3Validate(objcomuns::TZelvani2003Field& Sender, bool& Result);

@@ -33,8 +33,8 @@ const objcomuns::FieldLayout<TFP_REG042> TFP_REG042::kCamposRegistro[] = {
     {"F042_DTATODIARIA", "Data do ATO", 8, zlft_DATE, true, &TFP_REG042::ValidaDataAto},
     {"F042_MOTIVODIARIA", "Motivo", 100, zlft_ALPHA, true, &TFP_REG042::ValidaConteudoASCII},
     {"F042_DESTINODIARIA", "Destino", 50, zlft_ALPHA, true, &TFP_REG042::ValidaConteudoASCII},
-    {"F042_DTINICIODIARIA", "Inicio do Perí" "odo"_cp, 8, zlft_DATE, true, &TFP_REG042::ValidaInicioPeriodo},
-    {"F042_DTFIMDIARIA", "Fim do Perí" "odo"_cp, 8, zlft_DATE, true, &TFP_REG042::ValidaFimPeriodo},
+    {"F042_DTINICIODIARIA", "Inicio do Período"_cp, 8, zlft_DATE, true, &TFP_REG042::ValidaInicioPeriodo},
+    {"F042_DTFIMDIARIA", "Fim do Período"_cp, 8, zlft_DATE, true, &TFP_REG042::ValidaFimPeriodo},
     {"FIMREG", "Marca de fim de registro", 1, zlft_ALPHA, false},
 };
 
@@ -45,14 +45,14 @@ TFP_REG042::TFP_REG042() : FpSubRegister("042", 219, "F042_DIARIAS", FP_REG040) 
 
 void TFP_REG042::ValidaDataPagamento(objcomuns::TZelvani2003Field& Sender, bool& Result) {
     if (analysis::Dm().ValidaEDataPeriodo(Sender.AsString(), kAteOFimDoPeriodo)) return;
-    Mensagem("Data do Pagamento fora do perí" "odo permitido para esta competência. Data do Pagamento = "_cp +
+    Mensagem("Data do Pagamento fora do período permitido para esta competência. Data do Pagamento = "_cp +
              Sender.AsString());
     Result = false;
 }
 
 void TFP_REG042::ValidaDataAto(objcomuns::TZelvani2003Field& Sender, bool& Result) {
     if (analysis::Dm().ValidaEDataPeriodo(Sender.AsString(), kAteOFimDoPeriodo)) return;
-    Mensagem("Data do Ato fora do perí" "odo permitido para esta competência. Data do Ato = "_cp + Sender.AsString());
+    Mensagem("Data do Ato fora do período permitido para esta competência. Data do Ato = "_cp + Sender.AsString());
     Result = false;
 }
 
@@ -60,7 +60,7 @@ void TFP_REG042::ValidaInicioPeriodo(objcomuns::TZelvani2003Field& Sender, bool&
     if (analysis::Dm().ValidaFPInicioPeriodoDiarias(Sender.AsString(), FieldByName("F042_DTATODIARIA")->AsString())) {
         return;
     }
-    Mensagem("Data do início do perí" "odo da diária não pode ser menor que a data do ato"_cp);
+    Mensagem("Data do início do período da diária não pode ser menor que a data do ato"_cp);
     Result = false;
 }
 
@@ -68,7 +68,7 @@ void TFP_REG042::ValidaFimPeriodo(objcomuns::TZelvani2003Field& Sender, bool& Re
     if (analysis::Dm().ValidaFPFimPeriodoDiarias(Sender.AsString(), FieldByName("F042_DTATODIARIA")->AsString())) {
         return;
     }
-    Mensagem("Data do fim do perí" "odo da diária não pode ser menor que a data do ato"_cp);
+    Mensagem("Data do fim do período da diária não pode ser menor que a data do ato"_cp);
     Result = false;
 }
 

@@ -1,3 +1,4 @@
+#include "analysis/record_error.h"
 #include "analysis/record_storage.h"
 #include "analysis/run_globals.h"
 #include "mod_fp/fp_reg000.h"
@@ -8,18 +9,30 @@ std::optional<objcomuns::RecordResult> TFP_REG000::GravarRegistroDB(
     objcomuns::TAnalisadorRegistroPC2003* ObjRegistro) {
     bool erro = false;
     std::string mensagem;
-    const objcomuns::BoundStatement statement = ObjRegistro->GerarInsertStatement(erro, mensagem);
-    if (erro) {
-        // Logged against the root: the entry names the record's sequential and type 000.
-        LogMessage(this, "Ocorreu um erro no processamento do registro: " + mensagem, objcomuns::kLogError);
-        return std::nullopt;
-    }
-
+    bool valido = false;
+    objcomuns::BoundStatement statement;
+    // An error here ends the payroll loop; it names the record and the field whose check
+    // raised, for the log and for the caller's box alike.
+    const objcomuns::TZelvani2003Field* campo = nullptr;
     const auto log = [this, ObjRegistro](const std::string& texto, int nivel) {
         LogMessage(ObjRegistro, texto, nivel);
     };
-    log("GravarRegistroDB Begin", objcomuns::kLogEventTrace);
-    if (ObjRegistro->CamposRegistro.ValidateRecord()) {
+    try {
+        statement = ObjRegistro->GerarInsertStatement(erro, mensagem);
+        if (erro) {
+            // Logged against the root: the entry names the record's sequential and type 000.
+            LogMessage(this, "Ocorreu um erro no processamento do registro: " + mensagem, objcomuns::kLogError);
+            return std::nullopt;
+        }
+        log("GravarRegistroDB Begin", objcomuns::kLogEventTrace);
+        valido = ObjRegistro->CamposRegistro.ValidateRecord(&campo);
+    } catch (const std::exception& e) {
+        const analysis::ErroNoRegistro erroNoRegistro(analysis::LugarNoModulo(*ObjRegistro), campo, e);
+        log(erroNoRegistro.what(), objcomuns::kLogError);
+        throw erroNoRegistro;
+    }
+
+    if (valido) {
         analysis::GravarRegistroNoBanco(analysis::Dm(), analysis::Erro(), statement, *ObjRegistro, log,
                                         run_.Switches().ErroSQL ? std::optional<int>(objcomuns::kLogErrorSql) : std::nullopt);
     } else {

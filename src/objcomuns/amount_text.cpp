@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "objcomuns/integer_conversion.h"
 #include "objcomuns/number_format.h"
@@ -68,29 +69,53 @@ std::optional<Decimal> Parse(std::string_view text) {
     return number;
 }
 
-}  // namespace
-
-Currency CentsTextToCurrency(std::string_view text) {
-    const std::optional<Decimal> number = Parse(text);
-    if (!number) Invalid(text);
-    if (number->digits.empty()) return Currency{};
+// The value of a parsed number in ten-thousandths of a unit; raises for one a Currency
+// cannot hold.
+Currency ToCurrency(const Decimal& number, std::string_view text) {
+    if (number.digits.empty()) return Currency{};
 
     // cents / 100 in ten-thousandths of a unit is cents * 100: two more places.
-    const int scale = number->exponent + 2;
-    const std::size_t length = number->digits.size();
+    const int scale = number.exponent + 2;
+    const std::size_t length = number.digits.size();
     std::int64_t units = 0;
     if (scale >= 0) {
         if (static_cast<int>(length) + scale > kMaxDigits) Invalid(text);
-        for (char c : number->digits) units = units * 10 + (c - '0');
+        for (char c : number.digits) units = units * 10 + (c - '0');
         for (int k = 0; k < scale; ++k) units *= 10;
     } else {
         // Keep the digits left of the cut and round on the first one dropped.
         const long kept = static_cast<long>(length) + scale;
         if (kept > kMaxDigits) Invalid(text);
-        for (long k = 0; k < kept; ++k) units = units * 10 + (number->digits[static_cast<std::size_t>(k)] - '0');
-        if (kept >= 0 && number->digits[static_cast<std::size_t>(kept)] >= '5') ++units;
+        for (long k = 0; k < kept; ++k) units = units * 10 + (number.digits[static_cast<std::size_t>(k)] - '0');
+        if (kept >= 0 && number.digits[static_cast<std::size_t>(kept)] >= '5') ++units;
     }
-    return Currency::FromTenThousandths(number->negative ? -units : units);
+    return Currency::FromTenThousandths(number.negative ? -units : units);
+}
+
+Decimal ParseOrRaise(std::string_view text) {
+    std::optional<Decimal> number = Parse(text);
+    if (!number) Invalid(text);
+    return std::move(*number);
+}
+
+}  // namespace
+
+Currency CentsTextToCurrency(std::string_view text) { return ToCurrency(ParseOrRaise(text), text); }
+
+std::optional<Currency> AmountOfColumns(std::string_view text, int columns) {
+    const Decimal number = ParseOrRaise(text);
+    // Digits of the whole cents: those of the number shifted by its exponent.
+    const long wholeDigits = static_cast<long>(number.digits.size()) + number.exponent;
+    if (!number.digits.empty() && wholeDigits > columns) return std::nullopt;
+    const Currency amount = ToCurrency(number, text);
+    // Rounding away the fraction beyond the cent can still carry it up to the limit.
+    if (columns + 2 <= kMaxDigits) {
+        std::int64_t limit = Currency::kUnitsPerCent;
+        for (int k = 0; k < columns; ++k) limit *= 10;
+        const std::int64_t units = amount.TenThousandths();
+        if (units >= limit || units <= -limit) return std::nullopt;
+    }
+    return amount;
 }
 
 }  // namespace objcomuns

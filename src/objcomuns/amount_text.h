@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "objcomuns/currency.h"
@@ -17,5 +18,12 @@ namespace objcomuns {
 // point value" for any other text (the word null of a blank field included) and for an
 // amount that a Currency cannot hold.
 Currency CentsTextToCurrency(std::string_view text);
+
+// The amount of a field `columns` characters wide, read as CentsTextToCurrency reads it
+// (raising the same error for a text that is no number); nothing when its value could not
+// have been written in those columns as plain digits, that is when it reaches 10^columns
+// cents either way. The exponent notation must not bring in an amount that the work-table
+// column and the file's sums were not sized for.
+std::optional<Currency> AmountOfColumns(std::string_view text, int columns);
 
 }  // namespace objcomuns

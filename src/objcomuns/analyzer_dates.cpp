@@ -29,6 +29,26 @@ std::optional<std::chrono::year_month_day> DataAnalisador(std::string_view pData
     return date.ok() ? date : january1;
 }
 
+std::optional<std::chrono::year_month_day> DataEstrita(std::string_view pData) {
+    using namespace std::chrono;
+    constexpr std::size_t kDigits = 8;
+    if (pData.size() != kDigits) return std::nullopt;
+    for (char c : pData) {
+        if (c < '0' || c > '9') return std::nullopt;
+    }
+    const auto number = [pData](std::size_t first, std::size_t count) {
+        int value = 0;
+        for (char c : pData.substr(first, count)) value = value * 10 + (c - '0');
+        return value;
+    };
+    const int yearNumber = number(4, 4);
+    if (yearNumber < kMinYear) return std::nullopt;
+    const year_month_day date{std::chrono::year{yearNumber}, std::chrono::month{static_cast<unsigned>(number(2, 2))},
+                              day{static_cast<unsigned>(number(0, 2))}};
+    if (!date.ok()) return std::nullopt;
+    return date;
+}
+
 std::string DataAnalisadorStr(const std::chrono::year_month_day& pData) {
     const int year = static_cast<int>(pData.year());
     if (!pData.ok() || year < kMinYear || year > kMaxYear) return "00010101";

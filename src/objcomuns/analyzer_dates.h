@@ -13,6 +13,11 @@ namespace objcomuns {
 // the result is empty, which callers treat as an invalid date.
 std::optional<std::chrono::year_month_day> DataAnalisador(std::string_view pData);
 
+// The date of a field written DDMMYYYY, read strictly: eight digits forming a real date of
+// years 1 to 9999. Empty for anything else -- a blank, a missing digit or an impossible day
+// must not reach the database as some other date.
+std::optional<std::chrono::year_month_day> DataEstrita(std::string_view pData);
+
 // "yyyymmdd" of a date, the form in which dates are compared as text;
 // "00010101" when the value is not a valid date of years 1 to 9999.
 std::string DataAnalisadorStr(const std::chrono::year_month_day& pData);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "objcomuns/analyzer_dates.h"
+#include "objcomuns/cp1252.h"
 #include "objcomuns/field_collection.h"
 #include "objcomuns/integer_conversion.h"
 #include "objcomuns/text.h"
@@ -82,6 +84,13 @@ SqlValue TZelvani2003Field::AsInsertValue() const {
             return SqlValue::Quoted(text);
         }
         case zlft_DATE:
+            // Checked here, before anything is bound: a date with a blank or a missing digit
+            // would be read by the database as another date, and an impossible one refused
+            // in its own words, naming neither the field nor the text in the file.
+            if (FBDateValue() && !DataEstrita(FieldData)) {
+                const std::string& rotulo = Trim(FieldAlias).empty() ? FieldName : FieldAlias;
+                throw ConvertError("Data inválida no campo "_cp + rotulo + ": " + FieldData);
+            }
             return FBDateSqlValue();
     }
     throw std::logic_error("unknown field type " + std::to_string(static_cast<int>(FieldType)));

@@ -73,7 +73,9 @@ public:
     std::optional<std::string> FBDateValue() const;
 
     // The field as a value of the INSERT statement: numeric as its text, alpha quoted unless
-    // it reads as the word null in any letter case, date as AsFBDate.
+    // it reads as the word null in any letter case, date as AsFBDate. A date that is not
+    // null and not eight digits of a real date raises ConvertError "Data inválida no campo
+    // <alias>: <text>" (the name when the alias is blank).
     SqlValue AsInsertValue() const;
 
     // Runs the validator, if any, on a fresh verdict and a cleared lastValidationMSG.

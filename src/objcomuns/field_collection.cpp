@@ -59,11 +59,13 @@ void TZelvani2003FieldCollection::LoadRecord(std::string_view RecordData) {
     }
 }
 
-bool TZelvani2003FieldCollection::ValidateRecord() {
+bool TZelvani2003FieldCollection::ValidateRecord(const TZelvani2003Field** raising) {
     bool valid = true;
     for (const auto& item : items_) {
+        if (raising != nullptr) *raising = item.get();
         if (!item->Validate()) valid = false;
     }
+    if (raising != nullptr) *raising = nullptr;
     return valid;
 }
 

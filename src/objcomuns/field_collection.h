@@ -38,8 +38,10 @@ public:
     // included, zero bytes allowed); fields beyond its end keep their previous text.
     void LoadRecord(std::string_view RecordData);
 
-    // Validates every field once, going on after a failure; true when all are valid.
-    bool ValidateRecord();
+    // Validates every field once, going on after a failure; true when all are valid. A
+    // validator's error leaves at once; when raising is given it then names the field
+    // whose validator raised (null after a validation that ended normally).
+    bool ValidateRecord(const TZelvani2003Field** raising = nullptr);
 
     std::string ClassName() const override { return "TZelvani2003FieldCollection"; }
 

@@ -18,6 +18,11 @@ std::string_view RecordHead(std::string_view record) {
 
 }  // namespace
 
+std::string_view SequencialDoRegistro(std::string_view record) {
+    const std::string_view head = RecordHead(record);
+    return head.substr(std::min<std::size_t>(3, head.size()));
+}
+
 TAnalisadorRegistroPC2003::TAnalisadorRegistroPC2003(Persistent* Owner)
     : CamposRegistro(this), CamposFK(this), owner_(Owner) {}
 
@@ -50,7 +55,7 @@ bool TAnalisadorRegistroPC2003::PodeProcessarLocal(std::string_view p_tipoRegist
 std::optional<RecordResult> TAnalisadorRegistroPC2003::ProcessaRegistro(std::string_view p_DadosTXT) {
     const std::string_view head = RecordHead(p_DadosTXT);
     const std::string tipo(head.substr(0, 3));
-    Sequencial = StrToInt(head.substr(std::min<std::size_t>(3, head.size())));
+    Sequencial = StrToInt(SequencialDoRegistro(p_DadosTXT));
     if (!PodeProcessar(tipo)) return RecordResult::UnknownType(Sequencial, tipo);
     if (OnProcessaRegistro) return OnProcessaRegistro(tipo, Sequencial, p_DadosTXT);
     return RecordResult::AcceptedWithoutHandler(Sequencial, tipo);

@@ -24,6 +24,10 @@ enum LogLevel : int {
     kLogErrorSql = 4,
 };
 
+// The sequential of a record as written: columns 4-13 of its first 13 bytes, which a zero
+// byte ends early (so a zero byte inside the type leaves it empty).
+std::string_view SequencialDoRegistro(std::string_view record);
+
 // Base of every register module: the module owns one record type of an input file, knows
 // the fields of its line (CamposRegistro), the key fields it inherits from its parent record
 // (CamposFK) and the work table its records go to. The modules of one file form a tree under

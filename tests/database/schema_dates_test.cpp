@@ -1,6 +1,8 @@
 // Dates of the input files reach the date columns as the field layer writes them:
 // DDMMYYYY becomes the text MM/DD/YYYY, which the database reads as a date; a blank date
-// or a day "00" becomes null; a text that is no date makes the record's insert fail.
+// or a day "00" becomes null; a text that is no date never reaches the database: the field
+// layer refuses it before binding (it would be read as another date, or refused in the
+// database's own words).
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,7 @@
 #include "firebird/fb_error.h"
 #include "objcomuns/field.h"
 #include "objcomuns/field_collection.h"
+#include "objcomuns/integer_conversion.h"
 #include "support/installed_db_session.h"
 
 namespace {
@@ -18,12 +21,19 @@ struct DateCase {
     const char* stored;     // the column read back (dd/mm/yyyy), "<null>", or "refused"
 };
 
+// Refused by the field layer, before the statement is executed.
+constexpr const char* kRefused = "refused";
+
 const DateCase kCases[] = {
-    {"31122025", "31/12/2025"}, {"01012025", "01/01/2025"}, {"", "<null>"},  // blank field
+    {"31122025", "31/12/2025"},
+    {"01012025", "01/01/2025"},
+    {"", "<null>"},          // blank field
     {"00032025", "<null>"},  // day 00: null whatever the month and year
-    {"00000000", "<null>"},     {"15002025", "refused"},  // month 00 is not null, and no date
-                                                          // either
-    {"29022025", "refused"},                              // no such day
+    {"00000000", "<null>"},
+    {"15002025", kRefused},  // month 00 is not null, and no date either
+    {"29022025", kRefused},  // no such day
+    {"3101202", kRefused},   // a missing digit: the database would take year 202
+    {"31 12025", kRefused},  // a blank inside: the database would take year 980
 };
 
 class SchemaDatesTest : public ::testing::Test {
@@ -53,9 +63,11 @@ TEST_F(SchemaDatesTest, FileDatesAreStoredAsDatesOrNull) {
             stored =
                 session.Rows("select e100_datadolancamento from e100_rel where e100_sequencial = ?",
                              {std::to_string(seq)})[0][0];
-        } catch (const fb::FbError&) {
+        } catch (const objcomuns::ConvertError&) {
+            stored = kRefused;
+        } catch (const fb::FbError& e) {
             session.RollbackRetaining();
-            stored = "refused";
+            stored = std::string("database refused: ") + e.what();
         }
         EXPECT_EQ(stored, c.stored);
     }

@@ -67,7 +67,9 @@ TEST_F(ExecCleanFile, AnalysesWithoutErrorOrAlertAndKeepsTheBalanceBookkeeping) 
 
     const std::map<std::string, Saldos> esperados = SaldosEsperados(records);
     ASSERT_EQ(esperados.size(), 4u);
-    for (const auto& [conta, s] : esperados) {
+    for (const auto& esperadoDaConta : esperados) {
+        const std::string& conta = esperadoDaConta.first;
+        const Saldos& s = esperadoDaConta.second;
         const auto linha = [&](const std::string& tabela) {
             const auto valores = Column("select coalesce(sld_inicial, 0) || ';' || coalesce(debito, 0) || ';' || "
                                         "coalesce(credito, 0) || ';' || coalesce(sld_final, 0) from " +

@@ -105,13 +105,28 @@ TEST_F(DriverTest, ControlCharacterIsReportedAfterTheRecordIsStored) {
                                          "0000000001 posi\xE7\xE3o 50"}}));
 }
 
-TEST_F(DriverTest, RecordErrorIsLoggedAndTheRunGoesOn) {
-    EXPECT_TRUE(Run(Header({}, 1) + Header({{"SEQUENCIAL", "00000000AB"}}) + Header({}, 3)));
-    // The entry names the last record routed through the root: the sequential could not be read.
-    EXPECT_EQ(Errors(), (std::vector<LogEntry>{
-                            {"1", "000", "Erro na execu\xE7\xE3o do registro: '00000000AB' is not a valid integer value"}}));
-    EXPECT_EQ(Column("select SEQUENCIAL from E000_ID order by 1"), (std::vector<std::string>{"1", "3"}));
-    EXPECT_EQ(window.InfArquivo.Registros, 3);
+// A record whose sequential cannot be read is reported at its own place: its position in
+// the file and its type as read, not the previous record's sequential and type 000.
+TEST_F(DriverTest, ARecordWithoutAReadableSequentialIsLoggedAtItsPositionAndTheRunGoesOn) {
+    const struct {
+        const char* name;
+        std::string record;
+        LogEntry entry;
+    } cases[] = {
+        {"letters in the sequential", Header({{"SEQUENCIAL", "00000000AB"}}),
+         {"2", "000", "Erro na execu\xE7\xE3o do registro: '00000000AB' is not a valid integer value"}},
+        // "10" is the beginning of a known type: the record is read and handed over.
+        {"a zero byte inside the type", Header({}, 2).replace(2, 1, std::string(1, '\0')).replace(0, 2, "10"),
+         {"2", "10", "Erro na execu\xE7\xE3o do registro: '' is not a valid integer value"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec("delete from E000_ID");
+        EXPECT_TRUE(Run(Header({}, 1) + c.record + Header({}, 3)));
+        EXPECT_EQ(Errors(), (std::vector<LogEntry>{c.entry}));
+        EXPECT_EQ(Column("select SEQUENCIAL from E000_ID order by 1"), (std::vector<std::string>{"1", "3"}));
+        EXPECT_EQ(window.InfArquivo.Registros, 3);
+    }
 }
 
 TEST_F(DriverTest, ConstraintViolationIsTranslatedThenTheStatementFollows) {

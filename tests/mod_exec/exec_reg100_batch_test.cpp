@@ -111,6 +111,59 @@ TEST_F(ExecReg100Batch, WhatReachesTheBatchSums) {
     }
 }
 
+// Amounts are read with the number syntax that takes an exponent: an amount must still fit
+// the fifteen columns it was given, and no sum may overflow; an entry that breaks either is
+// an error of its amount and is neither stored nor summed.
+TEST_F(ExecReg100Batch, AnAmountBeyondItsColumnIsRefusedAndLeftOutOfTheSums) {
+    std::vector<ExecRecord> records = Clean();
+    NthRecord(records, "100").Set("E100_VALOR", "00099999999E+08");
+    ASSERT_TRUE(RunRecords(records));
+    EXPECT_EQ(ErrosDe(11), (std::vector<std::string>{Cp1252("Valor do lançamento fora do limite do campo: 00099999999E+08"),
+                                                     Cp1252("Registro Não Válido - Abortando")}));
+    EXPECT_FALSE(Armazenado(11));
+    EXPECT_EQ(ErrosDe(13), std::vector<std::string>{Cp1252("No lote de lançamento identificado como 0000000001 o "
+                                                           "total do débito difere do total do crédito: D = 0,00 "
+                                                           "C = 1,00")});
+}
+
+TEST_F(ExecReg100Batch, AnEntryThatWouldOverflowTheFileSumsIsRefusedAndTheSumsStayRight) {
+    // Ninety-five batches of one debit and one credit of fifteen nines: the file's debit
+    // total holds ninety-two of them.
+    const std::vector<ExecRecord> clean = Clean();
+    const auto lote = std::ranges::find_if(clean, [](const ExecRecord& r) { return r.tipo == "090"; });
+    const std::string noves(15, '9');
+    std::vector<ExecRecord> records(clean.begin(), lote);
+    for (int k = 1; k <= 95; ++k) {
+        for (int j = 0; j < 3; ++j) {
+            ExecRecord r = *(lote + j);
+            if (r.tipo == "090") r.Set("E090_IDENTIFICADOR", Zeros(k)).Set("E090_VALOR", noves);
+            if (r.tipo == "100") r.Set("E100_VALOR", noves);
+            records.push_back(r);
+        }
+    }
+    records.push_back(clean.back());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const std::string campo = records[i].tipo == "000" || records[i].tipo == "999"
+                                      ? "SEQUENCIAL"
+                                      : "E" + records[i].tipo + "_SEQUENCIAL";
+        records[i].Set(campo, Zeros(static_cast<std::int64_t>(i) + 1));
+    }
+    ASSERT_TRUE(RunRecords(records));
+
+    // The 93rd batch: its header at 10 + 3 * 92 = 286, its debit at 287 and credit at 288.
+    const std::string excede = Cp1252("Valor do lançamento ultrapassa o limite da soma do lote ou do arquivo: ") + noves;
+    const std::vector<std::string> recusado = {excede, Cp1252("Registro Não Válido - Abortando")};
+    EXPECT_TRUE(ErrosDe(284).empty());
+    EXPECT_TRUE(ErrosDe(285).empty());
+    EXPECT_EQ(ErrosDe(287), recusado);
+    EXPECT_EQ(ErrosDe(288), recusado);
+    EXPECT_EQ(Count("E100_REL"), 2 * 92);
+    for (const LogEntry& e : Errors()) {
+        EXPECT_EQ(e.mensagem.find("Lote/D"), std::string::npos) << "the batch totals agree with the entries: " << e.mensagem;
+        EXPECT_EQ(e.mensagem.find("= -"), std::string::npos) << "no sum wrapped: " << e.mensagem;
+    }
+}
+
 TEST_F(ExecReg100Batch, ALowerCaseCreditCountsAsADebitAndIsRefusedWithNothingPosted) {
     std::vector<ExecRecord> records = Clean();
     NthRecord(records, "100", 1).Set("E100_OPERACAOCONTABIL", "c");

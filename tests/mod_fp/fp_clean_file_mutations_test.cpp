@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/record_error.h"
 #include "fp_clean_file_run.h"
 #include "fp_run.h"
 
@@ -119,12 +120,6 @@ std::vector<Caso> Casos() {
          {{"select count(*) from F030_LOT", 1}}},
         {"030 with negative vacancies is refused without a message of its own",
          [](auto& r) { Campo(r, "030", 1, "F030_VAGAS") = "-0001"; },
-         {{"5", "030", kAbortando}, {"11", "041", W("Não foi possível localizar o Código do Cargo indicado no "
-                                                     "lotacionograma (registro 030) para a UG/UO: Código do "
-                                                     "Cargo = 00002, Código da UG = 00001, Código da UO = 00001")}},
-         {{"select count(*) from F030_LOT", 1}}},
-        {"030 with an act date that is no date is refused without a message of its own",
-         [](auto& r) { Campo(r, "030", 1, "F030_DTATO") = "31022019"; },
          {{"5", "030", kAbortando}, {"11", "041", W("Não foi possível localizar o Código do Cargo indicado no "
                                                      "lotacionograma (registro 030) para a UG/UO: Código do "
                                                      "Cargo = 00002, Código da UG = 00001, Código da UO = 00001")}},
@@ -290,16 +285,53 @@ TEST_F(FpMutatedFile, EachChangeGivesItsMessagesAndStoresWhatItShould) {
     }
 }
 
-// A blank code reads "null", which a look-up cannot compare with a numeric column: the
-// database refuses the statement, and the payroll driver lets that error end its record loop.
-TEST_F(FpMutatedFile, ABlankBodyCodeOfABudgetUnitEndsTheRun) {
-    std::vector<FpRecord> records = testsupport::FpFileGenerator(2).Records();
-    Campo(records, "020", 0, "F020_CODKRV") = "";
-    EXPECT_ANY_THROW(Run(records));
-    EXPECT_EQ(Count("F010_UG"), 1);
-    EXPECT_EQ(Count("F020_UO"), 0);
-    EXPECT_EQ(Count("F040_FUN"), 0) << "nothing after the budget unit is read";
-    EXPECT_TRUE(Log().empty());
+// Errors a record raises end the payroll loop (there is no guard per record). The log and
+// the caller's box both name the record, and the field whose check raised, in Portuguese:
+// a code a rule looks up that holds letters or is blank ("null") makes the database refuse
+// the rule's parameter; a date that is no date is refused before it is bound.
+TEST_F(FpMutatedFile, ARecordErrorEndsTheRunNamingTheRecordAndTheField) {
+    const std::string kExecucao = W("Erro na execução do registro: ");
+    const struct {
+        const char* nome;
+        std::function<void(std::vector<FpRecord>&)> muda;
+        std::string sequencial, tipo, mensagem;
+        int funcionarios;  // employees stored before the run ended
+    } casos[] = {
+        {"a blank body code in a budget unit",
+         [](auto& r) { Campo(r, "020", 0, "F020_CODKRV") = ""; }, "3", "020",
+         kExecucao + W("sequencial 0000000003, tipo 020, campo Código do KRV: o valor \"null\" não é um número"), 0},
+        {"letters in the post code of a payment",
+         [](auto& r) { Campo(r, "041", 0, "F030_CODCARGO") = "0000A"; }, "7", "041",
+         kExecucao + W("sequencial 0000000007, tipo 041, campo Situação: o valor \"0000A\" não é um número"), 1},
+        {"an impossible act date of a post",
+         [](auto& r) { Campo(r, "030", 1, "F030_DTATO") = "31022019"; }, "5", "030",
+         kExecucao + W("sequencial 0000000005, tipo 030: Data inválida no campo Data do Ato: 31022019"), 0},
+        {"a birth date with a digit missing",
+         [](auto& r) { Campo(r, "040", 1, "F040_DTNASCIMENTO") = "1505198"; }, "10", "040",
+         kExecucao + W("sequencial 0000000010, tipo 040: Data inválida no campo Data Nascimento: 1505198"), 1},
+        {"a payment date with a blank inside",
+         [](auto& r) { Campo(r, "041", 1, "F041_DATAPAGAMENTO") = "05 12025"; }, "11", "041",
+         kExecucao + W("sequencial 0000000011, tipo 041: Data inválida no campo Data do Pagamento: 05 12025"), 2},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        ASSERT_TRUE(dm.DeleteAll());
+        testsupport::SetFpInfArquivo(window.InfArquivo);
+        std::vector<FpRecord> records = testsupport::FpFileGenerator(2).Records();
+        caso.muda(records);
+        try {
+            Run(records);
+            ADD_FAILURE() << "the run was not ended";
+        } catch (const analysis::ErroNoRegistro& e) {
+            EXPECT_EQ(std::string(e.what()), caso.mensagem);
+        }
+        EXPECT_EQ(Count("F040_FUN"), caso.funcionarios) << "nothing after the record is read";
+        std::vector<Entrada> erros;
+        for (const testsupport::AnalysisLogEntry& e : Log()) {
+            if (e.tipo != "000") erros.push_back({e.sequencial, e.tipo, e.mensagem});
+        }
+        EXPECT_EQ(erros, (std::vector<Entrada>{{caso.sequencial, caso.tipo, caso.mensagem}}));
+    }
 }
 
 }  // namespace

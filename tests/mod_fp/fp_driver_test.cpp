@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "fp_run.h"
-#include "objcomuns/integer_conversion.h"
+#include "analysis/record_error.h"
 
 namespace fptest {
 namespace {
@@ -154,8 +154,17 @@ TEST_F(DriverTest, AnInterruptionNotConfirmedChangesNothing) {
 
 TEST_F(DriverTest, AnErrorInTheRecordLoopEndsItAfterTheFinalPhaseAndReachesTheCaller) {
     // A sequential that is not a number cannot be converted: no guard per record.
+    // The error names the record by its position in the file, and the log holds it too.
     const std::string bad = Header({}, 2).replace(3, 10, "00000000AB");
-    EXPECT_THROW(Run(Header() + bad + Trailer(3)), objcomuns::ConvertError);
+    const std::string mensagem =
+        W("Erro na execução do registro: posição 2 do arquivo, tipo 000: '00000000AB' is not a valid integer value");
+    try {
+        Run(Header() + bad + Trailer(3));
+        ADD_FAILURE() << "the run was not ended";
+    } catch (const analysis::ErroNoRegistro& e) {
+        EXPECT_EQ(std::string(e.what()), mensagem);
+    }
+    EXPECT_EQ(Log(), (std::vector<AnalysisLogEntry>{{"*Erro* ", true, "2", "000", mensagem}}));
     EXPECT_EQ(Count("F000_ID"), 1);
     EXPECT_EQ(window.InfArquivo.Registros, 1) << "the final phase ran";
     EXPECT_EQ(Legendas(PanelTexts(0)).size(), std::size(kEtapas));

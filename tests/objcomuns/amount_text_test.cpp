@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 
 #include "objcomuns/integer_conversion.h"
 #include "objcomuns/number_format.h"
@@ -59,6 +60,49 @@ TEST_F(AmountText, RefusesWhatIsNotANumberWithThePlatformsMessage) {
             EXPECT_EQ(std::string(e.what()), "'" + std::string(text) + "' is not a valid floating point value");
         }
     }
+}
+
+TEST_F(AmountText, AnAmountFitsItsColumnsWhateverItsNotation) {
+    const struct {
+        const char* text;
+        int columns;
+        std::optional<std::int64_t> tenThousandths;  // nothing: beyond the columns
+    } cases[] = {
+        {"999999999999999", 15, 99999999999999900},
+        {"-99999999999999", 15, -9999999999999900},
+        {"000000000000000", 15, 0},
+        {"9999999999999E+02", 15, 99999999999990000},
+        {"00099999999E+08", 15, std::nullopt},  // sixteen digits of cents
+        {"1E+15", 15, std::nullopt},
+        {"99999999999999,999", 14, std::nullopt},  // rounding carries it to the limit
+        {"1E-300", 15, 0},
+        {"9E+99999", 15, std::nullopt},  // too large even to hold: beyond, not an error
+        {"1000", 3, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<objcomuns::Currency> amount = objcomuns::AmountOfColumns(c.text, c.columns);
+        EXPECT_EQ(amount ? std::optional<std::int64_t>(amount->TenThousandths()) : std::nullopt, c.tenThousandths)
+            << c.text;
+    }
+    EXPECT_THROW(objcomuns::AmountOfColumns("12A", 15), objcomuns::ConvertError);
+    EXPECT_THROW(objcomuns::AmountOfColumns("null", 15), objcomuns::ConvertError);
+}
+
+TEST(Currency, SumsAreCheckedNeverWrapped) {
+    using objcomuns::Currency;
+    const Currency noves = Currency::FromCents(999999999999999);
+    Currency soma;
+    int parcelas = 0;
+    while (Currency::Sum(soma, noves)) {
+        soma += noves;
+        ++parcelas;
+    }
+    EXPECT_EQ(parcelas, 92);
+    EXPECT_EQ(soma.Cents(), 92 * 999999999999999);
+    EXPECT_THROW(soma += noves, objcomuns::CurrencyOverflow);
+    EXPECT_EQ(soma.Cents(), 92 * 999999999999999) << "a refused sum leaves the total as it was";
+    EXPECT_THROW(Currency::FromCents(INT64_MAX / 10), objcomuns::CurrencyOverflow);
+    EXPECT_THROW(Currency::FromTenThousandths(INT64_MIN) - noves, objcomuns::CurrencyOverflow);
 }
 
 }  // namespace

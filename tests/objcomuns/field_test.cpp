@@ -82,6 +82,59 @@ TEST(Field, FBDateValueIsTheUnquotedDateOfAsFBDate) {
     EXPECT_EQ(field.FBDateValue(), std::nullopt);
 }
 
+// Only the statement's value is checked; AsFBDate keeps rendering what it is given.
+TEST(Field, AsInsertValueRefusesADateThatIsNotEightDigitsOfARealDate) {
+    TZelvani2003FieldCollection fields;
+    TZelvani2003Field& field = fields.Add();
+    field.FieldType = zlft_DATE;
+    field.FieldName = "F040_DTNASCIMENTO";
+    field.FieldAlias = "Data de Nascimento";
+    const struct {
+        const char* data;
+        std::optional<std::string> bound;  // nothing: raises
+    } cases[] = {
+        {"31122025", "12/31/2025"},
+        {"29022024", "02/29/2024"},
+        {"00122025", std::nullopt},  // null forms bind null
+        {"00AB", std::nullopt},
+        {"", std::nullopt},
+        {"31022025", "raise"},
+        {"29022025", "raise"},
+        {"15002025", "raise"},
+        {"01132025", "raise"},
+        {"01010000", "raise"},
+        {"3101202", "raise"},
+        {"31 12025", "raise"},
+        {"3112202A", "raise"},
+        {"31122025 ", "raise"},
+    };
+    for (const auto& c : cases) {
+        field.FieldData = c.data;
+        if (c.bound != "raise") {
+            EXPECT_EQ(field.AsInsertValue().Bound(), c.bound) << '"' << c.data << '"';
+            continue;
+        }
+        try {
+            field.AsInsertValue();
+            ADD_FAILURE() << '"' << c.data << "\" was bound";
+        } catch (const ConvertError& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("Data inv\xE1lida no campo Data de Nascimento: ") + c.data);
+        }
+    }
+    field.FieldAlias = " ";
+    field.FieldData = "31022025";
+    EXPECT_THROW(
+        {
+            try {
+                field.AsInsertValue();
+            } catch (const ConvertError& e) {
+                EXPECT_STREQ(e.what(), "Data inv\xE1lida no campo F040_DTNASCIMENTO: 31022025");
+                throw;
+            }
+        },
+        ConvertError);
+}
+
 TEST(Field, AsIntegerRaisesTheConversionErrorForNonIntegers) {
     TZelvani2003FieldCollection fields;
     TZelvani2003Field& field = fields.Add();

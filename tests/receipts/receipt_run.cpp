@@ -83,6 +83,10 @@ void ReceiptRun::AnalisarFp(std::int64_t funcionarios) {
         [this](const std::string& sql, const std::vector<std::optional<std::string>>& values) { Exec(sql, values); });
     dm.Commit();
     testsupport::SetFpInfArquivo(window.InfArquivo);
+    // The display texts the main window decodes when the file is picked.
+    window.InfArquivo.MunicipioStr = "SANTA ROSA";
+    window.InfArquivo.OrgaoStr = "PREFEITURA MUNICIPAL";
+    window.InfArquivo.CompetenciaStr = "Folha Mensal - Janeiro";
     if (!dm.DeleteAll()) throw std::runtime_error("work tables not emptied");
     const std::filesystem::path input = pasta / "FOLHA.TXT";
     testsupport::FpFileGenerator(funcionarios).Write(input);
@@ -115,6 +119,20 @@ void ReceiptRun::ExpectGolden(const std::string& name, const std::string& page) 
 
 void ReceiptRun::Exec(const std::string& sql, const std::vector<std::optional<std::string>>& values) {
     testsupport::SqlExec(dm.mainDB, dm.mainTM, sql, values);
+}
+
+void ReceiptRun::Inserir(const Lancamento& l) {
+    Exec("insert into E100_REL (E100_SEQUENCIAL, E100_ORGAOUNIDADEGESTORA, E100_CODIGODOEVENTO, E100_CODIGODACONTA, "
+         "E100_OPERACAOCONTABIL, E100_VALOR, E100_BANCO, E100_AGENCIA, E100_CONTACORRENTE) "
+         "values (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+         {std::to_string(l.sequencial), l.unidade, std::to_string(l.evento), l.conta, l.operacao,
+          std::to_string(l.valor), l.banco, l.agencia, l.contaCorrente});
+}
+
+void ReceiptRun::InserirOrgao(const std::string& codigo, const std::string& nome) {
+    Exec("update or insert into AUX_ORGAO (CODMUNICIPIO, CODORGAO, DESCRICAO, GESTORA) values (?, ?, ?, 'N') "
+         "matching (CODMUNICIPIO, CODORGAO)",
+         {std::string(testsupport::ExecFixture::kMunicipio), codigo, nome});
 }
 
 }  // namespace receipttest

@@ -52,6 +52,23 @@ protected:
 
     void Exec(const std::string& sql, const std::vector<std::optional<std::string>>& values = {});
 
+    // An entry stored straight into the work table, as a small fixture of its own: sequential,
+    // unit, event, ledger account, operation "D" or "C", cents, and optionally a bank account.
+    struct Lancamento {
+        int sequencial;
+        std::string unidade;
+        int evento;
+        std::string conta;
+        std::string operacao;
+        std::int64_t valor;
+        std::optional<std::string> banco = std::nullopt;
+        std::optional<std::string> agencia = std::nullopt;
+        std::optional<std::string> contaCorrente = std::nullopt;
+    };
+    void Inserir(const Lancamento& lancamento);
+    // A body of the fixture's municipality.
+    void InserirOrgao(const std::string& codigo, const std::string& nome);
+
     database::TInfArquivo& Arquivo() { return window.InfArquivo; }
 
     testsupport::TestDatabase copy;

@@ -19,7 +19,10 @@ std::string BuildRecord(std::span<const FieldSlot> slots, const FieldValues& val
     std::vector<std::string> texts;
     for (const FieldSlot& slot : slots) texts.emplace_back(static_cast<std::size_t>(std::max(slot.length, 0)), ' ');
 
-    for (const auto& [name, value] : values) {
+    for (const auto& entry : values) {
+        // Plain references, not a structured binding: clang 14 refuses to capture a binding.
+        const std::string& name = entry.first;
+        const FieldValue& value = entry.second;
         const auto slot = std::find_if(slots.begin(), slots.end(), [&](const FieldSlot& s) {
             return objcomuns::LowerCase(s.name) == objcomuns::LowerCase(name);
         });

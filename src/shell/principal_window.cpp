@@ -1,0 +1,97 @@
+#include "shell/principal_window.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "shell/generation.h"
+#include "shell/splash_frm.h"
+#include "shell/title_strip.h"
+
+namespace shell {
+
+namespace {
+
+constexpr const char* kSaveDialogKey = "SaveDialog_InitialDir";
+constexpr int kStatusWidths[] = {350, 75, 75};
+constexpr int kProgressWidth = 50;
+
+}  // namespace
+
+TprincipalFRM::TprincipalFRM(TStartup& startup) : startup_(startup) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    title_ = new TitleStrip(this, {TitleButton::Close, TitleButton::Minimize});
+    connect(title_, &TitleStrip::closeClicked, this, &QWidget::close);
+    connect(title_, &TitleStrip::minimizeClicked, this, &QWidget::showMinimized);
+    layout->addWidget(title_);
+
+    cntPrincipal = new QWidget(this);
+    layout->addWidget(cntPrincipal, 1);
+
+    auto* footer = new QHBoxLayout;
+    footer->setContentsMargins(8, 2, 8, 2);
+    lblVersaoAnalisador = new QLabel(this);
+    footer->addWidget(lblVersaoAnalisador);
+    footer->addStretch(1);
+    btnHomologa = new QLabel(QStringLiteral("HOMOLOGAÇÃO"), this);
+    btnHomologa->setStyleSheet(QStringLiteral(
+        "color: #7a1f00; background: #ffd74a; font-weight: bold; padding: 1px 8px; border-radius: 4px;"));
+    btnHomologa->hide();
+    footer->addWidget(btnHomologa);
+    layout->addLayout(footer);
+
+    StatusBar = new QStatusBar(this);
+    StatusBar->setSizeGripEnabled(false);
+    for (std::size_t i = 0; i < StatusPanels.size(); ++i) {
+        StatusPanels[i] = new QLabel(StatusBar);
+        StatusPanels[i]->setFixedWidth(kStatusWidths[i]);
+        StatusPanels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        StatusBar->addWidget(StatusPanels[i]);
+    }
+    // The progress bar lives in the status bar's fourth panel.
+    ProgressBar = new QProgressBar(StatusBar);
+    ProgressBar->setFixedWidth(kProgressWidth);
+    ProgressBar->setTextVisible(false);
+    ProgressBar->setValue(0);
+    StatusBar->addWidget(ProgressBar);
+    layout->addWidget(StatusBar);
+
+    setFixedSize(780, 560);
+    FormCreate();
+}
+
+void TprincipalFRM::FormCreate() {
+    RemoveTitleBar(this, true);
+    setWindowTitle(QStringLiteral("Zelvani -- Zezodudize de Arquivos 2025 -- KRV/QV"));
+    lblVersaoAnalisador->setText(
+        QString::fromStdString(Versao_Numero + " - " + std::string(kDataVersao)));
+    startup_.FormCreate(InfArquivo);
+}
+
+bool TprincipalFRM::EhHomologacao() const { return false; }
+
+bool TprincipalFRM::FormShow() {
+    const TStartup::ShowOutcome outcome = startup_.FormShow(InfArquivo);
+    if (outcome.fechar) return false;
+    SaveDialogInitialDir = QString::fromStdString(startup_.FormStorage().ReadString(kSaveDialogKey));
+    if (outcome.liga_tmrClose && SplashFRM != nullptr) SplashFRM->LigaTmrClose();
+    return true;
+}
+
+void TprincipalFRM::closeEvent(QCloseEvent* event) {
+    if (!startup_.FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    if (!startup_.Falhou() && InfArquivo.StartupOK) {
+        startup_.FormStorage().WriteString(kSaveDialogKey, SaveDialogInitialDir.toStdString());
+    }
+    event->accept();
+}
+
+}  // namespace shell

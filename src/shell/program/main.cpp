@@ -1,0 +1,148 @@
+// The analyzer's program: one copy per user, a start-up window while the working database
+// is prepared and synchronised, then the main window until the user leaves.
+
+#include <QApplication>
+#include <QLabel>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "database/erro_dm.h"
+#include "database/principal_dm.h"
+#include "mod_exec/exec_modules.h"
+#include "mod_fp/fp_modules.h"
+#include "shell/data_module_database.h"
+#include "shell/principal_window.h"
+#include "shell/qt_user_interface.h"
+#include "shell/single_instance.h"
+#include "shell/splash_frm.h"
+#include "shell/startup_controller.h"
+
+namespace {
+
+// Placeholders until the archive module and the synchronisation are part of the program.
+class NoArchive : public shell::WorkingArchive {
+public:
+    bool SenhaOK(const std::string&, const std::string&) override { throw Missing(); }
+    bool AbrirArquivoZIP(const std::string&, const std::string&, std::uint16_t) override { throw Missing(); }
+    bool Extrair(const std::string&, const std::string&) override { throw Missing(); }
+    bool Zipar(const std::string&) override { throw Missing(); }
+    bool Renomear(const std::string&, const std::string&) override { throw Missing(); }
+    void FecharArquivoZIP() override {}
+
+private:
+    static std::runtime_error Missing() { return std::runtime_error("archive module not built in"); }
+};
+
+class NoSynchronisation : public shell::Synchronisation {
+public:
+    bool inicializacao(int) override { return true; }
+};
+
+// The embedded engine keeps its lock files in a folder of the user's own, not in a shared
+// /tmp/firebird another user may own.
+void DefaultFirebirdLock() {
+    if (qEnvironmentVariableIsSet("FIREBIRD_LOCK")) return;
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/firebird");
+    QDir().mkpath(folder);
+    qputenv("FIREBIRD_LOCK", folder.toLocal8Bit());
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+
+    // 1. Objects made before any window, the single-instance guard first.
+    shell::TSingleInstance SingleInstance(shell::TSingleInstance::NomeDaInstancia(QString::fromLocal8Bit(argv[0])));
+    if (!SingleInstance.PrimeiraInstancia()) {
+        SingleInstance.NotificaInstanciaAtiva();
+        return EXIT_SUCCESS;
+    }
+    DefaultFirebirdLock();
+    NoArchive Zipador;
+    NoSynchronisation consumidorWs;
+    mod_fp::CriarFP_REG000();
+    database::TPrincipalDM principal_dm;
+    database::PrincipalDM = &principal_dm;
+    mod_fp::CriarSubRegistrosFP();
+
+    shell::QtUserInterface screen;
+    database::userInterface = &screen;
+
+    // 2. The start-up window, in front of everything while the start runs.
+    shell::SplashFRM = new shell::TSplashFRM;
+    shell::SplashFRM->AjustaStartup();
+    screen.SetBoxOwner(shell::SplashFRM, true);
+    screen.SetProgressBar(shell::SplashFRM->pbAguarde);
+    screen.AddHomologationBadge(shell::SplashFRM->btnHomologa);
+
+    // 3. The application's title.
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Zezodudize 2025"));
+
+    // 4. The main window (its creation prepares the working database), then the modules.
+    shell::StartupEnvironment environment;
+    environment.exe_path = QCoreApplication::applicationFilePath().toStdString();
+    environment.desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation).toStdString();
+    environment.versao_numero = shell::Versao_Numero;
+    environment.pagina_web = shell::Contato.pagina;
+    environment.carimbo = [] {
+        return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")).toStdString();
+    };
+    environment.escolhe_pasta = [](const std::string& title, const std::string& start) -> std::optional<std::string> {
+        const QString chosen = QFileDialog::getExistingDirectory(shell::SplashFRM, QString::fromUtf8(title.c_str()),
+                                                                 QString::fromStdString(start));
+        if (chosen.isEmpty()) return std::nullopt;
+        return chosen.toStdString();
+    };
+    environment.abre_pagina = [](const std::string& url) {
+        QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+    };
+    shell::DataModuleDatabase working_database(principal_dm);
+    shell::TStartup startup(environment, Zipador, consumidorWs, working_database);
+
+    auto* principalFRM = new shell::TprincipalFRM(startup);
+    database::principalFRM = principalFRM;
+    principalFRM->setAttribute(Qt::WA_DeleteOnClose);
+    screen.AddHomologationBadge(principalFRM->btnHomologa);
+    QObject::connect(&SingleInstance, &shell::TSingleInstance::OnSecondRun, principalFRM, [principalFRM] {
+        // A window still in its start is not shown early.
+        if (!principalFRM->isVisible()) return;
+        principalFRM->showNormal();
+        principalFRM->raise();
+        principalFRM->activateWindow();
+    });
+    SingleInstance.Escuta();
+    database::TErroDM erro_dm(principal_dm);
+    database::ErroDM = &erro_dm;
+    mod_exec::CriarModulosEXEC();
+
+    // 5. The display step, then the message loop until the main window closes.
+    int code = EXIT_FAILURE;
+    if (principalFRM->FormShow()) {
+        screen.SetBoxOwner(principalFRM, false);
+        screen.SetProgressBar(principalFRM->ProgressBar);
+        screen.SetStatusPanels(principalFRM->StatusPanels);
+        principalFRM->show();
+        principalFRM->raise();
+        code = app.exec();
+    } else {
+        delete principalFRM;
+    }
+    shell::flgStartup = false;
+    delete shell::SplashFRM;
+
+    mod_exec::LiberarModulosEXEC();
+    database::ErroDM = nullptr;
+    database::principalFRM = nullptr;
+    database::userInterface = nullptr;
+    mod_fp::LiberarModulosFP();
+    database::PrincipalDM = nullptr;
+    return code;
+}

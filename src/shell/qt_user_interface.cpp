@@ -1,0 +1,111 @@
+#include "shell/qt_user_interface.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "objcomuns/cp1252.h"
+
+namespace shell {
+
+namespace {
+
+QMessageBox::Icon IconOf(database::MessageKind kind) {
+    switch (kind) {
+        case database::MessageKind::Error: return QMessageBox::Critical;
+        case database::MessageKind::Warning: return QMessageBox::Warning;
+        case database::MessageKind::Information: return QMessageBox::Information;
+        case database::MessageKind::Confirmation: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// The core's CR LF line breaks as the box shows them.
+QString BoxText(std::string_view text) { return FromCore(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+}  // namespace
+
+QString FromCore(std::string_view windows1252) {
+    return QString::fromStdString(objcomuns::cp1252::ToUtf8(windows1252));
+}
+
+void QtUserInterface::ShowMessage(database::MessageKind kind, std::string_view text) {
+    QMessageBox box(IconOf(kind), FromCore(database::MessageTitle(kind)), BoxText(text), QMessageBox::Ok,
+                    owner_);
+    if (owner_on_top_) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    box.exec();
+}
+
+bool QtUserInterface::AskYesNo(std::string_view text, database::MessageKind kind) {
+    QMessageBox box(IconOf(kind), FromCore(database::MessageTitle(kind)), BoxText(text), QMessageBox::NoButton,
+                    owner_);
+    QPushButton* yes = box.addButton(QStringLiteral("Sim"), QMessageBox::YesRole);
+    box.addButton(QStringLiteral("Não"), QMessageBox::NoRole);
+    if (owner_on_top_) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+void QtUserInterface::SetProgressMax(int max) {
+    if (bar_) bar_->setMaximum(max);
+}
+
+void QtUserInterface::SetProgressPosition(int position) {
+    if (bar_) bar_->setValue(position);
+}
+
+void QtUserInterface::StepProgress() {
+    if (!bar_) return;
+    if (bar_->value() >= bar_->maximum()) bar_->setValue(bar_->minimum());
+    bar_->setValue(bar_->value() + 1);
+    bar_->repaint();
+}
+
+void QtUserInterface::SetStatusText(int panel, std::string_view text) {
+    if (panel < 0 || panel >= static_cast<int>(panels_.size()) || !panels_[panel]) return;
+    panels_[panel]->setText(FromCore(text));
+}
+
+void QtUserInterface::ProcessMessages() { QCoreApplication::processEvents(); }
+
+void QtUserInterface::SetWaitCursor(bool waiting) {
+    // Nested waits restore the normal pointer only when the outermost ends.
+    if (waiting) {
+        ++wait_depth_;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else if (wait_depth_ > 0) {
+        --wait_depth_;
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void QtUserInterface::ClearChangeLog() { change_log_.clear(); }
+
+void QtUserInterface::AddChangeLogLine(std::string_view line) { change_log_.append(FromCore(line)); }
+
+void QtUserInterface::ShowHomologationBadges(bool visible) {
+    badges_visible_ = visible;
+    for (const QPointer<QWidget>& badge : badges_) {
+        if (badge) badge->setVisible(visible);
+    }
+}
+
+void QtUserInterface::AddHomologationBadge(QWidget* badge) {
+    badges_.emplace_back(badge);
+    badge->setVisible(badges_visible_);
+}
+
+void QtUserInterface::SetBoxOwner(QWidget* owner, bool stays_on_top) {
+    owner_ = owner;
+    owner_on_top_ = stays_on_top;
+}
+
+void QtUserInterface::SetProgressBar(QProgressBar* bar) { bar_ = bar; }
+
+void QtUserInterface::SetStatusPanels(const std::array<QLabel*, 3>& panels) {
+    for (std::size_t i = 0; i < panels.size(); ++i) panels_[i] = panels[i];
+}
+
+}  // namespace shell

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+#include <string>
+
+class QLabel;
+class QProgressBar;
+
+namespace shell {
+
+class TitleStrip;
+
+// The start-up window, which is also the about box: picture, title, versions, and during
+// the start the waiting label and the progress bar the synchronisation steps.
+class TSplashFRM : public QWidget {
+    Q_OBJECT
+public:
+    explicit TSplashFRM(QWidget* parent = nullptr);
+
+    // Start-up mode: stays on top, shows the waiting label and the bar, cannot be closed.
+    void AjustaStartup();
+    // Closes the window one second from now, ending start-up mode.
+    void LigaTmrClose();
+
+    QLabel* Label1;
+    QLabel* lblVersaoAnalisador;
+    QLabel* lblTitVersaoLayout;
+    QLabel* lblVersaoLayout;
+    QLabel* lblTitEmail;
+    QLabel* lblEmail;
+    QLabel* lblTitEnder;
+    QLabel* lblEnder;
+    QLabel* lblWWW;
+    QLabel* lblAguarde;
+    QProgressBar* pbAguarde;
+    QLabel* btnHomologa;
+    QTimer tmrRefresh;
+    QTimer tmrClose;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void FitHeight();
+    void tmrCloseTimer();
+
+    TitleStrip* title_;
+};
+
+// The start-up window while it exists; null before and after.
+extern TSplashFRM* SplashFRM;
+// The program's version, four numbers joined by ".", set when the start-up window is made.
+extern std::string Versao_Numero;
+// The start-up window is in start-up mode: it ignores clicks and closing.
+extern bool flgStartup;
+
+// The court's contact data shown on the about box; the page is also opened by the version check.
+struct CourtContact {
+    std::string email = "suporte.analisador@krv-qv.example";
+    std::string endereco = "Tribunal de Contas KRV/QV\nAv. das Contas Públicas, 1000\n00000-000";
+    std::string pagina = "https://analisador.krv-qv.example/";
+};
+extern CourtContact Contato;
+
+}  // namespace shell

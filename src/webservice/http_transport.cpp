@@ -1,0 +1,138 @@
+#include "webservice/http_transport.h"
+
+#include <arpa/inet.h>
+#include <curl/curl.h>
+
+#include <memory>
+#include <mutex>
+
+#include "objcomuns/cp1252.h"
+#include "webservice/service_errors.h"
+
+namespace webservice {
+namespace {
+
+CURL* Handle(void* curl) { return static_cast<CURL*>(curl); }
+
+struct UrlDeleter {
+    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+struct CurlTextDeleter {
+    void operator()(char* text) const { curl_free(text); }
+};
+struct HeaderListDeleter {
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+
+bool IsLoopbackHost(const std::string& host) {
+    if (host == "localhost" || host == "[::1]") return true;
+    in_addr address{};
+    return inet_pton(AF_INET, host.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24) == 127;
+}
+
+std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* reply) {
+    static_cast<HttpReply*>(reply)->body.append(data, size * count);
+    return size * count;
+}
+
+// Keeps the reason phrase of the last status line ("HTTP/1.1 500 Internal Server Error").
+std::size_t ReadHeader(char* data, std::size_t size, std::size_t count, void* reply) {
+    const std::string_view line(data, size * count);
+    if (line.starts_with("HTTP/")) {
+        std::string_view rest = line.substr(std::min(line.find(' '), line.size()));
+        rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));  // before the code
+        rest.remove_prefix(std::min(rest.find(' '), rest.size()));               // the code
+        const auto first = rest.find_first_not_of(' ');
+        const auto last = rest.find_last_not_of(" \r\n");
+        static_cast<HttpReply*>(reply)->reason =
+            first == std::string_view::npos || last < first ? "" : std::string(rest.substr(first, last - first + 1));
+    }
+    return size * count;
+}
+
+template <class Option, class Value>
+void Set(CURL* curl, Option option, Value value) {
+    if (curl_easy_setopt(curl, option, value) != CURLE_OK) {
+        throw TransportError("Opção do cliente HTTP não suportada por esta libcurl"_cp);
+    }
+}
+
+}  // namespace
+
+void CheckEndpointUrl(const std::string& url) {
+    std::unique_ptr<CURLU, UrlDeleter> parsed(curl_url());
+    char* scheme_text = nullptr;
+    char* host_text = nullptr;
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        curl_url_get(parsed.get(), CURLUPART_SCHEME, &scheme_text, 0) != CURLUE_OK ||
+        curl_url_get(parsed.get(), CURLUPART_HOST, &host_text, 0) != CURLUE_OK) {
+        curl_free(scheme_text);
+        throw TransportError("Endereço do serviço inválido: "_cp + url);
+    }
+    const std::unique_ptr<char, CurlTextDeleter> scheme(scheme_text), host(host_text);
+    const std::string scheme_name = scheme.get();
+    if (scheme_name == "https") return;
+    if (scheme_name == "http" && IsLoopbackHost(host.get())) return;
+    throw TransportError("Endereço do serviço recusado: "_cp + url +
+                         " (somente https; http apenas para um endereço local)"_cp);
+}
+
+HttpTransport::HttpTransport(const ServiceSettings& settings)
+    : caFile_(settings.caFile),
+      connectTimeoutSeconds_(settings.connectTimeoutSeconds),
+      lowSpeedSeconds_(settings.lowSpeedSeconds) {
+    static std::once_flag initialised;
+    std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+HttpTransport::~HttpTransport() {
+    if (curl_) curl_easy_cleanup(Handle(curl_));
+}
+
+HttpReply HttpTransport::Post(const std::string& url, const std::string& body) {
+    CheckEndpointUrl(url);
+    if (!curl_) curl_ = curl_easy_init();
+    if (!curl_) throw TransportError("Não foi possível iniciar o cliente HTTP"_cp);
+    CURL* curl = Handle(curl_);
+    curl_easy_reset(curl);
+
+    HttpReply reply;
+    char error[CURL_ERROR_SIZE] = {};
+    std::unique_ptr<curl_slist, HeaderListDeleter> headers;
+    for (const char* header : {"Content-Type: text/xml; charset=utf-8", "SOAPAction: \"\"", "Expect:"}) {
+        headers.reset(curl_slist_append(headers.release(), header));
+    }
+    Set(curl, CURLOPT_URL, url.c_str());
+    Set(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    Set(curl, CURLOPT_POST, 1L);
+    Set(curl, CURLOPT_POSTFIELDS, body.data());
+    Set(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    Set(curl, CURLOPT_HTTPHEADER, headers.get());
+    // The service answers faults with status 500 and the fault in the body: every status is read.
+    Set(curl, CURLOPT_FAILONERROR, 0L);
+    Set(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    Set(curl, CURLOPT_NOSIGNAL, 1L);
+    Set(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    Set(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!caFile_.empty()) Set(curl, CURLOPT_CAINFO, caFile_.c_str());
+    Set(curl, CURLOPT_CONNECTTIMEOUT, connectTimeoutSeconds_);
+    // No byte for this long ends the call, however long a large reply takes in all.
+    Set(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    Set(curl, CURLOPT_LOW_SPEED_TIME, lowSpeedSeconds_);
+    Set(curl, CURLOPT_ERRORBUFFER, error);
+    Set(curl, CURLOPT_WRITEFUNCTION, &AppendBody);
+    Set(curl, CURLOPT_WRITEDATA, &reply);
+    Set(curl, CURLOPT_HEADERFUNCTION, &ReadHeader);
+    Set(curl, CURLOPT_HEADERDATA, &reply);
+
+    const CURLcode result = curl_easy_perform(curl);
+    Set(curl, CURLOPT_ERRORBUFFER, static_cast<char*>(nullptr));
+    if (result != CURLE_OK) {
+        const std::string detail = error[0] ? error : curl_easy_strerror(result);
+        throw TransportError("Falha na comunicação com "_cp + url + ": " + detail);
+    }
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply.status);
+    return reply;
+}
+
+}  // namespace webservice

@@ -1,0 +1,204 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "objcomuns/cp1252.h"
+#include "webservice/xsd_values.h"
+
+// Every wire class describes its fields once, as a table of WireField; the one envelope
+// writer and the one reply reader walk these tables, so the element names, their order and
+// their types are stated in a single place per class.
+
+namespace webservice {
+
+enum class WireKind : std::uint8_t { Int, Long, String, Boolean, Date, DateTime, Decimal, Entity, List };
+
+// What writing a request needs besides its fields.
+struct WriteContext {
+    DateForm dateForm = DateForm::Local;
+    std::chrono::minutes localOffset{0};
+};
+
+struct WireClass;
+
+// One field of a wire class: its element name, its type and how to reach the member of an
+// object of that class. Built by MakeField from a pointer to the member.
+struct WireField {
+    std::string_view name;
+    WireKind kind;
+    // Scalars: store a parsed text (throws XsdValueError); leave the member unset (a nil element).
+    void (*read)(void* object, std::string_view text) = nullptr;
+    // Every kind: a nil entry for a list, an unset entity or scalar otherwise.
+    void (*unset)(void* object) = nullptr;
+    // Scalars: the wire text (UTF-8, not yet escaped); false when the member is unset.
+    bool (*write)(const void* object, const WriteContext& context, std::string& text) = nullptr;
+    // Entity and List: the class of the nested objects, a new nested object (the entity
+    // emplaced, or a new entry appended), and the nested objects present (null when unset).
+    const WireClass* nested = nullptr;
+    void* (*add)(void* object) = nullptr;
+    std::size_t (*count)(const void* object) = nullptr;
+    const void* (*at)(const void* object, std::size_t index) = nullptr;
+};
+
+struct WireClass {
+    std::string_view name;  // the element name: the class name of the service's schema
+    std::span<const WireField> fields;
+    DateForm dateForm = DateForm::Local;  // requests only: how their date-time is written
+};
+
+// A list type: the entries of one entity class, an entry unset where the reply sent it nil.
+template <class Entity>
+struct WireList : std::vector<std::optional<Entity>> {
+    using EntryType = Entity;
+};
+
+// Scalar member types and their lexical forms.
+template <class T>
+struct XsdCodec;
+
+template <>
+struct XsdCodec<std::int32_t> {
+    static constexpr WireKind kKind = WireKind::Int;
+    static std::int32_t Parse(std::string_view text) { return ParseXsdInt(text); }
+    static std::string Format(std::int32_t value, const WriteContext&) { return std::to_string(value); }
+};
+
+template <>
+struct XsdCodec<std::int64_t> {
+    static constexpr WireKind kKind = WireKind::Long;
+    static std::int64_t Parse(std::string_view text) { return ParseXsdLong(text); }
+    static std::string Format(std::int64_t value, const WriteContext&) { return std::to_string(value); }
+};
+
+template <>
+struct XsdCodec<std::string> {
+    static constexpr WireKind kKind = WireKind::String;
+    static std::string Parse(std::string_view text) { return ParseXsdString(text); }
+    static std::string Format(const std::string& value, const WriteContext&) { return objcomuns::cp1252::ToUtf8(value); }
+};
+
+template <>
+struct XsdCodec<bool> {
+    static constexpr WireKind kKind = WireKind::Boolean;
+    static bool Parse(std::string_view text) { return ParseXsdBoolean(text); }
+    static std::string Format(bool value, const WriteContext&) { return value ? "true" : "false"; }
+};
+
+template <>
+struct XsdCodec<std::chrono::year_month_day> {
+    static constexpr WireKind kKind = WireKind::Date;
+    static std::chrono::year_month_day Parse(std::string_view text) { return ParseXsdDate(text); }
+    static std::string Format(const std::chrono::year_month_day& value, const WriteContext&) {
+        return FormatXsdDate(value);
+    }
+};
+
+template <>
+struct XsdCodec<XsdDateTime> {
+    static constexpr WireKind kKind = WireKind::DateTime;
+    static XsdDateTime Parse(std::string_view text) { return ParseXsdDateTime(text); }
+    static std::string Format(const XsdDateTime& value, const WriteContext& context) {
+        return FormatXsdDateTime(value, context.dateForm, context.localOffset);
+    }
+};
+
+template <>
+struct XsdCodec<XsdDecimal> {
+    static constexpr WireKind kKind = WireKind::Decimal;
+    static XsdDecimal Parse(std::string_view text) { return ParseXsdDecimal(text); }
+    static std::string Format(const XsdDecimal& value, const WriteContext&) { return value.text; }
+};
+
+namespace detail {
+
+template <class T>
+concept IsWireClass = requires { T::kWire; };
+
+template <class T>
+concept IsWireList = requires { typename T::EntryType; } && IsWireClass<typename T::EntryType>;
+
+template <class T>
+struct Optional : std::false_type {};
+template <class T>
+struct Optional<std::optional<T>> : std::true_type {
+    using Value = T;
+};
+
+template <class T>
+concept IsOptionalEntity = Optional<T>::value && IsWireClass<typename Optional<T>::Value>;
+
+template <auto Member>
+struct MemberOf;
+template <class Class, class Type, Type Class::*Member>
+struct MemberOf<Member> {
+    using T = Type;
+    static Type& Of(void* object) { return static_cast<Class*>(object)->*Member; }
+    static const Type& Of(const void* object) { return static_cast<const Class*>(object)->*Member; }
+};
+
+}  // namespace detail
+
+// The table entry of one member: a list of entities, an optional entity, an optional scalar
+// (what replies carry) or a plain scalar (what requests carry, always written).
+template <auto Member>
+constexpr WireField MakeField(std::string_view name) {
+    using Access = detail::MemberOf<Member>;
+    using M = typename Access::T;
+    WireField field{name, WireKind::String};
+    if constexpr (detail::IsWireList<M>) {
+        field.kind = WireKind::List;
+        field.nested = &M::EntryType::kWire;
+        field.unset = [](void* o) { Access::Of(o).emplace_back(); };
+        field.add = [](void* o) -> void* { return &Access::Of(o).emplace_back().emplace(); };
+        field.count = [](const void* o) { return Access::Of(o).size(); };
+        field.at = [](const void* o, std::size_t i) -> const void* {
+            const auto& entry = Access::Of(o)[i];
+            return entry ? &*entry : nullptr;
+        };
+    } else if constexpr (detail::IsOptionalEntity<M>) {
+        field.kind = WireKind::Entity;
+        field.nested = &detail::Optional<M>::Value::kWire;
+        field.unset = [](void* o) { Access::Of(o).reset(); };
+        field.add = [](void* o) -> void* { return &Access::Of(o).emplace(); };
+        field.count = [](const void* o) -> std::size_t { return Access::Of(o) ? 1 : 0; };
+        field.at = [](const void* o, std::size_t) -> const void* {
+            const auto& entity = Access::Of(o);
+            return entity ? &*entity : nullptr;
+        };
+    } else if constexpr (detail::Optional<M>::value) {
+        using Codec = XsdCodec<typename detail::Optional<M>::Value>;
+        field.kind = Codec::kKind;
+        field.read = [](void* o, std::string_view text) { Access::Of(o) = Codec::Parse(text); };
+        field.unset = [](void* o) { Access::Of(o).reset(); };
+        field.write = [](const void* o, const WriteContext& context, std::string& text) {
+            const auto& value = Access::Of(o);
+            if (value) text = Codec::Format(*value, context);
+            return value.has_value();
+        };
+    } else {
+        using Codec = XsdCodec<M>;
+        field.kind = Codec::kKind;
+        field.read = [](void* o, std::string_view text) { Access::Of(o) = Codec::Parse(text); };
+        field.unset = [](void* o) { Access::Of(o) = M{}; };
+        field.write = [](const void* o, const WriteContext& context, std::string& text) {
+            text = Codec::Format(Access::Of(o), context);
+            return true;
+        };
+    }
+    return field;
+}
+
+}  // namespace webservice
+
+// The table entry of member `field` of class `cls`, named as the member.
+#define WIRE_FIELD(cls, field) ::webservice::MakeField<&cls::field>(#field)
+// The description of class `cls` from its table k_<cls>.
+#define WIRE_CLASS(cls) ::webservice::WireClass{#cls, k_##cls}
+#define WIRE_REQUEST(cls, form) ::webservice::WireClass{#cls, k_##cls, form}

@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "database/user_interface.h"
+#include "objcomuns/cp1252.h"
+#include "startup_world.h"
+
+namespace shelltest {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The boxes of the start, as the user reads them.
+const std::string kInstalacao =
+    "A estrutura de instalação está corrompida, não é possível continuar!\r\n"
+    "Por favor refaça a instalação deste analisador ou entre em contato\r\n"
+    "com o suporte do KRV/QV para maiores informações"_cp;
+const std::string kInvalido =
+    "O arquivo de banco de dados não é válido. Não é possível continuar!\r\n\r\n"
+    "A aplicação será encerrada, tente iniciar o Zezodudize Zelvani novamente...\r\n\r\n"
+    "Caso o problema persista por favor entre em contato com o suporte do KRV/QV para maiores informações"_cp;
+const std::string kNaoAtualizou =
+    "Não foi possível atualizar o arquivo do banco de dados. Não é possível continuar!\r\n"
+    "Entre em contato com o suporte do KRV/QV para maiores informações"_cp;
+const std::string kNaoEncontrado =
+    "O arquivo do banco de dados não foi encontrado. Não é possível continuar!\r\n"
+    "Entre em contato com o suporte do KRV/QV para maiores informações"_cp;
+const std::string kImpossivel = "Impossível continuar..."_cp;
+const std::string kSync = "Houve um problema na comunicação (stand-in)"_cp;
+
+std::string VersionBox(const std::string& versao) {
+    return "Esta versão do Zezodudize de Arquivos não está mais ativa, por favor efetue o download da versão "
+           "mais atualizada ("_cp +
+           versao + ") do site do KRV/QV";
+}
+
+const std::string kStampedDb = "ZELVANI2025_20250102030405.GDB";
+
+struct Case {
+    const char* name;
+    std::function<void(StartupWorld&)> setup;
+    std::vector<std::string> boxes;
+    std::string apagar_zip;
+    bool startup_ok;
+    bool liga_tmrClose;
+    std::function<void(StartupWorld&, const StartupWorld::Outcome&)> check = nullptr;
+};
+
+void WorkingArchiveHoldsOnlyTheDatabase(StartupWorld& world, const StartupWorld::Outcome&) {
+    std::string password;
+    const FakeArchive::Members members = FakeArchive::Read(world.WorkingArchivePath(), &password);
+    ASSERT_EQ(members.size(), 1u);
+    EXPECT_EQ(members.begin()->first, "ZELVANI2025.GDB");
+    EXPECT_EQ(password, StartupWorld::Senha());
+}
+
+const Case kCases[] = {
+    {"Success", nullptr, {}, "False", true, true,
+     [](StartupWorld& world, const StartupWorld::Outcome& outcome) {
+         WorkingArchiveHoldsOnlyTheDatabase(world, outcome);
+         EXPECT_TRUE(fs::exists(world.TmpDir() + kStampedDb));
+         EXPECT_EQ(outcome.inf.TmpDir, world.TmpDir());
+         EXPECT_EQ(outcome.inf.DBPath, world.program + "baseib/");
+         EXPECT_EQ(outcome.inf.AppPath, world.program);
+         EXPECT_EQ(outcome.inf.AppNome, world.program + "zelvani2025");
+         EXPECT_EQ(outcome.inf.LogErro, world.desktop + "/ZELVANI_KRVQV/assets2025/temp/ZELVANI2025_ERROS.htm");
+         EXPECT_EQ(outcome.inf.ReciboNome, world.desktop + "/ZELVANI_KRVQV/assets2025/temp/Recibo.htm");
+         EXPECT_TRUE(fs::is_directory(world.desktop + "/ZELVANI_KRVQV/assets2025/temp"));
+     }},
+    {"NoTmpDirTakesTheDesktopFolderAndWritesIt", nullptr, {}, "False", true, true,
+     [](StartupWorld& world, const StartupWorld::Outcome&) { EXPECT_EQ(world.Ini("TmpDir"), world.TmpDir()); }},
+    {"TmpDirWithoutSeparatorIsJoinedWithOne",
+     [](StartupWorld& world) { world.SetIni("TmpDir", world.desktop + "/ZELVANI_KRVQV"); }, {}, "False", true, true,
+     [](StartupWorld& world, const StartupWorld::Outcome& outcome) {
+         EXPECT_EQ(outcome.inf.TmpDir, world.TmpDir());
+         WorkingArchiveHoldsOnlyTheDatabase(world, outcome);
+     }},
+    {"TmpDirThatDoesNotExistIsUsedUnchangedAndTheCopyFails",
+     [](StartupWorld& world) { world.SetIni("TmpDir", world.desktop + "/nao-existe/"); }, {kInstalacao},
+     "<absent>", false, false,
+     [](StartupWorld& world, const StartupWorld::Outcome&) {
+         EXPECT_FALSE(fs::exists(world.desktop + "/nao-existe"));
+     }},
+    {"BaseArchiveMissing", [](StartupWorld& world) { world.RemoveBaseArchive(); }, {kInstalacao}, "<absent>", false,
+     false},
+    {"WrongArchivePassword",
+     [](StartupWorld& world) {
+         fs::create_directories(world.TmpDir());
+         FakeArchive::Write(world.WorkingArchivePath(), "outra", {{"ZELVANI2025.GDB", "x"}});
+         world.SetIni("ApagarZIP", "False");
+     },
+     {kInvalido, kNaoAtualizou, kNaoEncontrado}, "True", false, false},
+    {"LeftoverDatabaseThatCannotBeDeleted",
+     [](StartupWorld& world) {
+         // A folder under this start's database name stands for a file nobody may delete.
+         fs::create_directories(world.TmpDir() + kStampedDb + "/dentro");
+     },
+     {kNaoAtualizou}, "False", false, false},
+    {"LeftoverDatabaseIsReplaced",
+     [](StartupWorld& world) {
+         fs::create_directories(world.TmpDir());
+         std::ofstream(world.TmpDir() + kStampedDb) << "old";
+     },
+     {}, "False", true, true,
+     [](StartupWorld& world, const StartupWorld::Outcome&) {
+         EXPECT_EQ(fs::file_size(world.TmpDir() + kStampedDb), StartupWorld::InstalledDatabaseBytes().size());
+     }},
+    {"DamagedWorkingArchiveAsksForAFreshCopy",
+     [](StartupWorld& world) {
+         fs::create_directories(world.TmpDir());
+         std::ofstream(world.WorkingArchivePath()) << "FAKEZIP\n" << StartupWorld::Senha() << "\nZELVANI2025.GDB\n99\nab";
+         world.SetIni("ApagarZIP", "False");
+     },
+     {kNaoAtualizou, kNaoEncontrado}, "True", false, false},
+    {"MissingMemberAsksForAFreshCopy",
+     [](StartupWorld& world) {
+         fs::create_directories(world.TmpDir());
+         FakeArchive::Write(world.WorkingArchivePath(), StartupWorld::Senha(), {{"OUTRO.GDB", "x"}});
+         world.SetIni("ApagarZIP", "False");
+     },
+     {kNaoAtualizou, kNaoEncontrado}, "True", false, false},
+    {"EmptyConfigurationRefusesTheVersion",
+     [](StartupWorld& world) { world.sync = [](database::TPrincipalDM&) { return true; }; },
+     {VersionBox("")}, "False", true, false,
+     [](StartupWorld& world, const StartupWorld::Outcome& outcome) {
+         EXPECT_EQ(world.opened_pages, std::vector<std::string>{"https://analisador.example/"});
+         WorkingArchiveHoldsOnlyTheDatabase(world, outcome);
+     }},
+    {"OtherVersionIsComparedAsText",
+     [](StartupWorld& world) {
+         world.sync = [](database::TPrincipalDM& dm) {
+             StoreVersion(dm, "2025.0.0.01");
+             return true;
+         };
+     },
+     {VersionBox("2025.0.0.01")}, "False", true, false},
+    {"SynchronisationFailureStillRepacks",
+     [](StartupWorld& world) {
+         world.sync = [](database::TPrincipalDM& dm) {
+             // As the real one: its writes are undone and it shows its own box.
+             dm.StartTransaction();
+             dm.ExecSQL("INSERT INTO AUX_CONFIGURACAO (ANO, VERSAO) VALUES (2025, '2025.0.0.1')");
+             dm.mainTM.Rollback();
+             database::Ui().ShowMessage(database::MessageKind::Error, kSync);
+             return false;
+         };
+     },
+     {kSync, VersionBox("")}, "False", true, false, WorkingArchiveHoldsOnlyTheDatabase},
+    {"RepackErrorIsShownAndTheStartGoesOn",
+     [](StartupWorld& world) { world.archive.falha_em = "Zipar"; }, {"Zipar failed"}, "True", true, true},
+};
+
+class StartupCase : public testing::TestWithParam<Case> {};
+
+TEST_P(StartupCase, Start) {
+    const Case& test = GetParam();
+    StartupWorld world;
+    if (test.setup) test.setup(world);
+    const StartupWorld::Outcome outcome = world.Start();
+    EXPECT_EQ(outcome.boxes, test.boxes);
+    EXPECT_EQ(world.Ini("ApagarZIP"), test.apagar_zip);
+    EXPECT_EQ(outcome.startup_ok, test.startup_ok);
+    EXPECT_EQ(outcome.liga_tmrClose, test.liga_tmrClose);
+    EXPECT_EQ(outcome.fechar, !test.liga_tmrClose);
+    if (test.check) test.check(world, outcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StartupCase, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// ApagarZIP decides between the working archive and a fresh copy of the base archive; only
+// the exact text "True" asks for the copy.
+TEST(StartupApagarZIP, OnlyExactTrueReplacesTheWorkingArchive) {
+    for (const auto& [value, copied] : {std::pair{"true", false}, {"TRUE", false}, {"False", false}, {"True", true}}) {
+        SCOPED_TRACE(value);
+        StartupWorld world;
+        ASSERT_TRUE(world.Start().liga_tmrClose);  // a working archive that knows the version
+        world.SetIni("ApagarZIP", value);
+        // The next start's synchronisation stores nothing: only the archive it came from tells.
+        world.sync = [](database::TPrincipalDM&) { return true; };
+        world.carimbo = "20250102030406";
+        const StartupWorld::Outcome outcome = world.Start();
+        EXPECT_EQ(outcome.boxes, copied ? std::vector<std::string>{VersionBox("")} : std::vector<std::string>{});
+        EXPECT_EQ(world.Ini("ApagarZIP"), "False");
+    }
+}
+
+TEST(StartupApagarZIP, FailedExtractionRecoversAtTheNextStart) {
+    StartupWorld world;
+    fs::create_directories(world.TmpDir());
+    FakeArchive::Write(world.WorkingArchivePath(), "outra", {{"ZELVANI2025.GDB", "x"}});
+    world.SetIni("ApagarZIP", "False");
+    EXPECT_FALSE(world.Start().startup_ok);
+    world.carimbo = "20250102030406";
+    const StartupWorld::Outcome again = world.Start();
+    EXPECT_TRUE(again.boxes.empty());
+    EXPECT_TRUE(again.liga_tmrClose);
+}
+
+TEST(StartupApagarZIP, SynchronisationFailureLeavesTheDatabaseAsExtracted) {
+    StartupWorld world;
+    world.sync = [](database::TPrincipalDM& dm) {
+        dm.StartTransaction();
+        dm.ExecSQL("INSERT INTO AUX_CONFIGURACAO (ANO, VERSAO) VALUES (2025, '2025.0.0.1')");
+        dm.mainTM.Rollback();
+        return false;
+    };
+    world.Start();
+    // The next start extracts what was packed: still no configuration row.
+    world.sync = [](database::TPrincipalDM&) { return true; };
+    world.carimbo = "20250102030406";
+    EXPECT_EQ(world.Start().boxes, std::vector<std::string>{VersionBox("")});
+}
+
+TEST(StartupFolders, CancelledFolderDialogIsNotWritten) {
+    StartupWorld world;
+    // A file where the working folder should be: the folder cannot be created.
+    std::ofstream(world.desktop + "/ZELVANI_KRVQV") << "file";
+    const StartupWorld::Outcome outcome = world.Start();
+    EXPECT_EQ(outcome.boxes, (std::vector<std::string>{kImpossivel, kInstalacao}));
+    EXPECT_EQ(world.Ini("TmpDir"), "<absent>");
+    EXPECT_TRUE(outcome.fechar);
+}
+
+TEST(StartupFolders, ChosenFolderIsUsedAndWritten) {
+    StartupWorld world;
+    std::ofstream(world.desktop + "/ZELVANI_KRVQV") << "file";
+    const std::string chosen = (world.root / "escolhida").string();
+    fs::create_directories(chosen);
+    world.dialog_answer = chosen;
+    const StartupWorld::Outcome outcome = world.Start();
+    EXPECT_TRUE(outcome.boxes.empty());
+    EXPECT_EQ(world.Ini("TmpDir"), chosen + "/");
+    EXPECT_TRUE(fs::exists(chosen + "/ZELVANI2025.ZIP"));
+}
+
+TEST(StartupFolders, LogoIsPutBesideTheTempFolder) {
+    StartupWorld world;
+    std::ofstream(world.program + "logoKRV35.png") << "png";
+    world.Start();
+    EXPECT_TRUE(fs::exists(world.desktop + "/ZELVANI_KRVQV/assets2025/logoKRV35.png"));
+}
+
+TEST(StartupCleaning, EarlierDatabasesGoExceptOnesInUse) {
+    StartupWorld world;
+    ASSERT_TRUE(world.Start().liga_tmrClose);  // leaves ZELVANI2025_20250102030405.GDB
+    // Another copy of the program, still running on its own database.
+    world.carimbo = "20250102030406";
+    const std::unique_ptr<shell::TStartup> running = world.MakeStartup();
+    database::TInfArquivo running_inf;
+    running->FormCreate(running_inf);
+    ASSERT_TRUE(running_inf.StartupOK);
+
+    world.carimbo = "20250102030407";
+    database::TInfArquivo inf;
+    const std::unique_ptr<shell::TStartup> third = world.MakeStartup();
+    third->FormCreate(inf);
+    EXPECT_FALSE(fs::exists(world.TmpDir() + kStampedDb));
+    EXPECT_TRUE(fs::exists(world.TmpDir() + "ZELVANI2025_20250102030406.GDB"));
+    EXPECT_TRUE(fs::exists(world.TmpDir() + "ZELVANI2025_20250102030407.GDB"));
+}
+
+TEST(StartupExit, QuestionOnlyOnceTheStartIsOver) {
+    StartupWorld world;
+    const std::unique_ptr<shell::TStartup> startup = world.MakeStartup();
+    database::TInfArquivo inf;
+    startup->FormCreate(inf);
+    EXPECT_TRUE(startup->FormCloseQuery());  // during the start: no question
+    ASSERT_TRUE(startup->FormShow(inf).liga_tmrClose);
+    world.ui.answers = {false, true};
+    EXPECT_FALSE(startup->FormCloseQuery());
+    EXPECT_TRUE(startup->FormCloseQuery());
+    const auto questions = world.ui.Of(testsupport::UiRecorder::Call::Question);
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_EQ(questions[0].text, "Deseja realmente sair do programa?");
+    EXPECT_EQ(questions[0].kind, database::MessageKind::Confirmation);
+}
+
+}  // namespace
+}  // namespace shelltest

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QLabel>
+#include <QProgressBar>
+#include <QThread>
+#include <QToolButton>
+
+#include "qt_app.h"
+#include "shell/principal_window.h"
+#include "shell/splash_frm.h"
+#include "shell/title_strip.h"
+#include "startup_world.h"
+
+namespace shelltest {
+namespace {
+
+class Windows : public testing::Test {
+protected:
+    void SetUp() override { EnsureApplication(); }
+
+    static void Save(QWidget& window, const char* name) {
+        const QString path = QString::fromUtf8(ArtifactsFolder()) + u'/' + QString::fromUtf8(name);
+        EXPECT_TRUE(window.grab().save(path, "PNG"));
+    }
+};
+
+TEST_F(Windows, TitleStripButtonsAndHints) {
+    QWidget window;
+    window.resize(400, 100);
+    shell::TitleStrip strip(&window, {shell::TitleButton::Close, shell::TitleButton::MaximizeRestore,
+                                      shell::TitleButton::Minimize});
+    strip.resize(400, shell::TitleStrip::kHeight);
+    window.show();
+    EXPECT_EQ(strip.height(), 15);
+    struct Expected {
+        shell::TitleButton kind;
+        const char* tooltip;
+        const char* status;
+    };
+    const Expected expected[] = {
+        {shell::TitleButton::Close, "Sair", "Fecha Aplicação"},
+        {shell::TitleButton::Minimize, "Minimizar", "Minimiza Aplicação"},
+        {shell::TitleButton::MaximizeRestore, "Maximizar", "Maximizar"},
+    };
+    for (const Expected& e : expected) {
+        const QToolButton* button = strip.Button(e.kind);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->toolTip(), QString::fromUtf8(e.tooltip));
+        EXPECT_EQ(button->statusTip(), QString::fromUtf8(e.status));
+    }
+    // Right to left in the order given: close at the right edge, then maximize, then minimize.
+    EXPECT_EQ(strip.Button(shell::TitleButton::Close)->geometry().right(), strip.width() - 1);
+    EXPECT_LT(strip.Button(shell::TitleButton::MaximizeRestore)->x(), strip.Button(shell::TitleButton::Close)->x());
+    EXPECT_LT(strip.Button(shell::TitleButton::Minimize)->x(), strip.Button(shell::TitleButton::MaximizeRestore)->x());
+}
+
+TEST_F(Windows, MaximizeHintFollowsTheWindowState) {
+    QWidget window;
+    shell::TitleStrip strip(&window, {shell::TitleButton::MaximizeRestore});
+    window.showMaximized();
+    EXPECT_EQ(strip.Button(shell::TitleButton::MaximizeRestore)->toolTip(), QStringLiteral("Restaurar"));
+    window.showNormal();
+    EXPECT_EQ(strip.Button(shell::TitleButton::MaximizeRestore)->toolTip(), QStringLiteral("Maximizar"));
+}
+
+TEST_F(Windows, RemoveTitleBarKeepsTheClientSize) {
+    QWidget window;
+    window.resize(321, 123);
+    shell::RemoveTitleBar(&window, true);
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(window.size(), QSize(321, 123));
+    shell::RemoveTitleBar(&window, false);
+    EXPECT_FALSE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(window.size(), QSize(321, 123));
+}
+
+TEST_F(Windows, StartupWindowCannotBeClosedDuringTheStart) {
+    auto* splash = new shell::TSplashFRM;
+    shell::SplashFRM = splash;
+    splash->AjustaStartup();
+    EXPECT_TRUE(shell::flgStartup);
+    EXPECT_TRUE(splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(splash->pbAguarde->isVisible());
+    EXPECT_EQ(splash->pbAguarde->maximum(), 20);
+    EXPECT_FALSE(splash->lblEmail->isVisible());  // contact data only in the about box
+    EXPECT_FALSE(splash->close());
+    EXPECT_TRUE(splash->isVisible());
+
+    splash->pbAguarde->setValue(7);
+    Save(*splash, "startup_window.png");
+
+    splash->LigaTmrClose();
+    for (int i = 0; i < 40 && shell::SplashFRM != nullptr; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(50);
+    }
+    EXPECT_EQ(shell::SplashFRM, nullptr);
+    EXPECT_FALSE(shell::flgStartup);
+}
+
+TEST_F(Windows, MainWindowAfterAStart) {
+    StartupWorld world;
+    const std::unique_ptr<shell::TStartup> startup = world.MakeStartup();
+    shell::TprincipalFRM window(*startup);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Zelvani -- Zezodudize de Arquivos 2025 -- KRV/QV"));
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+    ASSERT_TRUE(window.FormShow());
+    window.show();
+    Save(window, "main_window.png");
+
+    world.ui.answers = {false};
+    EXPECT_FALSE(window.close());  // the user said no
+    EXPECT_TRUE(window.isVisible());
+    world.ui.answers = {true};
+    window.SaveDialogInitialDir = QStringLiteral("/home/contador/entregas");
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(world.Ini("SaveDialog_InitialDir"), "/home/contador/entregas");
+    world.dm.FecharBanco();
+}
+
+}  // namespace
+}  // namespace shelltest
