@@ -49,12 +49,12 @@ webservice::XsdDateTime DataHora(std::chrono::year_month_day data) {
 // The values a request may carry, named as the service names its fields; a request takes
 // those of its class, each of which must be given.
 struct Campos {
-    std::optional<std::int32_t> exercicio;
-    std::optional<std::chrono::year_month_day> data;
-    std::optional<std::int32_t> codigoMunicipio;
-    std::optional<std::int32_t> codigoMunicipioIbge;
-    std::optional<std::int32_t> codigoOrgao;
-    std::optional<std::int32_t> mes;
+    std::optional<std::int32_t> exercicio = std::nullopt;
+    std::optional<std::chrono::year_month_day> data = std::nullopt;
+    std::optional<std::int32_t> codigoMunicipio = std::nullopt;
+    std::optional<std::int32_t> codigoMunicipioIbge = std::nullopt;
+    std::optional<std::int32_t> codigoOrgao = std::nullopt;
+    std::optional<std::int32_t> mes = std::nullopt;
 };
 
 template <class Request>
