@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "analysis/run_globals.h"
 #include "database/user_interface.h"
 #include "objcomuns/cp1252.h"
 #include "objcomuns/number_format.h"
@@ -63,6 +64,10 @@ bool RunState::Execute(const std::string& arquivo, const RunSteps& steps) {
         if (FInterromper) {
             steps.log("Processamento interrompido pelo usuário"_cp, objcomuns::kLogAlert);
         } else {
+            FPanel.SetText(steps.legendaFaseFinal);
+            database::TInfArquivo& arquivo = InfArquivo();
+            arquivo.Registros = ItemGauge;
+            arquivo.RegistrosStr = objcomuns::FormatGrouped(ItemGauge);
             steps.faseFinal();
         }
     });

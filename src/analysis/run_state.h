@@ -34,7 +34,10 @@ struct RunSteps {
     std::function<void(const RecordStep& lido)> processarRegistro;
     // A message of the driver itself.
     std::function<void(const std::string& mensagem, int tipoMensagem)> log;
-    // After the last record of a run neither refused nor interrupted.
+    // After the last record of a run neither refused nor interrupted: the caption shown in
+    // the text panel, then the checks, once the record count is in the file-information
+    // record.
+    std::string legendaFaseFinal;
     std::function<void()> faseFinal;
     // Closes the driver's logs, writing out what they still hold.
     std::function<void()> fecharLog;

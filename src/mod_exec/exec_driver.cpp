@@ -9,7 +9,6 @@
 #include "mod_exec/end_of_file_checks.h"
 #include "mod_exec/exec_reg000.h"
 #include "objcomuns/cp1252.h"
-#include "objcomuns/number_format.h"
 
 namespace mod_exec {
 namespace {
@@ -42,6 +41,7 @@ bool TEXEC_REG000::ProcessarArquivo(const std::string& ArqEXEC2003, const std::s
              },
          .processarRegistro = [this](const analysis::RecordStep& lido) { ProcessarRegistroLido(lido); },
          .log = [this](const std::string& mensagem, int nivel) { LogMessage(this, mensagem, nivel); },
+         .legendaFaseFinal = "Efetuando checagens finais",
          .faseFinal = [this] { ChecagensFinais(); },
          .fecharLog = [this] { FecharLOG(); },
          .limpaPainelDeTexto = true});
@@ -74,12 +74,8 @@ void TEXEC_REG000::ProcessarRegistroLido(const analysis::RecordStep& lido) {
 }
 
 void TEXEC_REG000::ChecagensFinais() {
-    run_.FPanel.SetText("Efetuando checagens finais");
-    database::TInfArquivo& arquivo = analysis::InfArquivo();
-    arquivo.Registros = run_.ItemGauge;
-    arquivo.RegistrosStr = objcomuns::FormatGrouped(run_.ItemGauge);
     RunEndOfFileChecks([this](int nivel, const std::string& mensagem) { LogMessage(this, mensagem, nivel); },
-                       [this] { return QdeErro(); }, arquivo, analysis::Dm(), database::Ui());
+                       [this] { return QdeErro(); }, analysis::InfArquivo(), analysis::Dm(), database::Ui());
 }
 
 void TEXEC_REG000::IncGauge() { run_.IncGauge(); }

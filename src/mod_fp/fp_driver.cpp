@@ -5,7 +5,6 @@
 #include "mod_fp/fp_final_checks.h"
 #include "mod_fp/fp_reg000.h"
 #include "objcomuns/cp1252.h"
-#include "objcomuns/number_format.h"
 
 namespace mod_fp {
 namespace {
@@ -37,6 +36,7 @@ bool TFP_REG000::ProcessarArquivo(const std::string& ArqEXEC2003, const std::str
              },
          .processarRegistro = [this](const analysis::RecordStep& lido) { ProcessarRegistroLido(lido); },
          .log = [this](const std::string& mensagem, int nivel) { LogMessage(this, mensagem, nivel); },
+         .legendaFaseFinal = "Efetuando checagem final",
          .faseFinal = [this] { FaseFinal(); },
          .fecharLog = [this] { FecharLOG(); },
          .limpaPainelDeTexto = false});
@@ -57,11 +57,6 @@ void TFP_REG000::ProcessarRegistroLido(const analysis::RecordStep& lido) {
 }
 
 void TFP_REG000::FaseFinal() {
-    run_.FPanel.SetText("Efetuando checagem final");
-    database::TInfArquivo& arquivo = analysis::InfArquivo();
-    arquivo.Registros = run_.ItemGauge;
-    arquivo.RegistrosStr = objcomuns::FormatGrouped(run_.ItemGauge);
-
     TChecagemFinalFP checagem(analysis::Dm(),
                               {.Log = [this](const std::string& mensagem, int nivel) { LogMessage(this, mensagem, nivel); },
                                .IncGauge = [this] { IncGauge(); },

@@ -33,7 +33,6 @@ public:
     constexpr std::int64_t TenThousandths() const { return units_; }
     // Whole cents, the remainder below one cent dropped towards zero.
     constexpr std::int64_t Cents() const { return units_ / kUnitsPerCent; }
-    constexpr double ToDouble() const { return static_cast<double>(units_) / 10000.0; }
 
     // a + b, or nothing when the sum does not fit: the sums of a file must never wrap.
     static constexpr std::optional<Currency> Sum(Currency a, Currency b) {

@@ -322,7 +322,7 @@ TEST_F(SchemaColumnsTest, EveryOtherTableOffersTheColumnsItsReadersAndWritersNam
     }
 }
 
-// Text widths the Parts fix for the columns their statements fill or compare.
+// The widths of the text columns that the stored records and the support tables fill or compare.
 TEST_F(SchemaColumnsTest, TextColumnsHaveTheWidthsTheirValuesNeed) {
     const std::vector<std::pair<const char*, const char*>> widths = {
         {"AUX_MUNIC", "DESCRICAO VARCHAR(30)"},

@@ -129,6 +129,19 @@ TEST_F(DriverTest, ARecordWithoutAReadableSequentialIsLoggedAtItsPositionAndTheR
     }
 }
 
+// The failed insert's translation and its statement are the texts closest to the
+// connection: the working database's password must appear in neither log nor box.
+TEST_F(DriverTest, ThePasswordReachesNoLogAndNoBox) {
+    const std::string password = database::DatabaseSettings{}.password;
+    ASSERT_FALSE(password.empty());
+    EXPECT_TRUE(Run(Header({}, 7) + Header({}, 7) + Header({{"SEQUENCIAL", "00000000AB"}})));
+    ASSERT_EQ(root.QdeErro(), 3);
+    for (const std::filesystem::path& page : {logErro, logAlerta}) {
+        EXPECT_EQ(ReadFile(page).find(password), std::string::npos) << page;
+    }
+    for (const auto& event : ui.events) EXPECT_EQ(event.text.find(password), std::string::npos) << event.text;
+}
+
 TEST_F(DriverTest, ConstraintViolationIsTranslatedThenTheStatementFollows) {
     EXPECT_TRUE(Run(Header({}, 7) + Header({}, 7)));
     const std::vector<LogEntry> errors = Errors();
