@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <fstream>
 #include <string_view>
 
 #include "database/user_interface.h"
@@ -32,6 +33,13 @@ inline long PeakKilobytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
+}
+
+// Makes the process's peak resident memory start again from what it holds now, so that the
+// peak of one phase can be told from that of the phases before it.
+inline void ResetPeak() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
 }
 
 }  // namespace bench

@@ -137,8 +137,7 @@ void TPrincipalDM::ExecSQL(const std::string& sqlTEXT) { ExecSQL(sqlTEXT, {}); }
 
 void TPrincipalDM::ExecSQL(const std::string& sqlTEXT,
                            const std::vector<std::optional<std::string>>& values) {
-    fb::Query& q = NamedQuery("sqlLocal");
-    q.SetSQL(sqlTEXT);
+    fb::Query& q = statements_.Get(sqlTEXT);
     q.SetParams(values);
     q.ExecSQL();
 }

@@ -11,6 +11,7 @@
 #include "database/database_settings.h"
 #include "firebird/fb_database.h"
 #include "firebird/fb_query.h"
+#include "firebird/fb_statement_cache.h"
 #include "firebird/fb_transaction.h"
 #include "database/memory_tables.h"
 #include "database/rule_result.h"
@@ -63,9 +64,10 @@ public:
     // the caller does not analyse over the previous file's rows.
     bool DeleteAll();
 
-    // Runs one statement on sqlLocal, without result set. The second form binds one
-    // value per "?" or ":NAME" of the text (nullopt is NULL), so values taken from the
-    // input never become SQL text.
+    // Runs one statement, without result set. The second form binds one value per "?" or
+    // ":NAME" of the text (nullopt is NULL), so values taken from the input never become SQL
+    // text. The statements of the records alternate kind by kind, so each distinct text keeps
+    // a prepared statement of its own (statements_) in place of the one scratch query.
     void ExecSQL(const std::string& sqlTEXT);
     void ExecSQL(const std::string& sqlTEXT, const std::vector<std::optional<std::string>>& values);
 
@@ -172,6 +174,8 @@ private:
 
     DatabaseSettings settings_;
     std::map<std::string, std::unique_ptr<fb::Query>, std::less<>> queries_;
+    // One for each kind of record of either file, with room to spare.
+    fb::StatementCache statements_{mainDB, mainTM, 16};
     std::string data_ini_, data_fim_, data_ini_str_, data_fim_str_;
 };
 
