@@ -10,7 +10,8 @@
 
 namespace bench {
 
-// The screen of a run nobody watches: a message box is printed, questions are answered No.
+// The screen of a run nobody watches: a message box is printed, questions are answered No,
+// save dialogs are cancelled.
 class QuietScreen : public database::UserInterface {
 public:
     void ShowMessage(database::MessageKind, std::string_view text) override {
@@ -23,6 +24,7 @@ public:
     void SetStatusText(int, std::string_view) override {}
     void ProcessMessages() override {}
     void SetWaitCursor(bool) override {}
+    std::optional<std::string> AskSaveFileName(const database::SaveDialogOptions&) override { return std::nullopt; }
     void ClearChangeLog() override {}
     void AddChangeLogLine(std::string_view) override {}
     void ShowHomologationBadges(bool) override {}

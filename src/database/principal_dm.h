@@ -71,6 +71,16 @@ public:
     void ExecSQL(const std::string& sqlTEXT);
     void ExecSQL(const std::string& sqlTEXT, const std::vector<std::optional<std::string>>& values);
 
+    // Delivery digest (principal_dm_digest.cpp). MD5 (RFC 1321) of a whole file, read in
+    // one streamed pass, as 32 upper-case hexadecimal digits; a file that cannot be read
+    // raises std::runtime_error.
+    static std::string MD5(const std::string& fileName);
+    // Digest of the analysed file into principalFRM's InfArquivo (Hash and its halves)
+    // and into the digest file temp/recibo.md5 under the program's folder, whose path
+    // then joins ArquivosDeclaracao. Never raises: false, with an empty Hash, when any
+    // step failed; the caller must then not deliver.
+    bool saveMD5(const std::string& filenameAndpath);
+
     // Report data sets for the receipts and listings; they stay owned by the module.
     fb::Query& getLOA_UG();
     fb::Query& getMes_Divergencia();
