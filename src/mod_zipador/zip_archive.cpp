@@ -1,6 +1,8 @@
 #include "mod_zipador/zip_archive.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <memory>
@@ -37,6 +39,7 @@ struct ZipFileCloser {
 ZipArchive::ZipArchive(std::string path, Mode mode) : path_(std::move(path)) {
     const int flags = mode == Mode::Create ? ZIP_CREATE | ZIP_TRUNCATE : ZIP_RDONLY | ZIP_CHECKCONS;
     int code = 0;
+    writable_ = mode == Mode::Create;
     archive_ = zip_open(path_.c_str(), flags, &code);
     if (archive_ == nullptr) {
         zip_error_t error;
@@ -167,6 +170,17 @@ void ZipArchive::Close() {
         throw failure;
     }
     archive_ = nullptr;
+    if (writable_) FlushToDisk();
+}
+
+// The start-up marks the working archive good right after re-packing it, so the archive
+// must be on the disk, not in the cache, by then.
+void ZipArchive::FlushToDisk() {
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;  // an archive left empty is removed, not written
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    if (!synced) throw ErroZipador("Arquivo compactado "_cp + Shown(path_) + ": não foi possível gravar no disco"_cp);
 }
 
 }  // namespace mod_zipador
