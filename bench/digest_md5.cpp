@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench_files.h"
+#include "support/scratch_folder.h"
 #include "database/principal_dm.h"
 
 namespace {
@@ -34,7 +35,7 @@ void WriteFile(const std::string& path, long megabytes) {
 int main(int argc, char** argv) {
     try {
         const long megabytes = argc > 1 ? std::stol(argv[1]) : 500;
-        bench::ScratchFolder scratch;
+        testsupport::ScratchFolder scratch;
         const std::string file = (scratch / "analisado.bin").string();
         WriteFile(file, megabytes);
         const std::string md5sum = "md5sum '" + file + "' > /dev/null";

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "bench_files.h"
+#include "support/scratch_folder.h"
 #include "mod_zipador/zipador.h"
 
 namespace {
@@ -42,7 +43,7 @@ void WriteAnalysedFile(const std::string& path, long megabytes) {
 int main(int argc, char** argv) {
     try {
         const long megabytes = argc > 1 ? std::stol(argv[1]) : 200;
-        bench::ScratchFolder scratch;
+        testsupport::ScratchFolder scratch;
         const std::string file = (scratch / "ARQUIVO.TXT").string();
         WriteAnalysedFile(file, megabytes);
         const std::string ours_archive = (scratch / "ours.zip").string();

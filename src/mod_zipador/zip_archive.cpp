@@ -57,10 +57,16 @@ ZipArchive::~ZipArchive() {
 void ZipArchive::Fail(std::string_view what) { throw ArchiveError(path_, what, zip_strerror(archive_)); }
 
 void ZipArchive::AddFile(const std::string& file, const std::string& memberName, const std::string& password) {
+    // A member of that name is replaced: deleted first, since libzip's own overwrite keeps
+    // the old member's copy of the password allocated.
+    const zip_int64_t existing = zip_name_locate(archive_, memberName.c_str(), ZIP_FL_ENC_RAW);
+    if (existing >= 0 && zip_delete(archive_, static_cast<zip_uint64_t>(existing)) != 0) {
+        Fail("não foi possível substituir "_cp + memberName);
+    }
     zip_source_t* source = zip_source_file(archive_, file.c_str(), 0, -1);
     if (source == nullptr) Fail("não foi possível incluir "_cp + Shown(file));
     // CP437 here means "store the bytes as they are, without the UTF-8 flag".
-    const zip_int64_t index = zip_file_add(archive_, memberName.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_CP437);
+    const zip_int64_t index = zip_file_add(archive_, memberName.c_str(), source, ZIP_FL_ENC_CP437);
     if (index < 0) {
         zip_source_free(source);
         Fail("não foi possível incluir "_cp + Shown(file));
