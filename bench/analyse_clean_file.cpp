@@ -202,15 +202,8 @@ Result Run(int entries) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<int> sizes;
-    for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
-    if (sizes.empty()) sizes = {10000, 100000};
-    for (int size : sizes) {
-        if (size < 2) {
-            std::fprintf(stderr, "usage: %s [entries ...]   (at least 2 each)\n", argv[0]);
-            return 2;
-        }
-    }
+    const std::optional<std::vector<int>> sizes = bench::EntrySizes(argc, argv, {10000, 100000});
+    if (!sizes) return 2;
     // The embedded engine's lock files; the default folder may belong to another user.
     setenv("FIREBIRD_LOCK", ANALISADOR_FIREBIRD_LOCK, 0);
 
@@ -219,7 +212,7 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     std::vector<long> peaks;
     bool withinTime = true;
-    for (int size : sizes) {
+    for (int size : *sizes) {
         int pipeFd[2];
         if (pipe(pipeFd) != 0) return 1;
         const pid_t child = fork();
