@@ -91,4 +91,14 @@ TEST_F(ConfigurationTest, TheChangeLogShowsTheNewestVersionFirstCutAtLineFeeds) 
     EXPECT_EQ(open.ui.ChangeLog().front(), "VERSÃO 3"_cp);
 }
 
+TEST_F(ConfigurationTest, APeriodReplyReplacesThePeriodListWholeEvenWhenEmpty) {
+    open.Exec("insert into aux_competencia (codigo, descricao) values (150, 'ANTIGA')");
+    webservice::relacaoCompenciaResponse vazia;
+    consumidor.gravarCompetencia(&vazia);
+    fb::Query q(open.dm.mainDB, open.dm.mainTM);
+    q.SetSQL("select count(*) from aux_competencia");
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsInteger(), 0);
+}
+
 }  // namespace
