@@ -85,8 +85,10 @@ void CheckDates(std::string_view text) {
     field.FieldData = std::string(text);
     const std::optional<std::string> literal = field.FBDateValue();
     try {
-        const std::optional<std::string> bound = field.AsInsertValue().Bound();
-        Check(bound == literal, "a bound date differs from its literal");
+        const objcomuns::SqlValue value = field.AsInsertValue();
+        const auto bound = value.Bound();
+        Check(bound.has_value() == literal.has_value() && (!bound || *bound == *literal),
+              "a bound date differs from its literal");
         Check(!bound || strict, "a date bound that is no date");
     } catch (const objcomuns::ConvertError&) {
         Check(literal && !strict, "a valid or null date refused");
