@@ -15,6 +15,7 @@
 #include "firebird/fb_transaction.h"
 #include "database/memory_tables.h"
 #include "database/rule_result.h"
+#include "objcomuns/bound_statement.h"
 
 namespace database {
 
@@ -70,6 +71,8 @@ public:
     // a prepared statement of its own (statements_) in place of the one scratch query.
     void ExecSQL(const std::string& sqlTEXT);
     void ExecSQL(const std::string& sqlTEXT, const std::vector<std::optional<std::string>>& values);
+    // A generated statement, its values bound straight from the record.
+    void ExecSQL(const objcomuns::BoundStatement& statement);
 
     // Delivery digest (principal_dm_digest.cpp). MD5 (RFC 1321) of a whole file, read in
     // one streamed pass, as 32 upper-case hexadecimal digits; a file that cannot be read
