@@ -1,16 +1,20 @@
 // A clean payroll file analysed end to end, as the main window runs it: the record loop
 // (every record checked and stored in its own transaction) and then the final cross-checks,
 // timed apart and stage by stage. Prints records per second, the final phase's time per
-// employee and the process's peak memory.
+// employee, the peak memory of the whole run and that of the final phase alone.
 //
-//   analyse_payroll [employees[:per budget unit] ...]     (default 20000, all in one unit)
+//   analyse_payroll [employees[:per budget unit] ...]     (default 5000 40000, all in one unit)
 //
-// Each size runs on a private copy of the installed database, removed at the end. Giving
-// several sizes shows how the final phase grows with the file; fewer employees per budget
+// Each size runs in a process of its own, on a private copy of the installed database removed
+// at the end. Giving several sizes shows how the final phase grows with the file (target: its
+// peak memory within 10 MB from the smallest size to the largest); fewer employees per budget
 // unit repeat the identifiers, which some stages join on.
 
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -45,8 +49,15 @@ public:
 
     void SetStatusText(int panel, std::string_view text) override {
         if (panel != 0 || text.starts_with("Processando item ")) return;
+        // The final phase's own peak: the record loop's is forgotten when the phase begins.
+        if (marks.empty()) {
+            loopPeakKilobytes = bench::PeakKilobytes();
+            bench::ResetPeak();
+        }
         marks.push_back({std::string(text), Clock::now()});
     }
+
+    long loopPeakKilobytes = 0;
 
     std::vector<Mark> marks;
 };
@@ -75,7 +86,7 @@ std::string Ascii(std::string_view text) {
     return out;
 }
 
-void Analyse(std::int64_t employees, int perUnit) {
+long Analyse(std::int64_t employees, int perUnit) {
     PrivateFolder folder;
     const std::filesystem::path database = folder.Path() / "bench.fdb";
     std::filesystem::copy_file(ANALISADOR_INSTALLED_DB, database);
@@ -123,13 +134,42 @@ void Analyse(std::int64_t employees, int perUnit) {
         std::printf("    stage %zu %-36s %8.3f s\n", i, Ascii(screen.marks[i].caption).c_str(),
                     Seconds(screen.marks[i].at, next));
     }
-    std::printf("  peak memory   %8ld KiB\n", bench::PeakKilobytes());
+    const long finalPeak = bench::PeakKilobytes();
+    std::printf("  peak memory   %8ld KiB whole run, %ld KiB final phase\n",
+                std::max(screen.loopPeakKilobytes, finalPeak), finalPeak);
     std::fflush(stdout);
 
     mod_fp::LiberarModulosFP();
     database::PrincipalDM = nullptr;
     database::ErroDM = nullptr;
     database::userInterface = nullptr;
+    return finalPeak;
+}
+
+// Analyse in a child process, so that each size's peak memory is its own; the final phase's
+// peak comes back through a pipe, or -1 when the child failed.
+long AnalyseApart(std::int64_t employees, int perUnit) {
+    int pipeFd[2];
+    if (pipe(pipeFd) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeFd[0]);
+        long peak = -1;
+        try {
+            peak = Analyse(employees, perUnit);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "analyse_payroll: %s\n", e.what());
+        }
+        const bool sent = write(pipeFd[1], &peak, sizeof peak) == static_cast<ssize_t>(sizeof peak);
+        _exit(sent && peak >= 0 ? 0 : 1);
+    }
+    close(pipeFd[1]);
+    long peak = -1;
+    if (read(pipeFd[0], &peak, sizeof peak) != static_cast<ssize_t>(sizeof peak)) peak = -1;
+    close(pipeFd[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? peak : -1;
 }
 
 }  // namespace
@@ -137,18 +177,24 @@ void Analyse(std::int64_t employees, int perUnit) {
 int main(int argc, char** argv) {
     setenv("FIREBIRD_LOCK", ANALISADOR_FIREBIRD_LOCK, 0);
     std::vector<std::string> sizes(argv + 1, argv + argc);
-    if (sizes.empty()) sizes.push_back("20000");
+    if (sizes.empty()) sizes = {"5000", "40000"};
+    std::vector<long> peaks;
     try {
         for (const std::string& size : sizes) {
             const std::size_t colon = size.find(':');
             const std::int64_t employees = std::stoll(size.substr(0, colon));
             const int perUnit = colon == std::string::npos ? testsupport::FpCleanSetup::kFuncionariosPorUO
                                                            : std::stoi(size.substr(colon + 1));
-            Analyse(employees, perUnit);
+            const long peak = AnalyseApart(employees, perUnit);
+            if (peak < 0) return 1;
+            peaks.push_back(peak);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "analyse_payroll: %s\n", e.what());
         return 1;
     }
-    return 0;
+    const long spread = *std::max_element(peaks.begin(), peaks.end()) - *std::min_element(peaks.begin(), peaks.end());
+    std::printf("final phase peak memory spread %.1f MB (%s 10 MB)\n", spread / 1024.0,
+                spread <= 10 * 1024 ? "within" : "ABOVE");
+    return spread <= 10 * 1024 ? 0 : 3;
 }

@@ -11,9 +11,11 @@
 #include "database/database_settings.h"
 #include "firebird/fb_database.h"
 #include "firebird/fb_query.h"
+#include "firebird/fb_statement_cache.h"
 #include "firebird/fb_transaction.h"
 #include "database/memory_tables.h"
 #include "database/rule_result.h"
+#include "objcomuns/bound_statement.h"
 
 namespace database {
 
@@ -63,11 +65,24 @@ public:
     // the caller does not analyse over the previous file's rows.
     bool DeleteAll();
 
-    // Runs one statement on sqlLocal, without result set. The second form binds one
-    // value per "?" or ":NAME" of the text (nullopt is NULL), so values taken from the
-    // input never become SQL text.
+    // Runs one statement, without result set. The second form binds one value per "?" or
+    // ":NAME" of the text (nullopt is NULL), so values taken from the input never become SQL
+    // text. The statements of the records alternate kind by kind, so each distinct text keeps
+    // a prepared statement of its own (statements_) in place of the one scratch query.
     void ExecSQL(const std::string& sqlTEXT);
     void ExecSQL(const std::string& sqlTEXT, const std::vector<std::optional<std::string>>& values);
+    // A generated statement, its values bound straight from the record.
+    void ExecSQL(const objcomuns::BoundStatement& statement);
+
+    // Delivery digest (principal_dm_digest.cpp). MD5 (RFC 1321) of a whole file, read in
+    // one streamed pass, as 32 upper-case hexadecimal digits; a file that cannot be read
+    // raises std::runtime_error.
+    static std::string MD5(const std::string& fileName);
+    // Digest of the analysed file into principalFRM's InfArquivo (Hash and its halves)
+    // and into the digest file temp/recibo.md5 under the program's folder, whose path
+    // then joins ArquivosDeclaracao. Never raises: false, with an empty Hash, when any
+    // step failed; the caller must then not deliver.
+    bool saveMD5(const std::string& filenameAndpath);
 
     // Report data sets for the receipts and listings; they stay owned by the module.
     fb::Query& getLOA_UG();
@@ -172,6 +187,8 @@ private:
 
     DatabaseSettings settings_;
     std::map<std::string, std::unique_ptr<fb::Query>, std::less<>> queries_;
+    // One for each kind of record of either file, with room to spare.
+    fb::StatementCache statements_{mainDB, mainTM, 16};
     std::string data_ini_, data_fim_, data_ini_str_, data_fim_str_;
 };
 

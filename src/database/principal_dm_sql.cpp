@@ -105,6 +105,11 @@ constexpr NamedSql kQueries[] = {
      "SELECT *\nFROM AUX_DOCUMENTO_PREST"},
     {"AuxConfigu",
      "SELECT ANO, AVISO, DT_ATUALIZACAO,VERSAO,SENHA\nFROM AUX_CONFIGURACAO"},
+    // The configuration row as the start-up stores it; SENHA is never written.
+    {"IBUpdateAuxConfigu_Insert",
+     "insert into AUX_CONFIGURACAO (ANO, AVISO, DT_ATUALIZACAO, VERSAO)\nvalues (?, ?, ?, ?)"},
+    {"IBUpdateAuxConfigu_Modify",
+     "update AUX_CONFIGURACAO set ANO = ?, AVISO = ?, DT_ATUALIZACAO = ?, VERSAO = ?\nwhere ANO = ?"},
 
     // Whole-file checks.
     {"sqlResumoDC",
@@ -132,23 +137,9 @@ constexpr NamedSql kQueries[] = {
     {"Aux_ChkSldTransfJAN",
      CHK_SLD_TRANSF_SELECT "and (a.conta like '52211%' or a.conta like '62211%')\norder by a.conta"},
 
-    // Support-table writers (AuxConfigu, Aux_Munic, AuxCompet, AuxDocPrestacao,
-    // Aux_subfuncao and Aux_orgao2 are listed above).
+    // The start-up synchronisation empties the period list before writing it anew; the
+    // other support tables are written from their column maps (ws_consumer).
     {"QryExcluirCompet", "delete from AUX_COMPETENCIA"},
-    {"AuxPlano", ""},
-    {"AuxFuncao", ""},
-    {"Aux_Iduso", ""},
-    {"Aux_GrupoFonte", ""},
-    {"Aux_Fonte", ""},
-    {"Aux_Eventos", ""},
-    {"Aux_EventosRoteiro", ""},
-    {"Aux_EventosPerm", ""},
-    {"Aux_HistPadrao", ""},
-    {"Aux_AltOrca", ""},
-    {"Aux_Receita", ""},
-    {"Aux_Despesa", ""},
-    {"Aux_TipoComproFiscal", ""},
-    {"Aux_Cst", ""},
 
     // Report queries of the receipts and listings. The budget-law units are told apart by
     // their whole code, so that each body of the municipality shows its own name and sums.

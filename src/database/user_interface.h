@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace database {
@@ -11,6 +13,18 @@ enum class MessageKind { Error, Warning, Information, Confirmation };
 std::string_view MessageTitle(MessageKind kind);
 // Title of the yes/no question box: "Confirmação".
 std::string_view ConfirmationTitle();
+
+// A file-save dialog as the caller sets it up. Filter pairs a caption and a pattern with
+// "|" ("Arquivo ZIP|*.zip|Todos|*.*"); an empty filter shows every file. DefaultExt is
+// appended (after a dot) to a chosen name that has no extension.
+struct SaveDialogOptions {
+    std::string Title;
+    std::string Filter;
+    std::string DefaultExt;
+    std::string FileName;    // suggested name
+    std::string InitialDir;  // empty: the toolkit's choice
+    bool OverwritePrompt = false;
+};
 
 // Everything core code does to the screen. The windowed program implements it with
 // the toolkit; tests implement it with a recorder. Texts are Windows-1252 bytes.
@@ -50,6 +64,10 @@ public:
     // The homologation badges of the start-up window and of the main window, shown
     // while the analyzer as a whole runs in homologation mode.
     virtual void ShowHomologationBadges(bool visible) = 0;
+
+    // A modal save dialog; the chosen full path, or nullopt when the user cancels.
+    // Paths are the file system's own bytes.
+    virtual std::optional<std::string> AskSaveFileName(const SaveDialogOptions& dialog) = 0;
 };
 
 // The screen, set by the start-up routine (or by a test); null before.

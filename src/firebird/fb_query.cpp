@@ -10,6 +10,7 @@
 
 #include "firebird/fb_api.h"
 #include "firebird/fb_database.h"
+#include "firebird/fb_input_message.h"
 #include "firebird/fb_sql_params.h"
 #include "firebird/fb_transaction.h"
 
@@ -18,7 +19,6 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr unsigned kCharsetNone = 0;
 // Day zero of the server's date numbers.
 constexpr sys_days kServerEpoch = sys_days{year{1858} / November / 17};
 
@@ -44,112 +44,8 @@ struct Releaser {
     }
 };
 
-// The input message of one execution: metadata with our value types, and its buffer.
-class InputMessage {
-public:
-    InputMessage(detail::Status& st, Firebird::IAttachment* att, Firebird::ITransaction* tra,
-                 Firebird::IStatement* stmt, const std::vector<size_t>& marker_slots,
-                 const std::vector<ParamValue>& slots) {
-        Firebird::IMessageMetadata* described = stmt->getInputMetadata(st.get());
-        Releaser<Firebird::IMessageMetadata> release_described{described};
-        const unsigned count = described->getCount(st.get());
-        if (count != marker_slots.size()) {
-            throw std::logic_error("Statement parameters do not match the markers of its text");
-        }
-        if (count == 0) return;
-
-        Firebird::IMetadataBuilder* builder = described->getBuilder(st.get());
-        Releaser<Firebird::IMetadataBuilder> release_builder{builder};
-        for (unsigned i = 0; i < count; ++i) {
-            const ParamValue& v = slots[marker_slots[i]];
-            const unsigned type = described->getType(st.get(), i) & ~1u;
-            switch (v.kind) {
-                case ParamValue::Kind::Null: break;
-                case ParamValue::Kind::Text:
-                    if (type == SQL_BLOB) break;
-                    builder->setType(st.get(), i, SQL_VARYING + 1);
-                    builder->setLength(st.get(), i,
-                                       static_cast<unsigned>(std::max<size_t>(1, v.text.size())));
-                    builder->setCharSet(st.get(), i, kCharsetNone);
-                    builder->setSubType(st.get(), i, 0);
-                    builder->setScale(st.get(), i, 0);
-                    break;
-                case ParamValue::Kind::Integer:
-                    builder->setType(st.get(), i, SQL_INT64 + 1);
-                    builder->setLength(st.get(), i, sizeof(ISC_INT64));
-                    builder->setSubType(st.get(), i, 0);
-                    builder->setScale(st.get(), i, 0);
-                    break;
-                case ParamValue::Kind::Real:
-                    builder->setType(st.get(), i, SQL_DOUBLE + 1);
-                    builder->setLength(st.get(), i, sizeof(double));
-                    builder->setSubType(st.get(), i, 0);
-                    builder->setScale(st.get(), i, 0);
-                    break;
-            }
-        }
-        meta_ = builder->getMetadata(st.get());
-        buffer_.assign(meta_->getMessageLength(st.get()), 0);
-
-        for (unsigned i = 0; i < count; ++i) {
-            const ParamValue& v = slots[marker_slots[i]];
-            unsigned char* data = buffer_.data() + meta_->getOffset(st.get(), i);
-            const ISC_SHORT null = v.kind == ParamValue::Kind::Null ? -1 : 0;
-            std::memcpy(buffer_.data() + meta_->getNullOffset(st.get(), i), &null, sizeof null);
-            switch (v.kind) {
-                case ParamValue::Kind::Null: break;
-                case ParamValue::Kind::Text:
-                    if ((meta_->getType(st.get(), i) & ~1u) == SQL_BLOB) {
-                        const ISC_QUAD id = WriteBlob(st, att, tra, v.text);
-                        std::memcpy(data, &id, sizeof id);
-                    } else {
-                        const ISC_USHORT len = static_cast<ISC_USHORT>(v.text.size());
-                        std::memcpy(data, &len, sizeof len);
-                        std::memcpy(data + sizeof len, v.text.data(), v.text.size());
-                    }
-                    break;
-                case ParamValue::Kind::Integer: {
-                    const ISC_INT64 n = v.integer;
-                    std::memcpy(data, &n, sizeof n);
-                    break;
-                }
-                case ParamValue::Kind::Real: std::memcpy(data, &v.real, sizeof v.real); break;
-            }
-        }
-    }
-    ~InputMessage() {
-        if (meta_) meta_->release();
-    }
-    InputMessage(const InputMessage&) = delete;
-    InputMessage& operator=(const InputMessage&) = delete;
-
-    Firebird::IMessageMetadata* Meta() const { return meta_; }
-    unsigned char* Buffer() { return buffer_.empty() ? nullptr : buffer_.data(); }
-
-private:
-    static ISC_QUAD WriteBlob(detail::Status& st, Firebird::IAttachment* att,
-                              Firebird::ITransaction* tra, const std::string& text) {
-        ISC_QUAD id{};
-        Firebird::IBlob* blob = att->createBlob(st.get(), tra, &id, 0, nullptr);
-        try {
-            for (size_t pos = 0; pos < text.size(); pos += 32768) {
-                const size_t n = std::min<size_t>(32768, text.size() - pos);
-                blob->putSegment(st.get(), static_cast<unsigned>(n), text.data() + pos);
-            }
-            blob->close(st.get());
-        } catch (...) {
-            blob->release();
-            throw;
-        }
-        return id;
-    }
-
-    Firebird::IMessageMetadata* meta_ = nullptr;
-    std::vector<unsigned char> buffer_;
-};
-
-std::string ReadBlob(detail::Status& st, Firebird::IAttachment* att, Firebird::ITransaction* tra,
-                     ISC_QUAD id) {
+std::string ReadBlob(Firebird::IAttachment* att, Firebird::ITransaction* tra, ISC_QUAD id) {
+    detail::Status st;
     std::string out;
     Firebird::IBlob* blob = att->openBlob(st.get(), tra, &id, 0, nullptr);
     try {
@@ -174,27 +70,25 @@ std::string ReadBlob(detail::Status& st, Firebird::IAttachment* att, Firebird::I
 
 ParamValue& Query::Slot(size_t slot) { return slots_.at(slot); }
 
-void Param::Clear() { query_->Slot(slot_) = ParamValue{}; }
+// Values are written in place: a slot keeps its text's storage from one record to the next.
+void Param::Clear() { query_->Slot(slot_).kind = ParamValue::Kind::Null; }
 
 void Param::SetString(std::string_view text) {
-    ParamValue v;
+    ParamValue& v = query_->Slot(slot_);
     v.kind = ParamValue::Kind::Text;
     v.text.assign(text);
-    query_->Slot(slot_) = std::move(v);
 }
 
 void Param::SetInteger(std::int64_t value) {
-    ParamValue v;
+    ParamValue& v = query_->Slot(slot_);
     v.kind = ParamValue::Kind::Integer;
     v.integer = value;
-    query_->Slot(slot_) = std::move(v);
 }
 
 void Param::SetDouble(double value) {
-    ParamValue v;
+    ParamValue& v = query_->Slot(slot_);
     v.kind = ParamValue::Kind::Real;
     v.real = value;
-    query_->Slot(slot_) = std::move(v);
 }
 
 void Param::SetDate(year_month_day date) {
@@ -280,7 +174,9 @@ void Query::SetParams(const std::vector<std::optional<std::string>>& values) {
     for (size_t i = 0; i < values.size(); ++i) Param(*this, i).SetValue(values[i]);
 }
 
-void Query::ClearParams() { slots_.assign(slots_.size(), ParamValue{}); }
+void Query::ClearParams() {
+    for (ParamValue& v : slots_) v.kind = ParamValue::Kind::Null;
+}
 
 void Query::Prepare() {
     if (statement_) return;
@@ -290,17 +186,26 @@ void Query::Prepare() {
         detail::Status st;
         statement_ = att->prepare(st.get(), tra, 0, translated_.c_str(), SQL_DIALECT_V6,
                                   Firebird::IStatement::PREPARE_PREFETCH_METADATA);
+        flags_ = statement_->getFlags(st.get());
+        input_ = std::make_unique<detail::InputMessage>(st, statement_);
         output_meta_ = statement_->getOutputMetadata(st.get());
         output_buffer_.assign(output_meta_->getMessageLength(st.get()), 0);
         names_.clear();
+        columns_.clear();
         const unsigned count = output_meta_->getCount(st.get());
-        for (unsigned i = 0; i < count; ++i) names_.push_back(output_meta_->getAlias(st.get(), i));
+        for (unsigned i = 0; i < count; ++i) {
+            names_.push_back(output_meta_->getAlias(st.get(), i));
+            columns_.push_back({output_meta_->getType(st.get(), i) & ~1u, output_meta_->getLength(st.get(), i),
+                                output_meta_->getOffset(st.get(), i), output_meta_->getNullOffset(st.get(), i),
+                                output_meta_->getScale(st.get(), i)});
+        }
         IndexNames();
     });
 }
 
 void Query::Unprepare() {
     Close();
+    input_.reset();
     if (output_meta_) {
         output_meta_->release();
         output_meta_ = nullptr;
@@ -325,11 +230,11 @@ void Query::Execute(bool want_rows) {
     Firebird::ITransaction* tra = transaction_.Handle();
     detail::Call([&] {
         detail::Status st;
-        InputMessage input(st, att, tra, statement_, marker_slots_, slots_);
+        input_->Fill(st, att, tra, marker_slots_, slots_);
         const bool has_output = !names_.empty();
-        if (statement_->getFlags(st.get()) & Firebird::IStatement::FLAG_HAS_CURSOR) {
-            Firebird::IResultSet* rs = statement_->openCursor(st.get(), tra, input.Meta(),
-                                                              input.Buffer(), output_meta_, 0);
+        if (flags_ & Firebird::IStatement::FLAG_HAS_CURSOR) {
+            Firebird::IResultSet* rs = statement_->openCursor(st.get(), tra, input_->Meta(),
+                                                              input_->Buffer(), output_meta_, 0);
             if (want_rows) {
                 cursor_ = rs;
             } else {
@@ -337,7 +242,7 @@ void Query::Execute(bool want_rows) {
             }
             rows_affected_ = 0;
         } else {
-            statement_->execute(st.get(), tra, input.Meta(), input.Buffer(),
+            statement_->execute(st.get(), tra, input_->Meta(), input_->Buffer(),
                                 has_output ? output_meta_ : nullptr,
                                 has_output ? output_buffer_.data() : nullptr);
             rows_affected_ = statement_->getAffectedRecords(st.get());
@@ -347,21 +252,18 @@ void Query::Execute(bool want_rows) {
 }
 
 void Query::DecodeRow() {
-    Firebird::IAttachment* att = db_.Handle();
-    Firebird::ITransaction* tra = transaction_.Handle();
-    detail::Status st;
     const unsigned char* buf = output_buffer_.data();
     std::vector<fb::Value> row(names_.size());
     for (unsigned i = 0; i < row.size(); ++i) {
         fb::Value& v = row[i];
-        if (Read<ISC_SHORT>(buf + output_meta_->getNullOffset(st.get(), i)) != 0) continue;
-        const unsigned char* data = buf + output_meta_->getOffset(st.get(), i);
-        const int scale = output_meta_->getScale(st.get(), i);
-        switch (output_meta_->getType(st.get(), i) & ~1u) {
+        const Column& column = columns_[i];
+        if (Read<ISC_SHORT>(buf + column.null_offset) != 0) continue;
+        const unsigned char* data = buf + column.offset;
+        const int scale = column.scale;
+        switch (column.type) {
             case SQL_TEXT:
                 v.kind = fb::Value::Kind::Text;
-                v.text.assign(reinterpret_cast<const char*>(data),
-                              output_meta_->getLength(st.get(), i));
+                v.text.assign(reinterpret_cast<const char*>(data), column.length);
                 break;
             case SQL_VARYING:
                 v.kind = fb::Value::Kind::Text;
@@ -412,7 +314,7 @@ void Query::DecodeRow() {
                 break;
             case SQL_BLOB:
                 v.kind = fb::Value::Kind::Text;
-                v.text = ReadBlob(st, att, tra, Read<ISC_QUAD>(data));
+                v.text = ReadBlob(db_.Handle(), transaction_.Handle(), Read<ISC_QUAD>(data));
                 break;
             case SQL_NULL: break;
             default:

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,10 @@ class IStatement;
 }  // namespace Firebird
 
 namespace fb {
+
+namespace detail {
+class InputMessage;
+}
 
 class Database;
 class Transaction;
@@ -136,7 +141,20 @@ private:
     std::vector<ParamValue> slots_;
     std::string translated_;
 
+    // What the statement's metadata says is read once, when it is prepared: asking the
+    // engine costs a call with a lock for every property of every column.
+    struct Column {
+        unsigned type = 0;  // SQL_* without the nullable bit
+        unsigned length = 0;
+        unsigned offset = 0;
+        unsigned null_offset = 0;
+        int scale = 0;
+    };
+
     Firebird::IStatement* statement_ = nullptr;
+    unsigned flags_ = 0;
+    std::unique_ptr<detail::InputMessage> input_;
+    std::vector<Column> columns_;
     Firebird::IMessageMetadata* output_meta_ = nullptr;
     Firebird::IResultSet* cursor_ = nullptr;
     std::vector<unsigned char> output_buffer_;

@@ -1,6 +1,8 @@
 #include "shell/qt_user_interface.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -24,6 +26,17 @@ QMessageBox::Icon IconOf(database::MessageKind kind) {
 
 // The core's CR LF line breaks as the box shows them.
 QString BoxText(std::string_view text) { return FromCore(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+// "Arquivo ZIP|*.zip|Todos|*.*" as the dialog's name filters: "Arquivo ZIP (*.zip)", ...
+QStringList NameFilters(std::string_view filter) {
+    const QStringList parts = FromCore(filter).split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        filters << parts[i] + QStringLiteral(" (") + QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) +
+                       QLatin1Char(')');
+    }
+    return filters;
+}
 
 }  // namespace
 
@@ -90,6 +103,21 @@ void QtUserInterface::ShowHomologationBadges(bool visible) {
     for (const QPointer<QWidget>& badge : badges_) {
         if (badge) badge->setVisible(visible);
     }
+}
+
+std::optional<std::string> QtUserInterface::AskSaveFileName(const database::SaveDialogOptions& dialog) {
+    QFileDialog box(owner_, FromCore(dialog.Title));
+    box.setAcceptMode(QFileDialog::AcceptSave);
+    box.setFileMode(QFileDialog::AnyFile);
+    box.setOption(QFileDialog::DontConfirmOverwrite, !dialog.OverwritePrompt);
+    const QStringList filters = NameFilters(dialog.Filter);
+    if (!filters.isEmpty()) box.setNameFilters(filters);
+    box.setDefaultSuffix(QString::fromStdString(dialog.DefaultExt));
+    if (!dialog.InitialDir.empty()) box.setDirectory(QFile::decodeName(dialog.InitialDir.c_str()));
+    if (!dialog.FileName.empty()) box.selectFile(QFile::decodeName(dialog.FileName.c_str()));
+    if (owner_on_top_) box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return std::nullopt;
+    return QFile::encodeName(box.selectedFiles().constFirst()).toStdString();
 }
 
 void QtUserInterface::AddHomologationBadge(QWidget* badge) {

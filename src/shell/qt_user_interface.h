@@ -35,6 +35,7 @@ public:
     void ClearChangeLog() override;
     void AddChangeLogLine(std::string_view line) override;
     void ShowHomologationBadges(bool visible) override;
+    std::optional<std::string> AskSaveFileName(const database::SaveDialogOptions& dialog) override;
 
     // The window the boxes belong to, and whether it stays on top of the others.
     void SetBoxOwner(QWidget* owner, bool stays_on_top);

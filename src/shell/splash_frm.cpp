@@ -20,7 +20,6 @@ namespace shell {
 TSplashFRM* SplashFRM = nullptr;
 std::string Versao_Numero;
 bool flgStartup = false;
-CourtContact Contato;
 
 namespace {
 

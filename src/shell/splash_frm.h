@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "shell/court_contact.h"
+
 class QLabel;
 class QProgressBar;
 
@@ -56,13 +58,5 @@ extern TSplashFRM* SplashFRM;
 extern std::string Versao_Numero;
 // The start-up window is in start-up mode: it ignores clicks and closing.
 extern bool flgStartup;
-
-// The court's contact data shown on the about box; the page is also opened by the version check.
-struct CourtContact {
-    std::string email = "suporte.analisador@krv-qv.example";
-    std::string endereco = "Tribunal de Contas KRV/QV\nAv. das Contas Públicas, 1000\n00000-000";
-    std::string pagina = "https://analisador.krv-qv.example/";
-};
-extern CourtContact Contato;
 
 }  // namespace shell

@@ -12,7 +12,7 @@ using Value = std::optional<std::string>;
 Value Texto(const WireRecord& e, std::string_view f) { return e.Get(f); }
 
 Value Aparado(const WireRecord& e, std::string_view f) {
-    const Value& v = e.Get(f);
+    const Value v = e.Get(f);
     return v ? Value(objcomuns::Trim(*v)) : std::nullopt;
 }
 
@@ -23,7 +23,7 @@ Value InteiroDeTexto(const WireRecord& e, std::string_view f) {
 
 // The day of a date or date-time value ("2025-03-10", "2025-03-10T08:00:00-03:00").
 Value Data(const WireRecord& e, std::string_view f) {
-    const Value& v = e.Get(f);
+    const Value v = e.Get(f);
     return v ? Value(v->substr(0, 10)) : std::nullopt;
 }
 
@@ -41,7 +41,7 @@ Value DataSeValida(const WireRecord& e, std::string_view f) {
 }
 
 Value DescricaoCompetencia(const WireRecord& e, std::string_view f) {
-    const Value& descricao = e.Get(f);
+    const Value descricao = e.Get(f);
     if (e.Get("inHomologacao") != "1") return descricao;
     return descricao.value_or("") + " (EM HOMOLOGAÇÃO)"_cp;
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "firebird/fb_database.h"
 #include "firebird/fb_error.h"
@@ -199,6 +201,52 @@ TEST_F(FbQueryTest, TextValueForNumericColumnFailsWithServerConversionError) {
     q.ParamByName("N").SetString("12");
     q.ExecSQL();
     EXPECT_EQ(q.RowsAffected(), 1u);
+}
+
+// One prepared statement run again with values of other kinds and lengths: each execution
+// stores exactly its own values, and the server still judges each value as it comes.
+TEST_F(FbQueryTest, ARepeatedStatementTakesValuesOfAnyKindAndLength) {
+    fb::Query q(db, tr);
+    q.SetSQL("insert into T (ID, NOME, N, NOTA) values (?, ?, ?, ?)");
+    const std::string longName(40, 'x');
+    const std::string longNumber = "0000000000000000000000000000000000000042";  // wider than any number
+    const std::string note(70000, 'n');
+    const struct {
+        int id;
+        std::optional<std::string> nome, n, nota;
+    } rows[] = {
+        {1, "a", "1", "curta"},
+        {2, longName, longNumber, note},
+        {3, std::nullopt, std::nullopt, std::nullopt},
+        {4, "b", "7", std::nullopt},
+    };
+    for (const auto& row : rows) {
+        q.SetParams({std::to_string(row.id), row.nome, row.n, row.nota});
+        q.ExecSQL();
+    }
+    q.Params(0).SetInteger(5);
+    q.Params(1).SetString(longName + "y");  // one byte more than the column holds
+    EXPECT_THROW(q.ExecSQL(), fb::FbError);
+    q.Params(1).SetString("c");
+    q.Params(2).SetString("12a");
+    EXPECT_THROW(q.ExecSQL(), fb::FbError);
+    q.Params(2).SetDouble(9);
+    q.ExecSQL();
+
+    fb::Query r(db, tr);
+    r.SetSQL("select ID, NOME, N, NOTA from T order by ID");
+    r.Open();
+    for (const auto& row : rows) {
+        ASSERT_FALSE(r.Eof());
+        EXPECT_EQ(r.FieldByName("ID").AsInteger(), row.id);
+        EXPECT_EQ(r.FieldByName("NOME").IsNull(), !row.nome) << row.id;
+        EXPECT_EQ(r.FieldByName("NOME").AsString(), row.nome.value_or("")) << row.id;
+        EXPECT_EQ(r.FieldByName("N").AsInteger(), row.n ? objcomuns::StrToInt(*row.n) : 0) << row.id;
+        EXPECT_EQ(r.FieldByName("NOTA").AsString(), row.nota.value_or("")) << row.id;
+        r.Next();
+    }
+    EXPECT_EQ(r.FieldByName("NOME").AsString(), "c");
+    EXPECT_EQ(r.FieldByName("N").AsInteger(), 9);
 }
 
 TEST_F(FbQueryTest, OpensSelectableBlocksAndExecutesBlocksWithoutRows) {

@@ -57,6 +57,22 @@ TEST_F(CtbDocumentsTest, DecemberListingShowsTheDivergentOpeningBalances) {
     EXPECT_EQ(Gerar(true).find("Diverg&ecirc;ncia"), std::string::npos) << "the receipt has no divergence table";
 }
 
+TEST_F(CtbDocumentsTest, JanuaryComparesOnlyTheBudgetAccountsWithTheBudgetLaw) {
+    AnalisarComBancos("101");
+    Exec("update E100_SLDCNT_WS set VALOR = VALOR + 1 where CONTA = '331110100'");
+    Exec("insert into AUX_PLANOUNICO (CONTA, GRUPO, DESCRICAO, ANALIT, TAMANHO) "
+         "values ('522110100', '5', 'CR\xC9" "DITO DISPON\xCDVEL', 'S', 9)");
+    Exec("insert into E100_SLDCNT_WS (UNIDADE, CODIGO, CONTA, VALOR) values (1234, 4912, '522110100', 250)");
+    const std::string page = Gerar(false);
+    EXPECT_NE(page.find("Saldo final da compet&ecirc;ncia LOA *"), std::string::npos);
+    EXPECT_NE(page.find("Saldo inicial da compet&ecirc;ncia Janeiro"), std::string::npos);
+    EXPECT_NE(page.find("<tr><td>5.2.2.1.1.01.00</td><td>CR&Eacute;DITO DISPON&Iacute;VEL</td>"
+                        "<td align=\"right\">-250,00</td><td align=\"right\">0,00</td></tr>"),
+              std::string::npos);
+    EXPECT_EQ(page.find("<tr><td>3.3.1.1.1.01.00</td><td>CONTA ANAL&Iacute;TICA</td><td align=\"right\">10.000.000"),
+              std::string::npos);
+}
+
 TEST_F(CtbDocumentsTest, AFileDeclaredWithoutMovement) {
     // Balances only, every closing equal to its opening; the user answers yes when asked.
     std::vector<testsupport::ExecRecord> records;

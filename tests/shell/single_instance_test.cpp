@@ -58,9 +58,9 @@ protected:
 
 TEST_F(SingleInstance, SecondStartEndsAtOnceAndTellsTheRunningCopy) {
     // The same file name in another folder is the same program.
-    for (const QString& second : {QStringLiteral("um/zelvani2025"), QStringLiteral("dois/zelvani2025")}) {
+    for (const QString& second : {QStringLiteral("um/analisador"), QStringLiteral("dois/analisador")}) {
         SCOPED_TRACE(second.toStdString());
-        auto first = Start(Copy(QStringLiteral("um/zelvani2025")));
+        auto first = Start(Copy(QStringLiteral("um/analisador")));
         ASSERT_EQ(Line(*first), QStringLiteral("pronto"));
         auto later = Start(Copy(second));
         ASSERT_TRUE(later->waitForFinished(5000));
@@ -73,30 +73,30 @@ TEST_F(SingleInstance, SecondStartEndsAtOnceAndTellsTheRunningCopy) {
 }
 
 TEST_F(SingleInstance, AnotherFileNameIsAnotherProgram) {
-    auto first = Start(Copy(QStringLiteral("um/zelvani2025")));
+    auto first = Start(Copy(QStringLiteral("um/analisador")));
     ASSERT_EQ(Line(*first), QStringLiteral("pronto"));
-    auto other = Start(Copy(QStringLiteral("um/zelvani2025-teste")));
+    auto other = Start(Copy(QStringLiteral("um/analisador-teste")));
     EXPECT_EQ(Line(*other), QStringLiteral("pronto"));
     Stop(*other);
     Stop(*first);
 }
 
 TEST_F(SingleInstance, CopyStillStartingIsNotWaitedFor) {
-    auto first = Start(Copy(QStringLiteral("um/zelvani2025")), {QStringLiteral("--sem-escuta")});
+    auto first = Start(Copy(QStringLiteral("um/analisador")), {QStringLiteral("--sem-escuta")});
     ASSERT_EQ(Line(*first), QStringLiteral("pronto"));
-    auto later = Start(Copy(QStringLiteral("um/zelvani2025")));
+    auto later = Start(Copy(QStringLiteral("um/analisador")));
     ASSERT_TRUE(later->waitForFinished(5000));
     EXPECT_EQ(later->exitCode(), 0);
     Stop(*first);
 }
 
 TEST_F(SingleInstance, CopyThatDiedLeavesTheProgramFree) {
-    auto first = Start(Copy(QStringLiteral("um/zelvani2025")));
+    auto first = Start(Copy(QStringLiteral("um/analisador")));
     ASSERT_EQ(Line(*first), QStringLiteral("pronto"));
     Stop(*first);  // killed: its lock file and socket stay behind
-    auto next = Start(Copy(QStringLiteral("um/zelvani2025")));
+    auto next = Start(Copy(QStringLiteral("um/analisador")));
     EXPECT_EQ(Line(*next), QStringLiteral("pronto"));
-    auto later = Start(Copy(QStringLiteral("um/zelvani2025")));
+    auto later = Start(Copy(QStringLiteral("um/analisador")));
     ASSERT_TRUE(later->waitForFinished(5000));
     EXPECT_EQ(Line(*next), QStringLiteral("segunda"));
     Stop(*next);

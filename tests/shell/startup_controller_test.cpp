@@ -65,7 +65,7 @@ const Case kCases[] = {
          EXPECT_EQ(outcome.inf.TmpDir, world.TmpDir());
          EXPECT_EQ(outcome.inf.DBPath, world.program + "baseib/");
          EXPECT_EQ(outcome.inf.AppPath, world.program);
-         EXPECT_EQ(outcome.inf.AppNome, world.program + "zelvani2025");
+         EXPECT_EQ(outcome.inf.AppNome, world.program + "analisador");
          EXPECT_EQ(outcome.inf.LogErro, world.desktop + "/ZELVANI_KRVQV/assets2025/temp/ZELVANI2025_ERROS.htm");
          EXPECT_EQ(outcome.inf.ReciboNome, world.desktop + "/ZELVANI_KRVQV/assets2025/temp/Recibo.htm");
          EXPECT_TRUE(fs::is_directory(world.desktop + "/ZELVANI_KRVQV/assets2025/temp"));

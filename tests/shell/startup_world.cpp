@@ -62,13 +62,13 @@ StartupWorld::~StartupWorld() {
 }
 
 std::string StartupWorld::Ini(const std::string& key) const {
-    QSettings ini(QString::fromStdString(program + "zelvani2025.ini"), QSettings::IniFormat);
+    QSettings ini(QString::fromStdString(program + "analisador.ini"), QSettings::IniFormat);
     const QVariant value = ini.value(QStringLiteral("principalFRM/") + QString::fromStdString(key));
     return value.isValid() ? value.toString().toStdString() : "<absent>";
 }
 
 void StartupWorld::SetIni(const std::string& key, const std::string& value) {
-    QSettings ini(QString::fromStdString(program + "zelvani2025.ini"), QSettings::IniFormat);
+    QSettings ini(QString::fromStdString(program + "analisador.ini"), QSettings::IniFormat);
     ini.setValue(QStringLiteral("principalFRM/") + QString::fromStdString(key), QString::fromStdString(value));
 }
 
@@ -76,7 +76,7 @@ void StartupWorld::RemoveBaseArchive() { fs::remove(BaseArchivePath()); }
 
 std::unique_ptr<shell::TStartup> StartupWorld::MakeStartup() {
     shell::StartupEnvironment env;
-    env.exe_path = program + "zelvani2025";
+    env.exe_path = program + "analisador";
     env.desktop = desktop;
     env.versao_numero = Versao();
     env.senha_banco = Senha();

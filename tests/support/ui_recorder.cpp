@@ -39,6 +39,15 @@ void UiRecorder::SetWaitCursor(bool waiting) {
     events.push_back({Call::WaitCursor, database::MessageKind::Information, "", waiting ? 1 : 0});
 }
 
+std::optional<std::string> UiRecorder::AskSaveFileName(const database::SaveDialogOptions& dialog) {
+    events.push_back({Call::SaveDialog, database::MessageKind::Information, dialog.Title, 0});
+    lastSaveDialog = dialog;
+    if (saveAnswers.empty()) return std::nullopt;
+    std::optional<std::string> answer = std::move(saveAnswers.front());
+    saveAnswers.pop_front();
+    return answer;
+}
+
 void UiRecorder::ClearChangeLog() { events.push_back({Call::ChangeLogClear, database::MessageKind::Information, "", 0}); }
 
 void UiRecorder::AddChangeLogLine(std::string_view line) {

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,12 +16,13 @@ namespace testsupport {
 class UiRecorder : public database::UserInterface {
 public:
     enum class Call { Message, Question, ProgressMax, ProgressPosition, ProgressStep, StatusText,
-                      ProcessMessages, WaitCursor, ChangeLogClear, ChangeLogLine, HomologationBadges };
+                      ProcessMessages, WaitCursor, ChangeLogClear, ChangeLogLine, HomologationBadges,
+                      SaveDialog };
 
     struct Event {
         Call call;
         database::MessageKind kind = database::MessageKind::Information;  // Message, Question
-        std::string text;  // Message, Question, StatusText, ChangeLogLine
+        std::string text;  // Message, Question, StatusText, ChangeLogLine, SaveDialog (its title)
         int value = 0;     // ProgressMax, ProgressPosition, StatusText (the panel), WaitCursor and
                            // HomologationBadges (1 on, 0 off)
     };
@@ -40,6 +42,7 @@ public:
     void ClearChangeLog() override;
     void AddChangeLogLine(std::string_view line) override;
     void ShowHomologationBadges(bool visible) override;
+    std::optional<std::string> AskSaveFileName(const database::SaveDialogOptions& dialog) override;
 
     // The change-log window's lines as they stand after the recorded calls.
     std::vector<std::string> ChangeLog() const;
@@ -50,6 +53,10 @@ public:
     std::vector<Event> events;
     std::deque<bool> answers;
     bool DefaultAnswer = true;
+    // Save dialogs take the queued answers in order (nullopt: cancelled), then cancel.
+    std::deque<std::optional<std::string>> saveAnswers;
+    // The options of the last save dialog shown.
+    database::SaveDialogOptions lastSaveDialog;
     // Runs on every ProcessMessages with the number of that call (1 for the first), so
     // a test can act as the user at a chosen moment of a long operation.
     std::function<void(int count)> OnProcessMessages;

@@ -16,12 +16,15 @@
 #include "database/principal_dm.h"
 #include "mod_exec/exec_modules.h"
 #include "mod_fp/fp_modules.h"
+#include "receipts/recibo_dm.h"
 #include "shell/data_module_database.h"
 #include "shell/principal_window.h"
 #include "shell/qt_user_interface.h"
 #include "shell/single_instance.h"
 #include "shell/splash_frm.h"
 #include "shell/startup_controller.h"
+#include "shell/startup_paths.h"
+#include "shell/court_contact.h"
 
 namespace {
 
@@ -66,6 +69,9 @@ int main(int argc, char* argv[]) {
         return EXIT_SUCCESS;
     }
     DefaultFirebirdLock();
+    const std::string exe_path = QCoreApplication::applicationFilePath().toStdString();
+    const std::string settings_file = shell::NomeSemExtensao(exe_path) + ".ini";
+    shell::Contato = shell::LeContato(settings_file);
     NoArchive Zipador;
     NoSynchronisation consumidorWs;
     mod_fp::CriarFP_REG000();
@@ -88,7 +94,7 @@ int main(int argc, char* argv[]) {
 
     // 4. The main window (its creation prepares the working database), then the modules.
     shell::StartupEnvironment environment;
-    environment.exe_path = QCoreApplication::applicationFilePath().toStdString();
+    environment.exe_path = exe_path;
     environment.desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation).toStdString();
     environment.versao_numero = shell::Versao_Numero;
     environment.pagina_web = shell::Contato.pagina;
@@ -121,6 +127,8 @@ int main(int argc, char* argv[]) {
     SingleInstance.Escuta();
     database::TErroDM erro_dm(principal_dm);
     database::ErroDM = &erro_dm;
+    receipts::TreciboDM recibo_dm;
+    receipts::reciboDM = &recibo_dm;
     mod_exec::CriarModulosEXEC();
 
     // 5. The display step, then the message loop until the main window closes.
@@ -139,6 +147,7 @@ int main(int argc, char* argv[]) {
     delete shell::SplashFRM;
 
     mod_exec::LiberarModulosEXEC();
+    receipts::reciboDM = nullptr;
     database::ErroDM = nullptr;
     database::principalFRM = nullptr;
     database::userInterface = nullptr;

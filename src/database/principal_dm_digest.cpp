@@ -1,0 +1,132 @@
+#include <fcntl.h>
+#include <openssl/evp.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <system_error>
+#include <vector>
+
+#include "database/arquivos_declaracao.h"
+#include "database/principal_dm.h"
+#include "database/principal_frm.h"
+#include "database/temp_folder.h"
+#include "objcomuns/cp1252.h"
+
+namespace database {
+
+namespace {
+
+constexpr std::string_view kDigestFileName = "recibo.md5";
+// Large reads keep the digest at the speed of the disk cache.
+constexpr std::size_t kReadBlock = 1 << 20;
+
+std::string UpperHex(const unsigned char* bytes, unsigned size) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(size * 2);
+    for (unsigned i = 0; i < size; ++i) {
+        out.push_back(kDigits[bytes[i] >> 4]);
+        out.push_back(kDigits[bytes[i] & 0x0F]);
+    }
+    return out;
+}
+
+std::runtime_error ReadError(const std::string& fileName, int error) {
+    return std::runtime_error("Não foi possível ler o arquivo "_cp + objcomuns::cp1252::FromUtf8(fileName) + ": " +
+                              std::strerror(error));
+}
+
+struct FdCloser {
+    int fd;
+    ~FdCloser() { ::close(fd); }
+};
+
+struct DigestContextFree {
+    void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
+};
+
+// "<digest>#<file name>" and an empty line, CR LF each, in the Windows code page.
+std::string DigestFileText(const std::string& digest, const std::string& analysedFile) {
+    const std::string name = std::filesystem::path(analysedFile).filename().string();
+    return digest + "#" + objcomuns::cp1252::FromUtf8(name) + "\r\n\r\n";
+}
+
+// A partial file is removed, so that only a whole digest is ever packed.
+bool WriteDigestFile(const std::filesystem::path& path, const std::string& text) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) return false;
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    const bool closed = std::fclose(file) == 0;
+    if (written && closed) return true;
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    return false;
+}
+
+}  // namespace
+
+std::string TPrincipalDM::MD5(const std::string& fileName) {
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw ReadError(fileName, errno);
+    const FdCloser closer{fd};
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+
+    const std::unique_ptr<EVP_MD_CTX, DigestContextFree> context(EVP_MD_CTX_new());
+    if (!context || EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr) != 1) {
+        throw std::runtime_error("MD5 indisponível na biblioteca de criptografia"_cp);
+    }
+    std::vector<unsigned char> block(kReadBlock);
+    for (;;) {
+        const ssize_t got = ::read(fd, block.data(), block.size());
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            throw ReadError(fileName, errno);
+        }
+        if (got == 0) break;
+        EVP_DigestUpdate(context.get(), block.data(), static_cast<std::size_t>(got));
+    }
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned size = 0;
+    EVP_DigestFinal_ex(context.get(), digest.data(), &size);
+    return UpperHex(digest.data(), size);
+}
+
+bool TPrincipalDM::saveMD5(const std::string& filenameAndpath) {
+    if (principalFRM == nullptr) return false;
+    TInfArquivo& info = principalFRM->InfArquivo;
+    try {
+        // The digest of an earlier generation goes first: whatever fails below, no stale
+        // digest is left to be packed with this file.
+        const std::filesystem::path path = std::filesystem::path(info.AppPath) / "temp" / kDigestFileName;
+        std::error_code error;
+        if (!std::filesystem::remove(path, error) && std::filesystem::exists(path, error)) {
+            info.Hash = "";
+            return false;
+        }
+
+        const std::string digest = MD5(filenameAndpath);
+        info.Hash = digest;
+        info.HashSubs1 = digest.substr(0, 16);
+        info.HashSubs2 = digest.substr(16, 16);
+
+        PreparaPastaTemp(info.AppPath);
+        if (ArquivosDeclaracao == nullptr || !WriteDigestFile(path, DigestFileText(digest, filenameAndpath))) {
+            info.Hash = "";
+            return false;
+        }
+        // Only a digest file that is really there may be listed for delivery.
+        ArquivosDeclaracao->Add(path.string());
+        return true;
+    } catch (const std::exception&) {
+        info.Hash = "";
+        return false;
+    }
+}
+
+}  // namespace database

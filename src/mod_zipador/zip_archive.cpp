@@ -1,0 +1,192 @@
+#include "mod_zipador/zip_archive.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <memory>
+#include <vector>
+
+#include "mod_zipador/oem_names.h"
+#include "mod_zipador/zip_error.h"
+#include "objcomuns/cp1252.h"
+
+namespace mod_zipador {
+
+namespace {
+
+constexpr std::size_t kReadBlock = 1 << 20;
+// The fastest deflate level.
+constexpr std::uint32_t kCompressionLevel = 1;
+// FILE_ATTRIBUTE_ARCHIVE: an ordinary file, as a Windows archiver records it.
+constexpr zip_uint32_t kDosArchiveAttribute = 0x20;
+
+std::string Shown(const std::string& path) { return objcomuns::cp1252::FromUtf8(path); }
+
+ErroZipador ArchiveError(const std::string& path, std::string_view what, const char* detail) {
+    return ErroZipador("Arquivo compactado "_cp + Shown(path) + ": " + std::string(what) + " (" + detail + ")");
+}
+
+bool IsFolderName(std::string_view name) { return !name.empty() && (name.back() == '/' || name.back() == '\\'); }
+
+struct ZipFileCloser {
+    void operator()(zip_file_t* file) const { zip_fclose(file); }
+};
+
+}  // namespace
+
+ZipArchive::ZipArchive(std::string path, Mode mode) : path_(std::move(path)) {
+    const int flags = mode == Mode::Create ? ZIP_CREATE | ZIP_TRUNCATE : ZIP_RDONLY | ZIP_CHECKCONS;
+    int code = 0;
+    writable_ = mode == Mode::Create;
+    archive_ = zip_open(path_.c_str(), flags, &code);
+    if (archive_ == nullptr) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, code);
+        const ErroZipador failure = ArchiveError(path_, "não pode ser aberto"_cp, zip_error_strerror(&error));
+        zip_error_fini(&error);
+        throw failure;
+    }
+}
+
+ZipArchive::~ZipArchive() {
+    if (archive_ != nullptr) zip_discard(archive_);
+}
+
+void ZipArchive::Fail(std::string_view what) { throw ArchiveError(path_, what, zip_strerror(archive_)); }
+
+void ZipArchive::AddFile(const std::string& file, const std::string& memberName, const std::string& password) {
+    // A member of that name is replaced: deleted first, since libzip's own overwrite keeps
+    // the old member's copy of the password allocated.
+    const zip_int64_t existing = zip_name_locate(archive_, memberName.c_str(), ZIP_FL_ENC_RAW);
+    if (existing >= 0 && zip_delete(archive_, static_cast<zip_uint64_t>(existing)) != 0) {
+        Fail("não foi possível substituir "_cp + memberName);
+    }
+    zip_source_t* source = zip_source_file(archive_, file.c_str(), 0, -1);
+    if (source == nullptr) Fail("não foi possível incluir "_cp + Shown(file));
+    // CP437 here means "store the bytes as they are, without the UTF-8 flag".
+    const zip_int64_t index = zip_file_add(archive_, memberName.c_str(), source, ZIP_FL_ENC_CP437);
+    if (index < 0) {
+        zip_source_free(source);
+        Fail("não foi possível incluir "_cp + Shown(file));
+    }
+    const auto at = static_cast<zip_uint64_t>(index);
+    if (zip_set_file_compression(archive_, at, ZIP_CM_DEFLATE, kCompressionLevel) != 0) {
+        Fail("compressão indisponível"_cp);
+    }
+    // Recorded as made on a DOS file system, whose readers take names without the
+    // UTF-8 flag to be in the OEM code page, as they are here.
+    if (zip_file_set_external_attributes(archive_, at, 0, ZIP_OPSYS_DOS, kDosArchiveAttribute) != 0) {
+        Fail("atributos indisponíveis"_cp);
+    }
+    if (!password.empty() && zip_file_set_encryption(archive_, at, ZIP_EM_TRAD_PKWARE, password.c_str()) != 0) {
+        Fail("criptografia indisponível"_cp);
+    }
+}
+
+void ZipArchive::Rename(std::uint64_t index, const std::string& newName) {
+    if (zip_file_rename(archive_, index, newName.c_str(), ZIP_FL_ENC_CP437) != 0) {
+        Fail("não foi possível renomear "_cp + MemberName(index));
+    }
+}
+
+std::optional<std::uint64_t> ZipArchive::FirstFileMember() {
+    const zip_int64_t count = zip_get_num_entries(archive_, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* name = zip_get_name(archive_, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+        if (name != nullptr && !IsFolderName(name)) return static_cast<std::uint64_t>(i);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::uint64_t> ZipArchive::FindFileMember(std::string_view baseName) {
+    const zip_int64_t count = zip_get_num_entries(archive_, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* name = zip_get_name(archive_, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+        if (name != nullptr && !IsFolderName(name) && BaseName(name) == baseName) {
+            return static_cast<std::uint64_t>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+std::string ZipArchive::MemberName(std::uint64_t index) {
+    const char* name = zip_get_name(archive_, index, ZIP_FL_ENC_RAW);
+    return name == nullptr ? std::string() : std::string(name);
+}
+
+bool ZipArchive::IsEncrypted(std::uint64_t index) {
+    zip_stat_t stat;
+    if (zip_stat_index(archive_, index, 0, &stat) != 0) Fail("membro ilegível"_cp);
+    return (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 && stat.encryption_method != ZIP_EM_NONE;
+}
+
+bool ZipArchive::IsSpecialFile(std::uint64_t index) {
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(archive_, index, 0, &system, &attributes) != 0) Fail("membro ilegível"_cp);
+    if (system != ZIP_OPSYS_UNIX) return false;
+    const mode_t type = (attributes >> 16) & S_IFMT;
+    return type != 0 && type != S_IFREG;
+}
+
+void ZipArchive::ReadMember(std::uint64_t index, const std::string& password, std::uint64_t limit,
+                            const std::function<void(const char*, std::size_t)>& sink) {
+    const std::string member = MemberName(index);
+    zip_stat_t stat;
+    if (zip_stat_index(archive_, index, 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0) {
+        Fail("membro ilegível "_cp + member);
+    }
+    const auto tooLarge = [&] {
+        return ErroZipador("Arquivo compactado "_cp + Shown(path_) + ": o membro " + member +
+                           " excede o tamanho máximo aceito de "_cp + std::to_string(limit) + " bytes");
+    };
+    if (stat.size > limit) throw tooLarge();
+
+    const std::unique_ptr<zip_file_t, ZipFileCloser> file(
+        zip_fopen_index_encrypted(archive_, index, 0, password.empty() ? nullptr : password.c_str()));
+    if (!file) Fail("senha incorreta ou membro danificado: "_cp + member);
+    const auto readError = [&] {
+        return ArchiveError(path_, "senha incorreta ou membro danificado: "_cp + member,
+                            zip_file_strerror(file.get()));
+    };
+
+    std::vector<char> block(kReadBlock);
+    std::uint64_t total = 0;
+    for (;;) {
+        const zip_int64_t got = zip_fread(file.get(), block.data(), block.size());
+        if (got < 0) throw readError();
+        if (got == 0) break;
+        total += static_cast<std::uint64_t>(got);
+        if (total > limit) throw tooLarge();
+        sink(block.data(), static_cast<std::size_t>(got));
+    }
+    if (total != stat.size) {
+        throw ErroZipador("Arquivo compactado "_cp + Shown(path_) + ": o membro " + member +
+                          " está incompleto ou danificado"_cp);
+    }
+}
+
+void ZipArchive::Close() {
+    if (zip_close(archive_) != 0) {
+        const ErroZipador failure = ArchiveError(path_, "não foi possível gravar"_cp, zip_strerror(archive_));
+        zip_discard(archive_);
+        archive_ = nullptr;
+        throw failure;
+    }
+    archive_ = nullptr;
+    if (writable_) FlushToDisk();
+}
+
+// The start-up marks the working archive good right after re-packing it, so the archive
+// must be on the disk, not in the cache, by then.
+void ZipArchive::FlushToDisk() {
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;  // an archive left empty is removed, not written
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    if (!synced) throw ErroZipador("Arquivo compactado "_cp + Shown(path_) + ": não foi possível gravar no disco"_cp);
+}
+
+}  // namespace mod_zipador
