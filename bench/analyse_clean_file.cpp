@@ -40,6 +40,7 @@
 #include "mod_exec/exec_reg100.h"
 #include "objcomuns/number_format.h"
 #include "bench_support.h"
+#include "exec_bench_run.h"
 #include "support/exec_file_generator.h"
 #include "support/exec_fixture.h"
 #include "support/test_database.h"
@@ -50,11 +51,6 @@ namespace {
 constexpr double kMaxRatio = 1.3;
 
 using Clock = std::chrono::steady_clock;
-
-class Window : public database::MainWindowBase {
-public:
-    bool EhHomologacao() const override { return false; }
-};
 
 std::int64_t Count(database::TPrincipalDM& dm, const std::string& table) {
     fb::Query q(dm.mainDB, dm.mainTM);
@@ -74,36 +70,12 @@ struct Result {
 // holds the fixture's support rows.
 double Analyse(const testsupport::ExecFixture& fixture, const std::filesystem::path& folder,
                const std::filesystem::path& input, int entries) {
-    testsupport::TestDatabase copy;
-    database::ArquivoDB = copy.Path().filename().string();
-    database::TPrincipalDM dm;
-    dm.AbrirBanco(copy.Folder().string());
-    database::TErroDM erro(dm);
-    database::PrincipalDM = &dm;
-    database::ErroDM = &erro;
-    fixture.InstalarTabelas(dm.mainDB, dm.mainTM);
-
-    Window window;
-    database::principalFRM = &window;
-    mod_exec::CriarModulosEXEC();
-    fixture.PrepararArquivo(window.InfArquivo);
-    fixture.Regras().PreencherTabelas(dm);
-    if (!dm.DeleteAll()) throw std::runtime_error("work tables not emptied");
-
-    const Clock::time_point start = Clock::now();
-    const bool completed = mod_exec::EXEC_REG000->ProcessarArquivo(
-        input.string(), (folder / "ZELVANI2025_ERROS.htm").string(), (folder / "ZELVANI2025_ALERTAS.htm").string(),
-        analysis::ProgressGauge::Screen(), analysis::StatusPanel(0), analysis::StatusPanel(1),
-        analysis::StatusPanel(2), true, true, false, false, true);
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-
+    bench::ExecBenchRun run(fixture, fixture.Regras());
+    const double seconds = run.Analyse(input, folder);
+    const bool completed = run.Completed;
     const int erros = mod_exec::EXEC_REG000->QdeErro();
     const int alertas = mod_exec::EXEC_REG000->QdeAlerta();
-    const std::int64_t stored = Count(dm, "E100_REL");
-    mod_exec::LiberarModulosEXEC();
-    database::principalFRM = nullptr;
-    database::PrincipalDM = nullptr;
-    database::ErroDM = nullptr;
+    const std::int64_t stored = Count(run.dm, "E100_REL");
     if (!completed || erros != 0 || alertas != 0 || stored != entries) {
         throw std::runtime_error("the clean file did not analyse clean: " + std::to_string(erros) + " errors, " +
                                  std::to_string(alertas) + " alerts, " + std::to_string(stored) + " entries stored");
@@ -123,7 +95,7 @@ double Floor(const testsupport::ExecFixture& fixture, const std::filesystem::pat
     database::PrincipalDM = &dm;
     fixture.InstalarTabelas(dm.mainDB, dm.mainTM);
 
-    Window window;
+    bench::BenchWindow window;
     database::principalFRM = &window;
     fixture.PrepararArquivo(window.InfArquivo);
     mod_exec::CriarModulosEXEC();

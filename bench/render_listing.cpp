@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "exec_bench_run.h"
 #include "database/erro_dm.h"
 #include "database/principal_dm.h"
 #include "database/principal_frm.h"
@@ -42,11 +43,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kContasBancarias = 50;
-
-class Window : public database::MainWindowBase {
-public:
-    bool EhHomologacao() const override { return false; }
-};
 
 std::string ContaCorrente(int i) { return std::to_string(10000 + i) + "-" + std::to_string(i % 10); }
 
@@ -88,50 +84,25 @@ Result Run(int entries, const std::filesystem::path& folder) {
             });
     }
 
-    testsupport::TestDatabase copy;
-    database::ArquivoDB = copy.Path().filename().string();
-    database::TPrincipalDM dm;
-    dm.AbrirBanco(copy.Folder().string());
-    database::TErroDM erro(dm);
-    database::PrincipalDM = &dm;
-    database::ErroDM = &erro;
-    fixture.InstalarTabelas(dm.mainDB, dm.mainTM);
-
-    Window window;
-    database::principalFRM = &window;
-    mod_exec::CriarModulosEXEC();
-    fixture.PrepararArquivo(window.InfArquivo);
     testsupport::RuleTablesFixture regras = fixture.Regras();
     for (int i = 0; i < kContasBancarias; ++i) regras.ContaBancaria("001", "1234-5", ContaCorrente(i));
-    regras.PreencherTabelas(dm);
-    if (!dm.DeleteAll()) throw std::runtime_error("work tables not emptied");
-
+    bench::ExecBenchRun run(fixture, regras);
     Result result;
     result.entries = entries;
-    Clock::time_point start = Clock::now();
-    mod_exec::EXEC_REG000->ProcessarArquivo(
-        input.string(), (folder / "ZELVANI2025_ERROS.htm").string(), (folder / "ZELVANI2025_ALERTAS.htm").string(),
-        analysis::ProgressGauge::Screen(), analysis::StatusPanel(0), analysis::StatusPanel(1),
-        analysis::StatusPanel(2), true, true, false, false, true);
-    result.analysisSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    result.analysisSeconds = run.Analyse(input, folder);
     result.erros = mod_exec::EXEC_REG000->QdeErro();
 
-    database::TInfArquivo arquivo = window.InfArquivo;
+    database::TInfArquivo arquivo = run.window.InfArquivo;
     arquivo.ListagemNome = (folder / "ListagemConferencia.htm").string();
     receipts::TreciboDM recibo;
     const long before = StatusKilobytes("VmRSS:");
     bench::ResetPeak();
-    start = Clock::now();
+    const Clock::time_point start = Clock::now();
     const database::OperationResult gerado = recibo.GerarRecibo(arquivo, "2025.00", "bench", false);
     result.listingSeconds = std::chrono::duration<double>(Clock::now() - start).count();
     result.listingGrowthKilobytes = StatusKilobytes("VmHWM:") - before;
     if (!gerado.ok) throw std::runtime_error("listing failed: " + gerado.message);
     result.pageBytes = std::filesystem::file_size(arquivo.ListagemNome);
-
-    mod_exec::LiberarModulosEXEC();
-    database::principalFRM = nullptr;
-    database::PrincipalDM = nullptr;
-    database::ErroDM = nullptr;
     return result;
 }
 

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ namespace {
 
 using objcomuns::BoundStatement;
 using objcomuns::SqlValue;
+using objcomuns::StatementShape;
 
 const char* const kAccounts[] = {"111110100", "111110200", "211110100", "521110100"};
 const char* const kUnit = "0001234567";
@@ -79,27 +81,28 @@ SqlValue ValueFor(const Column& column, long row, const Entry& entry) {
     return SqlValue::Quoted(text.substr(0, column.length));
 }
 
-// The block the analysis runs for one entry.
-BoundStatement EntryBlock(const std::vector<Column>& columns, long row) {
-    const Entry entry{kAccounts[row % 4], row % 2 ? "D" : "C", std::to_string(1000 + row % 997)};
-    BoundStatement body;
-    body.Append("EXECUTE PROCEDURE UPD_CONTA(")
-        .Append(SqlValue::Quoted(entry.account))
-        .Append(",")
-        .Append(SqlValue::Quoted(entry.operation))
-        .Append(",")
-        .Append(SqlValue::Bare(entry.value))
-        .Append(",")
-        .Append(SqlValue::Bare(kUnit))
-        .Append("); insert into E100_REL(");
-    for (size_t i = 0; i < columns.size(); ++i)
-        body.Append(i ? ",\r\n" : "\r\n").Append(columns[i].name);
+// The shape of the block the analysis runs for one entry, each place as wide as its column.
+std::shared_ptr<const StatementShape> EntryShape(const std::vector<Column>& columns) {
+    StatementShape body;
+    body.Append("EXECUTE PROCEDURE UPD_CONTA(").AppendValue(9).Append(",").AppendValue(1).Append(",");
+    body.AppendValue(15).Append(",").AppendValue(10).Append("); insert into E100_REL(");
+    for (size_t i = 0; i < columns.size(); ++i) body.Append(i ? ",\r\n" : "\r\n").Append(columns[i].name);
     body.Append(") values (");
     for (size_t i = 0; i < columns.size(); ++i) {
-        body.Append(i ? ",\r\n" : "\r\n").Append(ValueFor(columns[i], row, entry));
+        body.Append(i ? ",\r\n" : "\r\n").AppendValue(columns[i].length > 0 ? columns[i].length : 20);
     }
     body.Append(");");
-    return BoundStatement::ExecuteBlock(body);
+    return std::make_shared<const StatementShape>(StatementShape::ExecuteBlock(body));
+}
+
+// The block the analysis runs for one entry.
+BoundStatement EntryBlock(const std::shared_ptr<const StatementShape>& shape, const std::vector<Column>& columns,
+                          long row) {
+    const Entry entry{kAccounts[row % 4], row % 2 ? "D" : "C", std::to_string(1000 + row % 997)};
+    std::vector<SqlValue> values = {SqlValue::Quoted(entry.account), SqlValue::Quoted(entry.operation),
+                                    SqlValue::Bare(entry.value), SqlValue::Bare(kUnit)};
+    for (const Column& column : columns) values.push_back(ValueFor(column, row, entry));
+    return BoundStatement(shape, std::move(values));
 }
 
 // Stores rows [first, first + count) with `store` and returns rows per second.
@@ -145,25 +148,25 @@ int Run(long rows) {
         tr.CommitRetaining();
     }
     const std::vector<Column> columns = EntryColumns(db, tr);
+    const std::shared_ptr<const StatementShape> shape = EntryShape(columns);
 
-    // As the analysis does it: the statement text is set and run per record (the query
-    // keeps its prepared statement while the text stays the same).
+    // The statement text is set per record (the query keeps its prepared statement while the
+    // text stays the same).
     fb::Query per_row(db, tr);
     const double analysis_rate = Measure(1, rows, [&](long row) {
-        const BoundStatement block = EntryBlock(columns, row);
+        const BoundStatement block = EntryBlock(shape, columns, row);
         per_row.SetSQL(block.Text());
         per_row.SetParams(block.Values());
         per_row.ExecSQL();
         tr.CommitRetaining();
     });
 
-    // The same rows with the block prepared once, for comparison. Its parameters are
-    // declared as wide as the values of the last row, the longest sequential.
+    // The same rows with the block prepared once, for comparison.
     fb::Query prepared(db, tr);
     const long offset = rows + 1;
-    prepared.SetSQL(EntryBlock(columns, offset + rows - 1).Text());
+    prepared.SetSQL(shape->Text());
     const double prepared_rate = Measure(offset, rows, [&](long row) {
-        prepared.SetParams(EntryBlock(columns, row).Values());
+        prepared.SetParams(EntryBlock(shape, columns, row).Values());
         prepared.ExecSQL();
         tr.CommitRetaining();
     });
@@ -181,8 +184,8 @@ int Run(long rows) {
 
     std::printf("entries stored: %ld (balances %s)\n", stored,
                 balanced ? "match the entries" : "DO NOT MATCH the entries");
-    std::printf("statement text set per row (as the analysis does): %.0f rows/s\n", analysis_rate);
-    std::printf("statement prepared once:                           %.0f rows/s\n", prepared_rate);
+    std::printf("statement text set per row: %.0f rows/s\n", analysis_rate);
+    std::printf("statement prepared once:    %.0f rows/s\n", prepared_rate);
     return stored == 2 * rows && balanced ? 0 : 1;
 }
 

@@ -9,13 +9,12 @@ namespace analysis {
 
 void GravarRegistroNoBanco(database::TPrincipalDM& dm, database::TErroDM& erroDM, const objcomuns::BoundStatement& statement,
                            const objcomuns::TAnalisadorRegistroPC2003& ObjRegistro, const RecordLog& log,
-                           std::optional<int> erroSqlLevel) {
-    const std::string literal = statement.Render();
+                           bool traceSql, std::optional<int> erroSqlLevel) {
     dm.StartTransaction();
     std::string falha;
     try {
-        log("SQL -- " + literal, 2);
-        dm.ExecSQL(statement.Text(), statement.Values());
+        if (traceSql) log("SQL -- " + statement.Render(), 2);
+        dm.ExecSQL(statement);
         dm.Commit();
         log("OK . Registro Gravado .", 3);
         return;
@@ -27,7 +26,7 @@ void GravarRegistroNoBanco(database::TPrincipalDM& dm, database::TErroDM& erroDM
         falha = std::string("#ERRO :") + e.what();
     }
     log(falha, 0);
-    if (erroSqlLevel) log(literal, *erroSqlLevel);
+    if (erroSqlLevel) log(statement.Render(), *erroSqlLevel);
 }
 
 void LogRegistroRecusado(const objcomuns::TAnalisadorRegistroPC2003& ObjRegistro, const RecordLog& log) {

@@ -65,17 +65,21 @@ std::string CpfOnzeDigitos(const std::string& cpf) {
 // The statement that stores one balance of the court; its values are bound, the literal
 // form only goes into the message of a failed insert.
 objcomuns::BoundStatement InsertSaldo(const SaldoContabilWs& saldo) {
-    objcomuns::BoundStatement s;
-    s.Append("insert into E100_SLDCNT_WS (unidade,codigo,conta,valor) values (")
-        .Append(objcomuns::SqlValue::Quoted(saldo.codigoOrgao))
-        .Append(",")
-        .Append(objcomuns::SqlValue::Bare(std::to_string(saldo.evento)))
-        .Append(",")
-        .Append(objcomuns::SqlValue::Quoted(saldo.codigoConta))
-        .Append(",")
-        .Append(objcomuns::SqlValue::Bare(*saldo.saldo))
-        .Append(")");
-    return s;
+    static const auto shape = std::make_shared<const objcomuns::StatementShape>(
+        objcomuns::StatementShape()
+            .Append("insert into E100_SLDCNT_WS (unidade,codigo,conta,valor) values (")
+            .AppendValue()
+            .Append(",")
+            .AppendValue()
+            .Append(",")
+            .AppendValue()
+            .Append(",")
+            .AppendValue()
+            .Append(")"));
+    return objcomuns::BoundStatement(shape, {objcomuns::SqlValue::Quoted(saldo.codigoOrgao),
+                                             objcomuns::SqlValue::Bare(std::to_string(saldo.evento)),
+                                             objcomuns::SqlValue::Quoted(saldo.codigoConta),
+                                             objcomuns::SqlValue::Bare(*saldo.saldo)});
 }
 
 // Stores one balance. The amount is the service's text in reais as it came: the table's
@@ -83,7 +87,7 @@ objcomuns::BoundStatement InsertSaldo(const SaldoContabilWs& saldo) {
 // so it is prepared once.
 void InserirSaldo(TPrincipalDM& dm, const objcomuns::BoundStatement& s) {
     fb::Query& q = dm.NamedQuery("Aux_SldCntWS_Insert");
-    const std::string texto = s.Text();
+    const std::string& texto = s.Text();
     if (q.SQL() != texto) q.SetSQL(texto);
     q.SetParams(s.Values());
     q.ExecSQL();
@@ -155,8 +159,11 @@ void AnalysisSetUp::CarregarRegrasDeEventos(TPrincipalDM& dm) {
         dm.cdHP.Append({q.FieldByName("CODEVENTO").AsInteger(), q.FieldByName("CODIGO").AsInteger()});
     });
 
-    for (auto [tabela, sql] : {std::pair{&dm.cdReceitas, "select k.conta, k.descricao, k.analit\nfrom aux_receitas k\norder by conta"},
-                               std::pair{&dm.cdDespesas, "select k.conta, k.descricao, k.analit\nfrom aux_despesas k\norder by conta"}}) {
+    for (const auto& carga : {std::pair{&dm.cdReceitas, "select k.conta, k.descricao, k.analit\nfrom aux_receitas k\norder by conta"},
+                              std::pair{&dm.cdDespesas, "select k.conta, k.descricao, k.analit\nfrom aux_despesas k\norder by conta"}}) {
+        // Named members, not a structured binding: clang 14 refuses to capture a binding.
+        auto* tabela = carga.first;
+        const char* sql = carga.second;
         tabela->EmptyDataSet();
         Carregar(dm, sql, [&](fb::Query& q) {
             tabela->Append({q.FieldByName("CONTA").AsString(), q.FieldByName("DESCRICAO").AsString(),

@@ -91,6 +91,7 @@ void TPrincipalDM::AbrirBanco(const std::string& DBPath) {
     if (name.empty() || name.back() != '/') name += '/';
     name += ArquivoDB;
     mainDB.Attach(name, fb::ConnectionParams{settings_.user, settings_.password, kConnectionCharset});
+    ForgetLookups();
     for (std::string_view lookup : kMainLookups) {
         fb::Query& q = NamedQuery(lookup);
         if (!q.Active()) q.Open();
@@ -139,6 +140,24 @@ void TPrincipalDM::ExecSQL(const std::string& sqlTEXT,
                            const std::vector<std::optional<std::string>>& values) {
     fb::Query& q = statements_.Get(sqlTEXT);
     q.SetParams(values);
+    q.ExecSQL();
+}
+
+void TPrincipalDM::ExecSQL(const objcomuns::BoundStatement& statement) {
+    fb::Query& q = statements_.Get(statement.Text());
+    const std::vector<objcomuns::SqlValue>& values = statement.SqlValues();
+    if (values.size() != q.ParamCount()) {
+        throw std::invalid_argument("Statement has " + std::to_string(q.ParamCount()) + " parameters, " +
+                                    std::to_string(values.size()) + " given");
+    }
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::optional<std::string_view> bound = values[i].Bound();
+        if (bound) {
+            q.Params(i).SetString(*bound);
+        } else {
+            q.Params(i).Clear();
+        }
+    }
     q.ExecSQL();
 }
 

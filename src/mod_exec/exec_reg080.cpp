@@ -37,7 +37,10 @@ const objcomuns::FieldLayout<TEXEC_REG080> TEXEC_REG080::kCamposRegistro[] = {
 
 std::span<const objcomuns::FieldLayout<TEXEC_REG080>> TEXEC_REG080::Layout() { return kCamposRegistro; }
 
-TEXEC_REG080::TEXEC_REG080(TEXEC_REG000& root) : root_(root) {
+TEXEC_REG080::TEXEC_REG080(TEXEC_REG000& root)
+    : root_(root),
+      postaSaldo_([this](const objcomuns::StatementShape& insert) { return BlocoDoSaldo(insert, true); }),
+      soInsere_([this](const objcomuns::StatementShape& insert) { return BlocoDoSaldo(insert, false); }) {
     TipoRegistro = "080";
     TamanhoRegistro = 1200;
     NomeTabela = "E080_SLDCNT";
@@ -72,28 +75,37 @@ objcomuns::BoundStatement TEXEC_REG080::GerarInsertStatement(bool& ResError, std
         return {};
     }
 
-    const std::string unidade = FieldByName("E080_ORGAOUNIDADEGESTORA")->AsString();
-    const std::string conta = FieldByName("E080_CODIGODACONTA")->AsString();
-    const std::string codigo = FieldByName("E080_CODIGODOSALDO")->AsString();
-    objcomuns::BoundStatement corpo;
+    const std::string_view unidade = FieldByName("E080_ORGAOUNIDADEGESTORA")->AsStringView();
+    const std::string_view conta = FieldByName("E080_CODIGODACONTA")->AsStringView();
+    const std::string_view codigo = FieldByName("E080_CODIGODOSALDO")->AsStringView();
     const database::RuleResult existe = analysis::Dm().JahExisteSaldo(unidade, conta, codigo);
+    arquivo.PossuiDeclaracaoSaldos = true;
     if (existe.verdict) {
         // Stored again, but posted once only.
         Log(existe.message, kLogError);
-    } else {
+        return soInsere_.Wrap(insert, {});
+    }
+    return postaSaldo_.Wrap(insert, {SqlValue::BareView(unidade), SqlValue::QuotedView(conta),
+                                     SqlValue::QuotedView(codigo),
+                                     SqlValue::BareView(FieldByName("E080_SALDO")->AsStringView())});
+}
+
+objcomuns::StatementShape TEXEC_REG080::BlocoDoSaldo(const objcomuns::StatementShape& insert, bool posta) const {
+    objcomuns::StatementShape corpo;
+    if (posta) {
+        const auto largura = [this](std::string_view campo) { return FieldByName(campo)->AsStringWidth(); };
         corpo.Append("EXECUTE PROCEDURE UPD_SLDCNT(")
-            .Append(SqlValue::Bare(unidade))
+            .AppendValue(largura("E080_ORGAOUNIDADEGESTORA"))
             .Append(",")
-            .Append(SqlValue::Quoted(conta))
+            .AppendValue(largura("E080_CODIGODACONTA"))
             .Append(",")
-            .Append(SqlValue::Quoted(codigo))
+            .AppendValue(largura("E080_CODIGODOSALDO"))
             .Append(",")
-            .Append(SqlValue::Bare(FieldByName("E080_SALDO")->AsString()))
+            .AppendValue(largura("E080_SALDO"))
             .Append(");");
     }
-    corpo.Append(std::move(insert)).Append(";");
-    arquivo.PossuiDeclaracaoSaldos = true;
-    return objcomuns::BoundStatement::ExecuteBlock(std::move(corpo));
+    corpo.Append(insert).Append(";");
+    return objcomuns::StatementShape::ExecuteBlock(corpo);
 }
 
 void TEXEC_REG080::EXEC_REG080CamposRegistro2Validate(objcomuns::TZelvani2003Field& Sender, bool& /*Result*/) {

@@ -48,7 +48,12 @@ private:
 
     static const objcomuns::FieldLayout<TEXEC_REG080> kCamposRegistro[];
 
+    // UPD_SLDCNT(unit, account, code, balance) when posta, then the insert, as one block.
+    objcomuns::StatementShape BlocoDoSaldo(const objcomuns::StatementShape& insert, bool posta) const;
+
     TEXEC_REG000& root_;
+    objcomuns::WrappedInsert postaSaldo_;
+    objcomuns::WrappedInsert soInsere_;
 };
 
 // The one balance module of the program, created by CriarModulosEXEC; null before.

@@ -112,7 +112,8 @@ const objcomuns::FieldLayout<Texec_reg100> Texec_reg100::kCamposRegistro[] = {
 
 std::span<const objcomuns::FieldLayout<Texec_reg100>> Texec_reg100::Layout() { return kCamposRegistro; }
 
-Texec_reg100::Texec_reg100(TEXEC_REG000& raiz) : raiz_(raiz) {
+Texec_reg100::Texec_reg100(TEXEC_REG000& raiz)
+    : raiz_(raiz), bloco_([this](const objcomuns::StatementShape& insert) { return BlocoDoLancamento(insert); }) {
     TipoRegistro = "100";
     TamanhoRegistro = 1200;
     NomeTabela = "E100_REL";
@@ -188,20 +189,29 @@ objcomuns::BoundStatement Texec_reg100::GerarInsertStatement(bool& ResError, std
 
     // A blank account or operation reaches the procedure as the text null, a blank value or
     // unit as SQL null.
-    objcomuns::BoundStatement corpo;
+    const auto texto = [this](std::string_view campo) { return FieldByName(campo)->AsStringView(); };
+    return bloco_.Wrap(insert, {objcomuns::SqlValue::QuotedView(texto("E100_CODIGODACONTA")),
+                                objcomuns::SqlValue::QuotedView(texto("E100_OPERACAOCONTABIL")),
+                                objcomuns::SqlValue::BareView(texto("E100_VALOR")),
+                                objcomuns::SqlValue::BareView(texto("E100_ORGAOUNIDADEGESTORA"))});
+}
+
+objcomuns::StatementShape Texec_reg100::BlocoDoLancamento(const objcomuns::StatementShape& insert) const {
+    const auto largura = [this](std::string_view campo) { return FieldByName(campo)->AsStringWidth(); };
+    objcomuns::StatementShape corpo;
     corpo.Append("EXECUTE PROCEDURE UPD_CONTA(")
-        .Append(objcomuns::SqlValue::Quoted(Texto("E100_CODIGODACONTA")))
+        .AppendValue(largura("E100_CODIGODACONTA"))
         .Append(",")
-        .Append(objcomuns::SqlValue::Quoted(Texto("E100_OPERACAOCONTABIL")))
+        .AppendValue(largura("E100_OPERACAOCONTABIL"))
         .Append(",")
-        .Append(objcomuns::SqlValue::Bare(Texto("E100_VALOR")))
+        .AppendValue(largura("E100_VALOR"))
         .Append(",")
-        .Append(objcomuns::SqlValue::Bare(Texto("E100_ORGAOUNIDADEGESTORA")))
+        .AppendValue(largura("E100_ORGAOUNIDADEGESTORA"))
         .Append("); ")
-        .Append(std::move(insert))
+        .Append(insert)
         .Append(";");
     // One block: the posting is undone with an insert the database refuses.
-    return objcomuns::BoundStatement::ExecuteBlock(corpo);
+    return objcomuns::StatementShape::ExecuteBlock(corpo);
 }
 
 std::string Texec_reg100::Texto(std::string_view campo) const { return FieldByName(campo)->AsString(); }

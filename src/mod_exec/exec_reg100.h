@@ -95,7 +95,11 @@ private:
     void ValidaResponsavel(objcomuns::TZelvani2003Field& Sender, bool& Result, RegraResponsavel regra,
                            const std::string& mensagem);
 
+    // UPD_CONTA(account, operation, value, unit) and the insert, as one block.
+    objcomuns::StatementShape BlocoDoLancamento(const objcomuns::StatementShape& insert) const;
+
     TEXEC_REG000& raiz_;
+    objcomuns::WrappedInsert bloco_;
 };
 
 // The one entry module of the program, created by CriarModulosEXEC; null before.

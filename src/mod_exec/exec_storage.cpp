@@ -26,7 +26,8 @@ std::optional<objcomuns::RecordResult> TEXEC_REG000::GravarRegistroDB(
     log("GravarRegistroDB Begin", objcomuns::kLogEventTrace);
     const bool valido = ObjRegistro->CamposRegistro.ValidateRecord();
     if (valido && !statement.Empty()) {
-        analysis::GravarRegistroNoBanco(analysis::Dm(), analysis::Erro(), statement, *ObjRegistro, log,
+        // The budget-execution logs have no SQL trace.
+        analysis::GravarRegistroNoBanco(analysis::Dm(), analysis::Erro(), statement, *ObjRegistro, log, false,
                                         run_.Switches().ErroSQL ? std::optional<int>(objcomuns::kLogError) : std::nullopt);
     } else {
         analysis::LogRegistroRecusado(*ObjRegistro, log);

@@ -34,7 +34,7 @@ std::optional<objcomuns::RecordResult> TFP_REG000::GravarRegistroDB(
 
     if (valido) {
         analysis::GravarRegistroNoBanco(analysis::Dm(), analysis::Erro(), statement, *ObjRegistro, log,
-                                        run_.Switches().ErroSQL ? std::optional<int>(objcomuns::kLogErrorSql) : std::nullopt);
+                                        run_.Switches().LogL2, run_.Switches().ErroSQL ? std::optional<int>(objcomuns::kLogErrorSql) : std::nullopt);
     } else {
         analysis::LogRegistroRecusado(*ObjRegistro, log);
     }

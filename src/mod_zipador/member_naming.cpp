@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 
 #include "mod_zipador/oem_names.h"
+#include "objcomuns/text.h"
 
 namespace mod_zipador {
 
@@ -27,8 +27,7 @@ bool SameFile(const std::string& a, const std::string& b) {
 std::string NomeMembro(const std::string& fileName, const std::string& analysedFile) {
     const std::string name(BaseName(fileName));
     if (SameFile(fileName, analysedFile)) return std::string(kMembroArquivoAnalisado);
-    std::string upper = name;
-    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+    const std::string upper = objcomuns::UpperCase(name);
     const bool keep = std::any_of(kKeepOwnName.begin(), kKeepOwnName.end(),
                                   [&](std::string_view part) { return upper.find(part) != std::string::npos; });
     return keep ? name : std::string(kMembroArquivoAnalisado);

@@ -1,6 +1,8 @@
 #include "mod_zipador/zip_archive.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <memory>
@@ -37,6 +39,7 @@ struct ZipFileCloser {
 ZipArchive::ZipArchive(std::string path, Mode mode) : path_(std::move(path)) {
     const int flags = mode == Mode::Create ? ZIP_CREATE | ZIP_TRUNCATE : ZIP_RDONLY | ZIP_CHECKCONS;
     int code = 0;
+    writable_ = mode == Mode::Create;
     archive_ = zip_open(path_.c_str(), flags, &code);
     if (archive_ == nullptr) {
         zip_error_t error;
@@ -54,10 +57,16 @@ ZipArchive::~ZipArchive() {
 void ZipArchive::Fail(std::string_view what) { throw ArchiveError(path_, what, zip_strerror(archive_)); }
 
 void ZipArchive::AddFile(const std::string& file, const std::string& memberName, const std::string& password) {
+    // A member of that name is replaced: deleted first, since libzip's own overwrite keeps
+    // the old member's copy of the password allocated.
+    const zip_int64_t existing = zip_name_locate(archive_, memberName.c_str(), ZIP_FL_ENC_RAW);
+    if (existing >= 0 && zip_delete(archive_, static_cast<zip_uint64_t>(existing)) != 0) {
+        Fail("não foi possível substituir "_cp + memberName);
+    }
     zip_source_t* source = zip_source_file(archive_, file.c_str(), 0, -1);
     if (source == nullptr) Fail("não foi possível incluir "_cp + Shown(file));
     // CP437 here means "store the bytes as they are, without the UTF-8 flag".
-    const zip_int64_t index = zip_file_add(archive_, memberName.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_CP437);
+    const zip_int64_t index = zip_file_add(archive_, memberName.c_str(), source, ZIP_FL_ENC_CP437);
     if (index < 0) {
         zip_source_free(source);
         Fail("não foi possível incluir "_cp + Shown(file));
@@ -167,6 +176,17 @@ void ZipArchive::Close() {
         throw failure;
     }
     archive_ = nullptr;
+    if (writable_) FlushToDisk();
+}
+
+// The start-up marks the working archive good right after re-packing it, so the archive
+// must be on the disk, not in the cache, by then.
+void ZipArchive::FlushToDisk() {
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;  // an archive left empty is removed, not written
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    if (!synced) throw ErroZipador("Arquivo compactado "_cp + Shown(path_) + ": não foi possível gravar no disco"_cp);
 }
 
 }  // namespace mod_zipador

@@ -48,14 +48,17 @@ public:
     void ReadMember(std::uint64_t index, const std::string& password, std::uint64_t limit,
                     const std::function<void(const char*, std::size_t)>& sink);
 
-    // Writes the changes (nothing for a read-only archive) and releases the archive.
+    // Writes the changes (nothing for a read-only archive), syncs them to the disk and
+    // releases the archive.
     void Close();
 
 private:
     [[noreturn]] void Fail(std::string_view what);
+    void FlushToDisk();
 
     std::string path_;
     zip* archive_ = nullptr;
+    bool writable_ = false;
 };
 
 }  // namespace mod_zipador

@@ -3,8 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -17,6 +15,7 @@
 #include "mod_zipador/zip_archive.h"
 #include "mod_zipador/zip_error.h"
 #include "objcomuns/cp1252.h"
+#include "objcomuns/text.h"
 
 namespace mod_zipador {
 
@@ -29,11 +28,8 @@ constexpr std::string_view kDeliveryArchive = "temp.zip";
 std::string Shown(std::string_view path) { return objcomuns::cp1252::FromUtf8(path); }
 
 bool AsksForDialog(const std::string& fileName) {
-    std::string trimmed = fileName;
-    trimmed.erase(std::remove_if(trimmed.begin(), trimmed.end(), [](unsigned char c) { return std::isspace(c); }),
-                  trimmed.end());
-    std::transform(trimmed.begin(), trimmed.end(), trimmed.begin(), [](unsigned char c) { return std::toupper(c); });
-    return trimmed.empty() || trimmed == "NONE";
+    const std::string name = objcomuns::UpperCase(objcomuns::Trim(fileName));
+    return name.empty() || name == "NONE";
 }
 
 ZipArchive::Mode ArchiveMode(std::uint16_t mode) {

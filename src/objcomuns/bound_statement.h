@@ -1,63 +1,47 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "objcomuns/sql_value.h"
+#include "objcomuns/statement_shape.h"
 
 namespace objcomuns {
 
-// A statement built from fixed SQL text and values taken from an input file. It has two
-// renderings of one sequence of pieces:
-//   Text() + Values(): the statement that is executed, a "?" for every value, and the values
-//     to bind to them in order (no input byte ever becomes SQL text);
-//   Render(): the same statement with every value written as a literal, for traces and
-//     messages.
-// Because both come from the same pieces, a trace can never show a statement other than the
-// one executed.
+// A generated statement: a shape, built once by its module, and the values of one record.
+// Because the executed text and the literal text come from the same shape and values, a
+// trace can never show a statement other than the one executed.
 class BoundStatement {
 public:
-    // Fixed SQL text from the program (names, keywords, separators), never input data.
-    BoundStatement& Append(std::string_view sql);
-    BoundStatement& Append(const SqlValue& value);
-    BoundStatement& Append(const BoundStatement& other);
-    // The same, taking other's pieces instead of copying them.
-    BoundStatement& Append(BoundStatement&& other);
+    // No statement.
+    BoundStatement() = default;
+    // One value per place of the shape (std::logic_error otherwise). A value wider than the
+    // width its place declares gets a shape of its own, widened to fit it.
+    BoundStatement(std::shared_ptr<const StatementShape> shape, std::vector<SqlValue> values);
 
-    bool Empty() const { return pieces_.empty(); }
+    bool Empty() const { return shape_ == nullptr; }
+    // The same shape object for every record of a module: prepared once, executed many times.
+    const std::shared_ptr<const StatementShape>& Shape() const { return shape_; }
 
     // Every value equal to from (in both forms) becomes to, in the executed and the literal
     // form alike: a rule about a value's content acts on the value, never on the statement
     // text around it.
     BoundStatement& ReplaceValue(const SqlValue& from, const SqlValue& to);
 
-    std::string Text() const;
+    // The executed form, a placeholder for every value ("" for no statement).
+    const std::string& Text() const;
+    const std::vector<SqlValue>& SqlValues() const { return values_; }
+    // The values to bind, in order; nullopt is SQL NULL.
     std::vector<std::optional<std::string>> Values() const;
+    // The literal form, every value written in.
     std::string Render() const;
 
-    // The statement run as one block: "EXECUTE BLOCK as begin " + body + " end" in the
-    // literal form. In the executed form the values become input parameters of the block
-    // ("EXECUTE BLOCK (P1 VARCHAR(n) = ?, ...) as begin ... :P1 ... end"), since a block
-    // body takes no "?" of its own; the server converts each text to the type it is used as.
-    static BoundStatement ExecuteBlock(BoundStatement body);
-
 private:
-    // A statement is built anew for every record, so a piece keeps one copy of its text
-    // where both forms agree: fixed SQL keeps its text only, and a value piece takes its
-    // literal from the value it stands for.
-    struct Piece {
-        std::string text;          // executed form
-        std::string literal;       // literal form, when ownLiteral
-        int value = -1;            // index of the value this piece stands for, or -1
-        bool ownLiteral = false;   // fixed SQL whose literal form differs from its text
-    };
+    void Fit();
 
-    void AppendPiece(std::string text, std::string literal);
-    const std::string& Literal(const Piece& piece) const;
-
-    std::vector<Piece> pieces_;
+    std::shared_ptr<const StatementShape> shape_;
     std::vector<SqlValue> values_;
 };
 

@@ -45,9 +45,15 @@ std::string TZelvani2003Field::GetDisplayName() const {
     return FieldName;
 }
 
-std::string TZelvani2003Field::AsString() const {
-    if (Trim(FieldData).empty()) return kNull;
-    return FieldData;
+std::string TZelvani2003Field::AsString() const { return std::string(AsStringView()); }
+
+std::string_view TZelvani2003Field::AsStringView() const {
+    const bool blank = std::all_of(FieldData.begin(), FieldData.end(), [](char c) { return static_cast<unsigned char>(c) <= 32; });
+    return blank ? std::string_view(kNull) : std::string_view(FieldData);
+}
+
+std::size_t TZelvani2003Field::AsStringWidth() const {
+    return std::max(static_cast<std::size_t>(std::max(fieldLength_, 0)), std::string_view(kNull).size());
 }
 
 std::int32_t TZelvani2003Field::AsInteger() const { return StrToInt(FieldData); }
@@ -76,12 +82,12 @@ SqlValue TZelvani2003Field::AsInsertValue() const {
     switch (FieldType) {
         case zlft_NUMERIC:
             // Not checked: letters go in as they are and the database refuses the statement.
-            return SqlValue::Bare(AsString());
+            return SqlValue::BareView(AsStringView());
         case zlft_ALPHA: {
-            const std::string text = AsString();
+            const std::string_view text = AsStringView();
             // A blank field and one holding the word null both mean SQL null.
-            if (UpperCase(Trim(text)) == "NULL") return SqlValue::Bare(text);
-            return SqlValue::Quoted(text);
+            if (ReadsAsNull(text)) return SqlValue::BareView(text);
+            return SqlValue::QuotedView(text);
         }
         case zlft_DATE:
             // Checked here, before anything is bound: a date with a blank or a missing digit
@@ -94,6 +100,12 @@ SqlValue TZelvani2003Field::AsInsertValue() const {
             return FBDateSqlValue();
     }
     throw std::logic_error("unknown field type " + std::to_string(static_cast<int>(FieldType)));
+}
+
+std::size_t TZelvani2003Field::InsertValueWidth() const {
+    constexpr std::size_t kDateWidth = 10;  // MM/DD/YYYY
+    const std::size_t length = static_cast<std::size_t>(std::max(fieldLength_, 0));
+    return FieldType == zlft_DATE ? kDateWidth : length;
 }
 
 bool TZelvani2003Field::Validate() {

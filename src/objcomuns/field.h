@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "objcomuns/persistent.h"
 #include "objcomuns/sql_value.h"
@@ -62,6 +63,10 @@ public:
 
     // FieldData, or the word null (unquoted) when it is blank.
     std::string AsString() const;
+    // The same without a copy: valid until the field's text changes.
+    std::string_view AsStringView() const;
+    // The longest text AsString gives: the field's length, or the word null.
+    std::size_t AsStringWidth() const;
 
     // FieldData as a decimal integer; raises ConvertError when it is not one (blank included).
     std::int32_t AsInteger() const;
@@ -75,8 +80,11 @@ public:
     // The field as a value of the INSERT statement: numeric as its text, alpha quoted unless
     // it reads as the word null in any letter case, date as AsFBDate. A date that is not
     // null and not eight digits of a real date raises ConvertError "Data inválida no campo
-    // <alias>: <text>" (the name when the alias is blank).
+    // <alias>: <text>" (the name when the alias is blank). Numbers and texts refer to
+    // FieldData: the value is good until the field's text changes.
     SqlValue AsInsertValue() const;
+    // The longest text AsInsertValue binds: the field's length, "MM/DD/YYYY" for a date.
+    std::size_t InsertValueWidth() const;
 
     // Runs the validator, if any, on a fresh verdict and a cleared lastValidationMSG.
     bool Validate();

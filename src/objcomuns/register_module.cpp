@@ -79,24 +79,40 @@ BoundStatement TAnalisadorRegistroPC2003::GerarInsertStatement(bool& ResError, s
     if (Trim(NomeTabela).empty()) return {};
 
     // Inherited keys go in whatever their SaveToTable says.
-    std::vector<const TZelvani2003Field*> stored;
-    for (const TZelvani2003Field& field : CamposFK) stored.push_back(&field);
+    std::vector<SqlValue> values;
+    values.reserve(insertFields_.size());
+    bool sameFields = insertShape_ != nullptr && NomeTabela == insertTable_;
+    std::size_t stored = 0;
+    const auto take = [&](const TZelvani2003Field& field) {
+        sameFields = sameFields && stored < insertFields_.size() && insertFields_[stored] == &field;
+        ++stored;
+        values.push_back(field.AsInsertValue());
+    };
+    for (const TZelvani2003Field& field : CamposFK) take(field);
     for (const TZelvani2003Field& field : CamposRegistro) {
-        if (field.SaveToTable) stored.push_back(&field);
+        if (field.SaveToTable) take(field);
     }
-    const auto separator = [](std::size_t i) { return i == 0 ? "\r\n" : ",\r\n"; };
 
-    // One statement, the column part as one piece of fixed SQL and the values after it: a
-    // statement is built for every record, so no part is built apart and copied in.
-    std::string columns = "insert into " + NomeTabela + "(";
-    for (std::size_t i = 0; i < stored.size(); ++i) columns.append(separator(i)).append(stored[i]->FieldName);
-    BoundStatement statement;
-    statement.Append(columns).Append(") values (");
-    for (std::size_t i = 0; i < stored.size(); ++i) statement.Append(separator(i)).Append(stored[i]->AsInsertValue());
-
-    statement.Append(")");
+    if (!sameFields || stored != insertFields_.size()) {
+        insertFields_.clear();
+        for (const TZelvani2003Field& field : CamposFK) insertFields_.push_back(&field);
+        for (const TZelvani2003Field& field : CamposRegistro) {
+            if (field.SaveToTable) insertFields_.push_back(&field);
+        }
+        const auto separator = [](std::size_t i) { return i == 0 ? "\r\n" : ",\r\n"; };
+        StatementShape shape;
+        shape.Append("insert into " + NomeTabela + "(");
+        for (std::size_t i = 0; i < insertFields_.size(); ++i) shape.Append(separator(i)).Append(insertFields_[i]->FieldName);
+        shape.Append(") values (");
+        for (std::size_t i = 0; i < insertFields_.size(); ++i) {
+            shape.Append(separator(i)).AppendValue(insertFields_[i]->InsertValueWidth());
+        }
+        shape.Append(")");
+        insertShape_ = std::make_shared<const StatementShape>(std::move(shape));
+        insertTable_ = NomeTabela;
+    }
     ResError = false;
-    return statement;
+    return BoundStatement(insertShape_, std::move(values));
 }
 
 std::string TAnalisadorRegistroPC2003::GerarInsertSQL(bool& ResError, std::string& ResMessage) {
@@ -125,6 +141,15 @@ std::optional<RecordResult> TAnalisadorRegistroPC2003::RepassaSubRegistro(
         return sub->ProcessaRegistro(p_DadosTXT);
     }
     return RecordResult::NoSubModule(p_sequencia, p_TipoRegistro);
+}
+
+BoundStatement WrappedInsert::Wrap(const BoundStatement& insert, std::vector<SqlValue> before) {
+    if (insert.Shape() != insert_ || shape_ == nullptr) {
+        shape_ = std::make_shared<const StatementShape>(build_(*insert.Shape()));
+        insert_ = insert.Shape();
+    }
+    before.insert(before.end(), insert.SqlValues().begin(), insert.SqlValues().end());
+    return BoundStatement(shape_, std::move(before));
 }
 
 }  // namespace objcomuns

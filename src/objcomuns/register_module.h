@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -94,6 +95,10 @@ public:
     // module has no table; ResMessage is left as given then. Modules whose storage does more
     // than the plain insert override this; GerarInsertSQL follows. Call one of the two once
     // per record: an override may log or look things up.
+    //
+    // The statement's text is built from the layout once (again only if the table or the
+    // stored fields change); per record only the values are taken, referring to the fields'
+    // texts, so the statement is good until the next record is loaded.
     virtual BoundStatement GerarInsertStatement(bool& ResError, std::string& ResMessage);
 
     // GerarInsertStatement rendered as literal text: the statement the SQL trace shows.
@@ -124,6 +129,27 @@ protected:
 private:
     Persistent* owner_;
     TAnalisadorRegistroPC2003* parent_ = nullptr;
+
+    // The plain insert as last built: for this table and these stored fields, in order.
+    std::shared_ptr<const StatementShape> insertShape_;
+    std::string insertTable_;
+    std::vector<const TZelvani2003Field*> insertFields_;
+};
+
+// A statement built around a module's insert (a block that posts the record before inserting
+// it): its shape is built once for each shape of the insert, and each record's values are
+// put in the order the shape takes them -- the values before the insert's, then the insert's.
+class WrappedInsert {
+public:
+    using Build = std::function<StatementShape(const StatementShape& insert)>;
+    explicit WrappedInsert(Build build) : build_(std::move(build)) {}
+
+    BoundStatement Wrap(const BoundStatement& insert, std::vector<SqlValue> before);
+
+private:
+    Build build_;
+    std::shared_ptr<const StatementShape> insert_;
+    std::shared_ptr<const StatementShape> shape_;
 };
 
 }  // namespace objcomuns

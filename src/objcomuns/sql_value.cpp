@@ -3,16 +3,52 @@
 #include "objcomuns/text.h"
 
 namespace objcomuns {
+namespace {
 
-SqlValue SqlValue::Bare(std::string text) {
-    if (UpperCase(Trim(text)) == "NULL") return SqlValue(std::nullopt, std::move(text));
-    std::string literal = text;
-    return SqlValue(std::move(text), std::move(literal));
+bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+}  // namespace
+
+bool ReadsAsNull(std::string_view text) {
+    // Compared in place: every field of every record asks.
+    while (!text.empty() && IsBlankOrControl(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlankOrControl(text.back())) text.remove_suffix(1);
+    if (text.size() != 4) return false;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const char c = text[i] >= 'a' && text[i] <= 'z' ? static_cast<char>(text[i] - 'a' + 'A') : text[i];
+        if (c != "NULL"[i]) return false;
+    }
+    return true;
 }
 
-SqlValue SqlValue::Quoted(std::string text) {
-    std::string literal = QuotedStr(text);
-    return SqlValue(std::move(text), std::move(literal));
+SqlValue::SqlValue(const SqlValue& other)
+    : form_(other.form_), owned_(other.owned_), text_(other.viewed_ ? other.text_ : owned_), viewed_(other.viewed_) {}
+
+SqlValue::SqlValue(SqlValue&& other) noexcept
+    : form_(other.form_), owned_(std::move(other.owned_)), text_(other.viewed_ ? other.text_ : owned_),
+      viewed_(other.viewed_) {}
+
+SqlValue& SqlValue::operator=(const SqlValue& other) {
+    if (this != &other) *this = SqlValue(other);
+    return *this;
 }
+
+SqlValue& SqlValue::operator=(SqlValue&& other) noexcept {
+    if (this == &other) return *this;
+    form_ = other.form_;
+    viewed_ = other.viewed_;
+    owned_ = std::move(other.owned_);
+    text_ = viewed_ ? other.text_ : std::string_view(owned_);
+    return *this;
+}
+
+std::optional<std::string_view> SqlValue::Bound() const {
+    if (form_ == Form::Bare && ReadsAsNull(text_)) return std::nullopt;
+    return text_;
+}
+
+std::string SqlValue::Literal() const { return form_ == Form::Quoted ? QuotedStr(text_) : std::string(text_); }
+
+bool SqlValue::operator==(const SqlValue& other) const { return form_ == other.form_ && text_ == other.text_; }
 
 }  // namespace objcomuns

@@ -2,34 +2,54 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace objcomuns {
 
+// True for a text that an SQL statement would read as the word null: "null" in any letter
+// case, blanks and control characters around it allowed.
+bool ReadsAsNull(std::string_view text);
+
 // One value of a generated statement in its two forms: what the executed statement binds to
 // its placeholder, and how the statement's literal text (the SQL trace) writes it. Both come
-// from the same factory, so the trace always shows what was bound.
+// from the same text and form, so the trace always shows what was bound; the literal is
+// written only when asked for, since most statements are executed and never shown.
 class SqlValue {
 public:
-    // The text written as it is (a number). A text reading as the word null, in any letter
-    // case, is written as it is and binds SQL NULL: that is what the literal means.
-    static SqlValue Bare(std::string text);
+    // The text written as it is (a number). A text that reads as null is written as it is
+    // and binds SQL NULL: that is what the literal means.
+    static SqlValue Bare(std::string text) { return SqlValue(Form::Bare, std::move(text)); }
     // The text between single quotes with inner quotes doubled; binds the text itself.
-    static SqlValue Quoted(std::string text);
+    static SqlValue Quoted(std::string text) { return SqlValue(Form::Quoted, std::move(text)); }
     // SQL NULL, written as null.
     static SqlValue Null() { return Bare("null"); }
+    // The same two forms for a text that outlives the value -- a field's text while its
+    // record is being stored: the value refers to it instead of copying it.
+    static SqlValue BareView(std::string_view text) { return SqlValue(Form::Bare, text); }
+    static SqlValue QuotedView(std::string_view text) { return SqlValue(Form::Quoted, text); }
+
+    SqlValue(const SqlValue& other);
+    SqlValue(SqlValue&& other) noexcept;
+    SqlValue& operator=(const SqlValue& other);
+    SqlValue& operator=(SqlValue&& other) noexcept;
 
     // Empty for SQL NULL.
-    const std::optional<std::string>& Bound() const { return bound_; }
-    const std::string& Literal() const { return literal_; }
+    std::optional<std::string_view> Bound() const;
+    std::string Literal() const;
 
-    bool operator==(const SqlValue&) const = default;
+    // Same form and same text.
+    bool operator==(const SqlValue& other) const;
 
 private:
-    SqlValue(std::optional<std::string> bound, std::string literal)
-        : bound_(std::move(bound)), literal_(std::move(literal)) {}
+    enum class Form : unsigned char { Bare, Quoted };
 
-    std::optional<std::string> bound_;
-    std::string literal_;
+    SqlValue(Form form, std::string text) : form_(form), owned_(std::move(text)), text_(owned_) {}
+    SqlValue(Form form, std::string_view text) : form_(form), text_(text), viewed_(true) {}
+
+    Form form_;
+    std::string owned_;
+    std::string_view text_;  // owned_, or the text viewed
+    bool viewed_ = false;
 };
 
 }  // namespace objcomuns

@@ -194,7 +194,7 @@ void TConsumidorWSAnalisador::gravarConfiguracao(const webservice::configuracaoA
 
     Versao_SenhaBase = c.senha.value_or("");
     Versao_Homologacao = static_cast<std::uint8_t>(c.homologacao.value_or(0) & 0xFF);
-    database::Ui().ShowHomologationBadges(Versao_Homologacao != 0);
+    database::Ui().ShowHomologationBadges(AnalisadorEmHomologacao());
     database::Ui().ProcessMessages();
 
     // The system keeps one row, the first; SENHA is never written (the password base

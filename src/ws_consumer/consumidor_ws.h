@@ -116,6 +116,10 @@ extern std::shared_ptr<webservice::AnalisadorV1Service> servico;
 extern std::string Versao_SenhaBase;
 extern std::uint8_t Versao_Homologacao;
 
+// The one rule for the analyzer's homologation mode, read by the badges and by what
+// locks the delivery: the configuration's flag is not zero.
+inline bool AnalisadorEmHomologacao() { return Versao_Homologacao != 0; }
+
 // Creates the consumer at start-up (no traffic) and makes it the analysis set-up's
 // source of per-body data; LiberarConsumidorWs undoes it when the program ends.
 void CriarConsumidorWs(webservice::ServiceSettings settings = {});

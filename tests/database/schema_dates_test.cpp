@@ -55,10 +55,12 @@ TEST_F(SchemaDatesTest, FileDatesAreStoredAsDatesOrNull) {
         ++seq;
         std::string stored;
         try {
+            const objcomuns::SqlValue value = date.AsInsertValue();
+            const std::optional<std::string_view> bound = value.Bound();
             session.Exec(
                 "insert into E100_REL (E100_SEQUENCIAL, E100_OPERACAOCONTABIL, "
                 "E100_DATADOLANCAMENTO) values (?, 'D', ?)",
-                {std::to_string(seq), date.AsInsertValue().Bound()});
+                {std::to_string(seq), bound ? std::optional<std::string>(*bound) : std::nullopt});
             session.CommitRetaining();
             stored =
                 session.Rows("select e100_datadolancamento from e100_rel where e100_sequencial = ?",

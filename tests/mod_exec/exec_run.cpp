@@ -22,15 +22,7 @@ std::vector<LogEntry> ReadLog(const std::filesystem::path& path) {
     return entries;
 }
 
-ExecRun::ExecRun()
-    : previousDm_(database::PrincipalDM),
-      previousErro_(database::ErroDM),
-      previousSeparators_(objcomuns::GetNumberSeparators()) {
-    objcomuns::SetNumberSeparators({'.', ','});
-    database::ArquivoDB = copy.Path().filename().string();
-    dm.AbrirBanco(copy.Folder().string());
-    database::PrincipalDM = &dm;
-    database::ErroDM = &erro;
+ExecRun::ExecRun() {
 
     Exec("insert into AUX_CONFIGURACAO (ANO, VERSAO) values (2025, '2025.0.0.1')");
     Exec(
@@ -59,12 +51,6 @@ ExecRun::ExecRun()
     logErro = copy.Folder() / "ZELVANI2025_ERROS.htm";
     logAlerta = copy.Folder() / "ZELVANI2025_ALERTAS.htm";
     root.Relogio = [] { return analysis::LocalDateTime{2025, 3, 5, 14, 7, 9}; };
-}
-
-ExecRun::~ExecRun() {
-    database::PrincipalDM = previousDm_;
-    database::ErroDM = previousErro_;
-    objcomuns::SetNumberSeparators(previousSeparators_);
 }
 
 std::string ExecRun::Header(const testsupport::FieldValues& overrides, int sequencial) {

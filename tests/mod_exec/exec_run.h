@@ -12,6 +12,7 @@
 #include "mod_exec/exec_reg000.h"
 #include "objcomuns/number_format.h"
 #include "support/fake_main_window.h"
+#include "support/global_data_module.h"
 #include "support/record_builder.h"
 #include "support/test_database.h"
 #include "support/ui_recorder.h"
@@ -41,7 +42,6 @@ std::string ReadFile(const std::filesystem::path& path);
 class ExecRun : public ::testing::Test {
 protected:
     ExecRun();
-    ~ExecRun() override;
 
     // A header record (with CR LF) valid for the configured year and period; overrides
     // replace the default field values.
@@ -65,15 +65,11 @@ protected:
     testsupport::UiRecorder ui;
     database::TPrincipalDM dm;
     database::TErroDM erro{dm};
+    testsupport::GlobalDataModule globals{copy, dm, erro};
     mod_exec::TEXEC_REG000 root;
     std::filesystem::path input;
     std::filesystem::path logErro;
     std::filesystem::path logAlerta;
-
-private:
-    database::TPrincipalDM* previousDm_;
-    database::TErroDM* previousErro_;
-    objcomuns::NumberSeparators previousSeparators_;
 };
 
 }  // namespace exectest

@@ -8,15 +8,7 @@
 
 namespace fptest {
 
-FpRun::FpRun()
-    : previousDm_(database::PrincipalDM),
-      previousErro_(database::ErroDM),
-      previousSeparators_(objcomuns::GetNumberSeparators()) {
-    objcomuns::SetNumberSeparators({'.', ','});
-    database::ArquivoDB = copy.Path().filename().string();
-    dm.AbrirBanco(copy.Folder().string());
-    database::PrincipalDM = &dm;
-    database::ErroDM = &erro;
+FpRun::FpRun() {
 
     testsupport::InsertFpFixtureRows(
         [this](const std::string& sql, const std::vector<std::optional<std::string>>& values) {
@@ -42,9 +34,6 @@ FpRun::FpRun()
 
 FpRun::~FpRun() {
     mod_fp::LiberarModulosFP();
-    database::PrincipalDM = previousDm_;
-    database::ErroDM = previousErro_;
-    objcomuns::SetNumberSeparators(previousSeparators_);
 }
 
 std::string FpRun::Header(const testsupport::FieldValues& overrides, int sequencial) const {

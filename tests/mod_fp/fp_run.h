@@ -15,6 +15,7 @@
 #include "support/analysis_log_reader.h"
 #include "support/cp1252.h"
 #include "support/fake_main_window.h"
+#include "support/global_data_module.h"
 #include "support/fp_file_generator.h"
 #include "support/record_builder.h"
 #include "support/test_database.h"
@@ -68,14 +69,10 @@ protected:
     testsupport::UiRecorder ui;
     database::TPrincipalDM dm;
     database::TErroDM erro{dm};
+    testsupport::GlobalDataModule globals{copy, dm, erro};
     mod_fp::TFP_REG000* root = nullptr;
     std::filesystem::path input;
     std::filesystem::path log;
-
-private:
-    database::TPrincipalDM* previousDm_;
-    database::TErroDM* previousErro_;
-    objcomuns::NumberSeparators previousSeparators_;
 };
 
 }  // namespace fptest

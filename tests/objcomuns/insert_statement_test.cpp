@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -142,11 +143,15 @@ class PostingModule : public TableModule {
 public:
     BoundStatement GerarInsertStatement(bool& ResError, std::string& ResMessage) override {
         const BoundStatement insert = TableModule::GerarInsertStatement(ResError, ResMessage);
-        BoundStatement body;
-        body.Append("EXECUTE PROCEDURE UPD_X(").Append(FieldByName("A")->AsInsertValue()).Append("); ");
-        body.Append(insert).Append(";");
-        return BoundStatement::ExecuteBlock(body);
+        return block_.Wrap(insert, {FieldByName("A")->AsInsertValue()});
     }
+
+private:
+    WrappedInsert block_{[](const StatementShape& insert) {
+        StatementShape body;
+        body.Append("EXECUTE PROCEDURE UPD_X(").AppendValue(20).Append("); ").Append(insert).Append(";");
+        return StatementShape::ExecuteBlock(body);
+    }};
 };
 
 TEST(InsertStatement, AnOverrideChangesBothForms) {
@@ -161,9 +166,32 @@ TEST(InsertStatement, AnOverrideChangesBothForms) {
     std::string message;
     const BoundStatement statement = module.GerarInsertStatement(error, message);
     EXPECT_EQ(statement.Text(),
-              "EXECUTE BLOCK (P1 VARCHAR(1200) = ?, P2 VARCHAR(1200) = ?, P3 VARCHAR(1200) = ?, P4 VARCHAR(1200) = ?) as begin "
+              "EXECUTE BLOCK (P1 VARCHAR(20) = ?, P2 VARCHAR(5) = ?, P3 VARCHAR(20) = ?, P4 VARCHAR(10) = ?) as begin "
               "EXECUTE PROCEDURE UPD_X(:P1); insert into T(\r\nK,\r\nA,\r\nD) values (\r\n:P2,\r\n:P3,\r\n:P4); end");
     EXPECT_EQ(statement.Values(), (Values{"B", "7", "B", std::nullopt}));
+}
+
+// Record after record only the values change: the text is the same object, built once, until
+// the layout itself changes.
+TEST(InsertStatement, TheTextIsBuiltOncePerLayout) {
+    for (const bool posting : {false, true}) {
+        std::unique_ptr<TableModule> module = posting ? std::make_unique<PostingModule>() : std::make_unique<TableModule>();
+        bool error = true;
+        std::string message;
+        module->CarregarRegistro(BuildRecord(module->CamposRegistro, {{"A", "UM"}}));
+        const BoundStatement first = module->GerarInsertStatement(error, message);
+        module->CarregarRegistro(BuildRecord(module->CamposRegistro, {{"A", "DOIS"}, {"D", "05032025"}}));
+        const BoundStatement second = module->GerarInsertStatement(error, message);
+        EXPECT_EQ(first.Shape(), second.Shape()) << posting;
+        EXPECT_EQ(second.Values().back(), "03/05/2025") << posting;
+
+        module->FieldByName("X")->SaveToTable = true;
+        const BoundStatement third = module->GerarInsertStatement(error, message);
+        EXPECT_NE(third.Shape(), second.Shape()) << posting;
+        EXPECT_NE(third.Text().find("\r\nX,"), std::string::npos) << third.Text();
+        module->NomeTabela = "U";
+        EXPECT_NE(module->GerarInsertSQL(error, message).find("insert into U("), std::string::npos) << posting;
+    }
 }
 
 }  // namespace

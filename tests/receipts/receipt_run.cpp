@@ -17,15 +17,7 @@ namespace receipttest {
 
 std::string W(std::string_view utf8) { return testsupport::Cp1252(utf8); }
 
-ReceiptRun::ReceiptRun()
-    : previousDm_(database::PrincipalDM),
-      previousErro_(database::ErroDM),
-      previousSeparators_(objcomuns::GetNumberSeparators()) {
-    objcomuns::SetNumberSeparators({'.', ','});
-    database::ArquivoDB = copy.Path().filename().string();
-    dm.AbrirBanco(copy.Folder().string());
-    database::PrincipalDM = &dm;
-    database::ErroDM = &erro;
+ReceiptRun::ReceiptRun() {
     mod_exec::CriarModulosEXEC();
     mod_fp::CriarFP_REG000();
     mod_fp::CriarSubRegistrosFP();
@@ -38,9 +30,6 @@ ReceiptRun::ReceiptRun()
 ReceiptRun::~ReceiptRun() {
     mod_fp::LiberarModulosFP();
     mod_exec::LiberarModulosEXEC();
-    database::PrincipalDM = previousDm_;
-    database::ErroDM = previousErro_;
-    objcomuns::SetNumberSeparators(previousSeparators_);
 }
 
 std::vector<testsupport::ExecRecord> ReceiptRun::ArquivoExec(int lancamentos) {

@@ -10,11 +10,11 @@
 
 #include "database/erro_dm.h"
 #include "database/principal_dm.h"
-#include "objcomuns/number_format.h"
 #include "receipts/recibo_dm.h"
 #include "support/exec_file_generator.h"
 #include "support/exec_fixture.h"
 #include "support/fake_main_window.h"
+#include "support/global_data_module.h"
 #include "support/fp_file_generator.h"
 #include "support/test_database.h"
 #include "support/ui_recorder.h"
@@ -76,14 +76,10 @@ protected:
     testsupport::UiRecorder ui;
     database::TPrincipalDM dm;
     database::TErroDM erro{dm};
+    testsupport::GlobalDataModule globals{copy, dm, erro};
     receipts::TreciboDM recibo;
     testsupport::ExecFixture fixture;
     std::filesystem::path pasta;
-
-private:
-    database::TPrincipalDM* previousDm_;
-    database::TErroDM* previousErro_;
-    objcomuns::NumberSeparators previousSeparators_;
 };
 
 // The Windows-1252 bytes of a UTF-8 text, for expected texts written readably.

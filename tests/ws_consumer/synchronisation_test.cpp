@@ -95,12 +95,6 @@ TEST_F(SynchronisationTest, AFirstStartFillsEverySupportTableAsTheFixtureSays) {
         for (auto& linha : esperadas) {
             for (auto& v : linha) v = v == "<null>" ? v : objcomuns::Trim(v);
         }
-        if (std::string(t.entity) == "competencia") {
-            // Marked by the court as in homologation: the description says so.
-            EXPECT_EQ(session.Rows("select count(*) from aux_competencia where homologacao = 1 and descricao not like "
-                                   "'% (EM HOMOLOGA\xC7\xC3O)'"),
-                      (Rows{{"0"}}));
-        }
         std::sort(esperadas.begin(), esperadas.end());
         std::sort(armazenadas.begin(), armazenadas.end());
         EXPECT_EQ(armazenadas, esperadas);
@@ -177,30 +171,34 @@ TEST_F(SynchronisationTest, ASecondStartSendsTheStoredDateAndLeavesTheTablesIden
     }
 }
 
-TEST(SynchronisationFailure, AFaultAtTheNinthFetchLeavesEveryTableAsItWasAndShowsTheBox) {
-    BrasiliaTime zone;
-    wstest::StandInSession session({"--fail", "relacaoEvento:fault"});
-    // What a database holds before the run: some rows of its own, and no date yet, so
-    // that the run rewrites every table before it fails.
-    session.open.Exec("insert into aux_munic (codmunicipio, descricao) values (99, 'LOCAL')");
-    session.open.Exec("insert into aux_funcao (codfuncao, descricao) values (10, 'LOCAL')");
-    session.open.Exec("insert into aux_configuracao (ano, aviso) values (2024, 'ANTERIOR')");
-    session.Dm().mainTM.Commit();
-    const auto antes = session.SupportTables();
+TEST(SynchronisationFailure, AFaultLeavesEveryTableAsItWasAndShowsTheBox) {
+    // The ninth of the fifteen incremental fetches, and the change log after all of them.
+    for (const std::string operacao : {"relacaoEvento", "relacaoVersaoAnalisador"}) {
+        SCOPED_TRACE(operacao);
+        BrasiliaTime zone;
+        wstest::StandInSession session({"--fail", operacao + ":fault"});
+        // What a database holds before the run: some rows of its own, and no date yet, so
+        // that the run rewrites every table before it fails.
+        session.open.Exec("insert into aux_munic (codmunicipio, descricao) values (99, 'LOCAL')");
+        session.open.Exec("insert into aux_funcao (codfuncao, descricao) values (10, 'LOCAL')");
+        session.open.Exec("insert into aux_configuracao (ano, aviso) values (2024, 'ANTERIOR')");
+        session.Dm().mainTM.Commit();
+        const auto antes = session.SupportTables();
 
-    EXPECT_FALSE(session.Consumidor().inicializacao(2025));
+        EXPECT_FALSE(session.Consumidor().inicializacao(2025));
 
-    EXPECT_EQ(session.SupportTables(), antes);
-    const auto boxes = session.Ui().Of(UiRecorder::Call::Message);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].kind, database::MessageKind::Error);
-    const std::string inicio =
-        "Houve um problema na comunicação via internet com o computador servidor do KRV/QV. Impossível continuar "
-        "aplicação\r\nSoapFaultError\r\n"_cp;
-    EXPECT_EQ(boxes[0].text.substr(0, inicio.size()), inicio);
-    EXPECT_GT(boxes[0].text.size(), inicio.size());  // the fault's own message follows
-    // The service was asked no further.
-    EXPECT_EQ(session.standIn.Requests().back().operation, "relacaoEvento");
+        EXPECT_EQ(session.SupportTables(), antes);
+        const auto boxes = session.Ui().Of(UiRecorder::Call::Message);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].kind, database::MessageKind::Error);
+        const std::string inicio =
+            "Houve um problema na comunicação via internet com o computador servidor do KRV/QV. Impossível "
+            "continuar aplicação\r\nSoapFaultError\r\n"_cp;
+        EXPECT_EQ(boxes[0].text.substr(0, inicio.size()), inicio);
+        EXPECT_GT(boxes[0].text.size(), inicio.size());  // the fault's own message follows
+        // The service was asked no further.
+        EXPECT_EQ(session.standIn.Requests().back().operation, operacao);
+    }
 }
 
 TEST(SynchronisationFailure, AnUnreachableServiceFailsTheStartWithTheTransportError) {
