@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -80,6 +81,7 @@ bool TprincipalFRM::FormShow() {
     if (outcome.fechar) return false;
     SaveDialogInitialDir = QString::fromStdString(startup_.FormStorage().ReadString(kSaveDialogKey));
     if (outcome.liga_tmrClose && SplashFRM != nullptr) SplashFRM->LigaTmrClose();
+    if (QScreen* where = screen()) move(where->availableGeometry().center() - rect().center());
     return true;
 }
 
