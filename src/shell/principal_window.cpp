@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -96,6 +97,7 @@ bool TprincipalFRM::FormShow() {
     if (outcome.fechar) return false;
     SaveDialogInitialDir = QString::fromStdString(startup_.FormStorage().ReadString(kSaveDialogKey));
     if (outcome.liga_tmrClose && SplashFRM != nullptr) SplashFRM->LigaTmrClose();
+    if (QScreen* where = screen()) move(where->availableGeometry().center() - rect().center());
     return true;
 }
 

@@ -153,6 +153,8 @@ const Case kCases[] = {
      [](StartupWorld& world) { world.archive.falha_em = "Zipar"; }, {"Zipar failed"}, "True", true, true},
 };
 
+void PrintTo(const Case& test, std::ostream* out) { *out << test.name; }
+
 class StartupCase : public testing::TestWithParam<Case> {};
 
 TEST_P(StartupCase, Start) {
