@@ -9,7 +9,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "$1" && pwd)
 seconds=$2
-targets=(exec_driver fp_driver record_reader conversions)
+targets=(exec_driver fp_driver record_reader conversions soap_reply)
 
 mkdir -p "$build/fuzz/artifacts" "$build/fuzz/logs"
 # The embedded database engine trips LeakSanitizer at exit even when the program is right.
