@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "database/principal_frm.h"
+#include "shell/about_box.h"
 #include "shell/build_info.h"
 #include "shell/generation.h"
 #include "shell/title_strip.h"
@@ -118,6 +119,7 @@ TSplashFRM::TSplashFRM(QWidget* parent) : QWidget(parent) {
     tmrClose.setInterval(1000);
     connect(&tmrClose, &QTimer::timeout, this, &TSplashFRM::tmrCloseTimer);
 
+    new SplashReacoes(this);
     FormCreate();
     FitHeight();
 }
