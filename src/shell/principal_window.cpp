@@ -1,15 +1,19 @@
 #include "shell/principal_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "shell/about_box.h"
 #include "shell/generation.h"
 #include "shell/splash_frm.h"
 #include "shell/title_strip.h"
+#include "shell/viewer_commands.h"
 
 namespace shell {
 
@@ -61,6 +65,19 @@ TprincipalFRM::TprincipalFRM(TStartup& startup) : startup_(startup) {
     StatusBar->addWidget(ProgressBar);
     layout->addWidget(StatusBar);
 
+    actVisualizarTabelas = new QAction(QStringLiteral("Visualizar Tabelas de Apoio"), this);
+    connect(actVisualizarTabelas, &QAction::triggered, this, [] { actVisualizarTabelasExecute(); });
+    actVisualizarOrgaos = new QAction(QStringLiteral("Visualizar Órgãos e Autoridades do Município"), this);
+    actVisualizarOrgaos->setEnabled(false);  // until a valid file is picked
+    // The command is enabled only while the picked file matches the choices, so the file's
+    // municipality is the chosen one.
+    connect(actVisualizarOrgaos, &QAction::triggered, this,
+            [this] { actVisualizarOrgaosExecute([this] { return InfArquivo.Municipio; }); });
+    actLog = new QAction(QStringLiteral("Log de alterações"), this);
+    connect(actLog, &QAction::triggered, this, [] { actLogExecute(); });
+    actSobre = new QAction(QStringLiteral("Sobre o analisador"), this);
+    connect(actSobre, &QAction::triggered, this, [] { actSobreExecute(); });
+
     setFixedSize(780, 560);
     FormCreate();
 }
@@ -80,6 +97,7 @@ bool TprincipalFRM::FormShow() {
     if (outcome.fechar) return false;
     SaveDialogInitialDir = QString::fromStdString(startup_.FormStorage().ReadString(kSaveDialogKey));
     if (outcome.liga_tmrClose && SplashFRM != nullptr) SplashFRM->LigaTmrClose();
+    if (QScreen* where = screen()) move(where->availableGeometry().center() - rect().center());
     return true;
 }
 
