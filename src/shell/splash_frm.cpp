@@ -1,7 +1,6 @@
 #include "shell/splash_frm.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLinearGradient>
@@ -9,6 +8,8 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "database/principal_frm.h"
 #include "shell/about_box.h"

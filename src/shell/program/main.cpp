@@ -2,10 +2,10 @@
 // is prepared and synchronised, then the main window until the user leaves.
 
 #include <QApplication>
-#include <QLabel>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QUrl>
@@ -15,15 +15,16 @@
 
 #include "database/erro_dm.h"
 #include "database/principal_dm.h"
+#include "database/tab_apoio_dm.h"
 #include "mod_exec/exec_modules.h"
 #include "mod_fp/fp_modules.h"
 #include "mod_zipador/working_archive_password.h"
 #include "mod_zipador/zipador.h"
 #include "objcomuns/ini_file.h"
 #include "receipts/recibo_dm.h"
-#include "database/tab_apoio_dm.h"
 #include "shell/aguarde_frm.h"
 #include "shell/aviso_frm.h"
+#include "shell/court_contact.h"
 #include "shell/data_module_database.h"
 #include "shell/principal_window.h"
 #include "shell/qt_user_interface.h"
@@ -34,7 +35,6 @@
 #include "shell/startup_paths.h"
 #include "webservice/service_settings.h"
 #include "ws_consumer/consumidor_ws.h"
-#include "shell/court_contact.h"
 
 namespace {
 
