@@ -1,5 +1,6 @@
 #include "shell/principal_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,9 +9,11 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "shell/about_box.h"
 #include "shell/generation.h"
 #include "shell/splash_frm.h"
 #include "shell/title_strip.h"
+#include "shell/viewer_commands.h"
 
 namespace shell {
 
@@ -61,6 +64,19 @@ TprincipalFRM::TprincipalFRM(TStartup& startup) : startup_(startup) {
     ProgressBar->setValue(0);
     StatusBar->addWidget(ProgressBar);
     layout->addWidget(StatusBar);
+
+    actVisualizarTabelas = new QAction(QStringLiteral("Visualizar Tabelas de Apoio"), this);
+    connect(actVisualizarTabelas, &QAction::triggered, this, [] { actVisualizarTabelasExecute(); });
+    actVisualizarOrgaos = new QAction(QStringLiteral("Visualizar Órgãos e Autoridades do Município"), this);
+    actVisualizarOrgaos->setEnabled(false);  // until a valid file is picked
+    // The command is enabled only while the picked file matches the choices, so the file's
+    // municipality is the chosen one.
+    connect(actVisualizarOrgaos, &QAction::triggered, this,
+            [this] { actVisualizarOrgaosExecute([this] { return InfArquivo.Municipio; }); });
+    actLog = new QAction(QStringLiteral("Log de alterações"), this);
+    connect(actLog, &QAction::triggered, this, [] { actLogExecute(); });
+    actSobre = new QAction(QStringLiteral("Sobre o analisador"), this);
+    connect(actSobre, &QAction::triggered, this, [] { actSobreExecute(); });
 
     setFixedSize(780, 560);
     FormCreate();
