@@ -112,6 +112,9 @@ public:
     // this often (RunScreen); zero hands every call straight through.
     std::chrono::milliseconds IntervaloPintura{50};
 
+    // The services bound at creation; a harness may rebind them before the first use.
+    ServicosPrincipal& Servicos() { return servicos_; }
+
     // Called after every change of the state the widgets show.
     std::function<void()> Mudou;
 

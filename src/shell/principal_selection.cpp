@@ -79,7 +79,8 @@ void TPrincipalController::Sai(Campo campo) {
             }
             if (campo == Campo::Municipio && municipio != tmpDblcMunicipioLookup) {
                 L(Campo::Orgao).chave.clear();
-                Avisa();
+                // The picked file must not stay valid for a body the field no longer shows.
+                dblcMunicipioChange();
             }
             break;
         }
