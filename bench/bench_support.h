@@ -9,29 +9,13 @@
 #include <vector>
 #include <string_view>
 
-#include "database/user_interface.h"
+#include "support/quiet_screen.h"
 
 namespace bench {
 
 // The screen of a run nobody watches: a message box is printed, questions are answered No,
 // save dialogs are cancelled.
-class QuietScreen : public database::UserInterface {
-public:
-    void ShowMessage(database::MessageKind, std::string_view text) override {
-        std::fprintf(stderr, "message box: %.*s\n", static_cast<int>(text.size()), text.data());
-    }
-    bool AskYesNo(std::string_view, database::MessageKind) override { return false; }
-    void SetProgressMax(int) override {}
-    void SetProgressPosition(int) override {}
-    void StepProgress() override {}
-    void SetStatusText(int, std::string_view) override {}
-    void ProcessMessages() override {}
-    void SetWaitCursor(bool) override {}
-    std::optional<std::string> AskSaveFileName(const database::SaveDialogOptions&) override { return std::nullopt; }
-    void ClearChangeLog() override {}
-    void AddChangeLogLine(std::string_view) override {}
-    void ShowHomologationBadges(bool) override {}
-};
+using QuietScreen = testsupport::QuietScreen;
 
 // The process's peak resident memory so far, in KiB.
 inline long PeakKilobytes() {

@@ -23,7 +23,7 @@ std::string_view Linha(std::string_view texto, std::size_t inicio) {
 
 std::string Mensagem(const LugarDoRegistro& lugar, const objcomuns::TZelvani2003Field* campo,
                      const std::exception& causa) {
-    std::string texto = "Erro na execução do registro: "_cp + lugar.Texto();
+    std::string texto = kErroNaExecucao + lugar.Texto();
     if (campo != nullptr) {
         texto += ", campo " + (objcomuns::Trim(campo->FieldAlias).empty() ? campo->FieldName : campo->FieldAlias);
     }
@@ -31,6 +31,8 @@ std::string Mensagem(const LugarDoRegistro& lugar, const objcomuns::TZelvani2003
 }
 
 }  // namespace
+
+const std::string kErroNaExecucao = "Erro na execução do registro: "_cp;
 
 std::string LugarDoRegistro::Texto() const {
     if (porPosicao) return "posição "_cp + std::to_string(sequencial) + " do arquivo, tipo " + tipo;

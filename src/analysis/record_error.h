@@ -11,6 +11,10 @@
 
 namespace analysis {
 
+// "Erro na execução do registro: ", the lead of every message about an error a record
+// raised while it was handled.
+extern const std::string kErroNaExecucao;
+
 // Where a record stands in the file being read: its sequential as written (columns 4-13)
 // when that is a number, otherwise its position among the records read, and its type as
 // read. A record whose sequential cannot be read must still be found by the user.

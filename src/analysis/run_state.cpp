@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "analysis/run_globals.h"
+#include "database/principal_dm.h"
 #include "database/user_interface.h"
 #include "objcomuns/cp1252.h"
 #include "objcomuns/number_format.h"
@@ -36,6 +37,9 @@ void RunState::Start(ProgressGauge gauge, StatusPanel textPanel, StatusPanel err
     // With or without a progress bar: the record count the final phase reports must never
     // be the last run's.
     ItemGauge = 0;
+    // The support tables may have changed since the last run (a new start's synchronisation,
+    // the fetch of a municipality's bodies).
+    if (database::PrincipalDM != nullptr) database::PrincipalDM->ForgetLookups();
 }
 
 bool RunState::Execute(const std::string& arquivo, const RunSteps& steps) {

@@ -159,8 +159,11 @@ void AnalysisSetUp::CarregarRegrasDeEventos(TPrincipalDM& dm) {
         dm.cdHP.Append({q.FieldByName("CODEVENTO").AsInteger(), q.FieldByName("CODIGO").AsInteger()});
     });
 
-    for (auto [tabela, sql] : {std::pair{&dm.cdReceitas, "select k.conta, k.descricao, k.analit\nfrom aux_receitas k\norder by conta"},
-                               std::pair{&dm.cdDespesas, "select k.conta, k.descricao, k.analit\nfrom aux_despesas k\norder by conta"}}) {
+    for (const auto& carga : {std::pair{&dm.cdReceitas, "select k.conta, k.descricao, k.analit\nfrom aux_receitas k\norder by conta"},
+                              std::pair{&dm.cdDespesas, "select k.conta, k.descricao, k.analit\nfrom aux_despesas k\norder by conta"}}) {
+        // Named members, not a structured binding: clang 14 refuses to capture a binding.
+        auto* tabela = carga.first;
+        const char* sql = carga.second;
         tabela->EmptyDataSet();
         Carregar(dm, sql, [&](fb::Query& q) {
             tabela->Append({q.FieldByName("CONTA").AsString(), q.FieldByName("DESCRICAO").AsString(),

@@ -91,6 +91,7 @@ void TPrincipalDM::AbrirBanco(const std::string& DBPath) {
     if (name.empty() || name.back() != '/') name += '/';
     name += ArquivoDB;
     mainDB.Attach(name, fb::ConnectionParams{settings_.user, settings_.password, kConnectionCharset});
+    ForgetLookups();
     for (std::string_view lookup : kMainLookups) {
         fb::Query& q = NamedQuery(lookup);
         if (!q.Active()) q.Open();

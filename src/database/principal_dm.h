@@ -14,6 +14,7 @@
 #include "firebird/fb_statement_cache.h"
 #include "firebird/fb_transaction.h"
 #include "database/memory_tables.h"
+#include "database/remembered_lookups.h"
 #include "database/rule_result.h"
 #include "objcomuns/bound_statement.h"
 
@@ -164,6 +165,10 @@ public:
     // [exists, message]: a balance of the same kind is already declared for the unit and account.
     RuleResult JahExisteSaldo(std::string_view pUnidade, std::string_view pConta, std::string_view pCodigoSaldo);
 
+    // Forgets the answers the look-ups of the field checks remembered (see lookups_); every
+    // analysis starts with this, as the support tables may have changed since the last one.
+    void ForgetLookups();
+
     // In-memory rule tables, filled by the analysis set-up.
     MemoryTable<ExptEventoRow> cdExptEventos;
     MemoryTable<RegEventoRow> cdRegEventos;
@@ -182,11 +187,18 @@ public:
 
 private:
     fb::Query& Reopen(std::string_view name);
+    // A look-up of the field checks in a support table, answered from lookups_ when the same
+    // query was asked with the same values during this analysis: no row, or the text of the
+    // column in the first row (empty when no column is asked for).
+    const RememberedLookups::Answer& Consulta(std::string_view query, RememberedLookups::Params params,
+                                              std::string_view column);
+    bool TemLinha(std::string_view query, RememberedLookups::Params params);
     // Finds the delivery's period in AuxDocPrestacao and sets Data_Ini and Data_Fim.
     bool LocalizaPeriodo(std::string_view documento, std::string_view competencia);
 
     DatabaseSettings settings_;
     std::map<std::string, std::unique_ptr<fb::Query>, std::less<>> queries_;
+    RememberedLookups lookups_;
     // One for each kind of record of either file, with room to spare.
     fb::StatementCache statements_{mainDB, mainTM, 16};
     std::string data_ini_, data_fim_, data_ini_str_, data_fim_str_;

@@ -37,14 +37,16 @@ const TInfArquivo& Arquivo() {
 
 // A look-up as every rule runs it: closed, parameters bound as text, opened, asked
 // whether a row came back, closed again. The record count right after opening is 1 as
-// soon as any row matches, so a code is accepted on the first matching row.
-bool YieldsRow(fb::Query& q, std::initializer_list<std::pair<std::string_view, std::string_view>> params) {
+// soon as any row matches, so a code is accepted on the first matching row. The answer is
+// the column's text in that row (empty when no column is asked for).
+RememberedLookups::Answer Ask(fb::Query& q, RememberedLookups::Params params, std::string_view column) {
     q.Close();
     for (const auto& [name, value] : params) q.ParamByName(name).SetString(value);
     q.Open();
-    const bool found = q.RecordCount() > 0;
+    RememberedLookups::Answer answer;
+    if (q.RecordCount() > 0) answer = column.empty() ? std::string() : q.FieldByName(column).AsString();
     q.Close();
-    return found;
+    return answer;
 }
 
 std::optional<year_month_day> MakeDate(std::optional<std::int32_t> y, std::optional<std::int32_t> m,
@@ -118,31 +120,32 @@ bool ResponsavelNoPeriodo(const MemoryTable<ResponsavelRow>& table, std::string_
 }
 
 // A code of the functions or sub-functions table, demanded for expense events only.
-bool ValidaCodigoDeDespesa(const MemoryTable<RegEventoRow>& eventos, fb::Query& lookup,
-                           std::string_view parameter, std::string_view cod_evento,
-                           std::string_view codigo) {
+bool EhEventoDeDespesa(const MemoryTable<RegEventoRow>& eventos, std::string_view cod_evento) {
     const std::optional<std::int32_t> evento = objcomuns::TryStrToInt(cod_evento);
-    if (!evento) return true;
+    if (!evento) return false;
     const RegEventoRow* row = eventos.Find([&](const RegEventoRow& r) { return r.Evento == *evento; });
-    if (row == nullptr || row->Natureza != "D") return true;
-    return YieldsRow(lookup, {{parameter, codigo}});
+    return row != nullptr && row->Natureza == "D";
 }
 
 }  // namespace
 
+const RememberedLookups::Answer& TPrincipalDM::Consulta(std::string_view query, RememberedLookups::Params params,
+                                                        std::string_view column) {
+    return lookups_.Get(query, params, [&] { return Ask(NamedQuery(query), params, column); });
+}
+
+bool TPrincipalDM::TemLinha(std::string_view query, RememberedLookups::Params params) {
+    return Consulta(query, params, {}).has_value();
+}
+
+void TPrincipalDM::ForgetLookups() { lookups_.Forget(); }
+
 bool TPrincipalDM::ValidaOrgao(std::string_view cod_orgao) {
     const TInfArquivo& arquivo = Arquivo();
-    fb::Query& q = NamedQuery("Aux_orgao");
-    q.Close();
-    q.ParamByName("codorgao").SetString(cod_orgao);
-    q.ParamByName("codmunicipio").SetString(arquivo.Municipio);
-    q.Open();
-    if (q.RecordCount() == 0) {
-        q.Close();
-        return false;
-    }
-    const std::string gestora = q.FieldByName("GESTORA").AsString();
-    q.Close();
+    const RememberedLookups::Answer& orgao =
+        Consulta("Aux_orgao", {{"codorgao", cod_orgao}, {"codmunicipio", arquivo.Municipio.str()}}, "GESTORA");
+    if (!orgao) return false;
+    const std::string& gestora = *orgao;
     if (gestora == "S") return true;
     if (arquivo.Layout.str().starts_with("FPG") && gestora != "X") return true;
     return arquivo.Competencia == "901";
@@ -158,7 +161,7 @@ bool TPrincipalDM::ValidaFonte(std::string_view cod_fonte) {
     // A 9xxxxxxx source is the 1xxxxxxx source of the same resource.
     std::string codigo(cod_fonte);
     if (codigo.starts_with('9')) codigo = "1" + std::string(objcomuns::Copy(cod_fonte, 2, 7));
-    return YieldsRow(NamedQuery("Aux_Fonte2"), {{"pCodigo", codigo}});
+    return TemLinha("Aux_Fonte2", {{"pCodigo", codigo}});
 }
 
 bool TPrincipalDM::LocalizaPeriodo(std::string_view documento, std::string_view competencia) {
@@ -230,12 +233,12 @@ bool TPrincipalDM::ValidaFPFimPeriodoDiarias(std::string_view pDatafimperiodo, s
 }
 
 bool TPrincipalDM::ValidaFuncao(std::string_view cod_evento, std::string_view cod_funcao) {
-    return ValidaCodigoDeDespesa(cdRegEventos, NamedQuery("Aux_funcao"), "codfuncao", cod_evento, cod_funcao);
+    return !EhEventoDeDespesa(cdRegEventos, cod_evento) || TemLinha("Aux_funcao", {{"codfuncao", cod_funcao}});
 }
 
 bool TPrincipalDM::ValidaSubFuncao(std::string_view cod_evento, std::string_view cod_subfuncao) {
-    return ValidaCodigoDeDespesa(cdRegEventos, NamedQuery("Aux_subfuncao"), "codsubfuncao", cod_evento,
-                                 cod_subfuncao);
+    return !EhEventoDeDespesa(cdRegEventos, cod_evento) ||
+           TemLinha("Aux_subfuncao", {{"codsubfuncao", cod_subfuncao}});
 }
 
 bool TPrincipalDM::ValidaCPFOrdenador(std::string_view CPF, std::string_view DataLcto) {
@@ -247,14 +250,9 @@ bool TPrincipalDM::ValidaCPFContador(std::string_view CPF, std::string_view Data
 }
 
 int TPrincipalDM::ValidaEContaAnalitica(std::string_view cod_conta) {
-    fb::Query& q = NamedQuery("Aux_planounico3");
-    q.Close();
-    q.ParamByName("conta").SetString(cod_conta);
-    q.Open();
-    int result = 0;
-    if (q.RecordCount() > 0) result = q.FieldByName("ANALIT").AsString() == "S" ? 1 : 2;
-    q.Close();
-    return result;
+    const RememberedLookups::Answer& analitica = Consulta("Aux_planounico3", {{"conta", cod_conta}}, "ANALIT");
+    if (!analitica) return 0;
+    return *analitica == "S" ? 1 : 2;
 }
 
 bool TPrincipalDM::ValidaComplementoHistoricoPadrao(std::string_view complementohistoricopadrao) {
@@ -262,7 +260,7 @@ bool TPrincipalDM::ValidaComplementoHistoricoPadrao(std::string_view complemento
 }
 
 bool TPrincipalDM::ValidaTipoCargo(std::string_view cod_tipo_cargo) {
-    return YieldsRow(NamedQuery("Aux_tpcargo"), {{"codtpcargo", cod_tipo_cargo}});
+    return TemLinha("Aux_tpcargo", {{"codtpcargo", cod_tipo_cargo}});
 }
 
 bool TPrincipalDM::ValidaTotalVagas(std::string_view total_vagas) {
@@ -272,7 +270,7 @@ bool TPrincipalDM::ValidaTotalVagas(std::string_view total_vagas) {
 
 RuleResult TPrincipalDM::ValidaFPSituacaoFuncionario(std::string_view cod_situacao, std::string_view cod_ug,
                                                      std::string_view cod_uo, std::string_view cod_cargo) {
-    if (!YieldsRow(NamedQuery("Aux_situacao"), {{"codsituacao", cod_situacao}})) {
+    if (!TemLinha("Aux_situacao", {{"codsituacao", cod_situacao}})) {
         return {false,
                 "O código informado para a situação funcional é inválido: Código = "_cp +
                     std::string(cod_situacao), std::nullopt};
@@ -294,13 +292,8 @@ RuleResult TPrincipalDM::ValidaFPSituacaoFuncionario(std::string_view cod_situac
     const std::string tipoCargo = objcomuns::dmlib::StrZero(cargo.FieldByName("F030_TPCARGO").AsInteger(), 2);
     cargo.Close();
 
-    // This query stays open after the answer.
-    fb::Query& permitida = NamedQuery("Aux_CargoSituacao");
-    permitida.Close();
-    permitida.ParamByName("codigo").SetString(tipoCargo +
-                                              objcomuns::dmlib::StrZero(objcomuns::StrToInt(cod_situacao), 2));
-    permitida.Open();
-    if (permitida.RecordCount() == 0) {
+    const std::string codigo = tipoCargo + objcomuns::dmlib::StrZero(objcomuns::StrToInt(cod_situacao), 2);
+    if (!TemLinha("Aux_CargoSituacao", {{"codigo", codigo}})) {
         return {false, "O código da situação funcional indicado não é valido para o tipo do "
                        "cargo no lotacionograma (registro 030) correspondente. Situação Funcional = "_cp +
                            std::string(cod_situacao) + ", Código do cargo = "_cp + std::string(cod_cargo) +
@@ -311,12 +304,12 @@ RuleResult TPrincipalDM::ValidaFPSituacaoFuncionario(std::string_view cod_situac
 
 bool TPrincipalDM::ValidaFPGratificacaoFuncao(std::string_view cod_tipo_gratificacao) {
     if (cod_tipo_gratificacao == "00") return true;
-    return YieldsRow(NamedQuery("Aux_tpgratificacaofuncao"), {{"codigo", cod_tipo_gratificacao}});
+    return TemLinha("Aux_tpgratificacaofuncao", {{"codigo", cod_tipo_gratificacao}});
 }
 
 bool TPrincipalDM::ValidaFPOutrasRemuneracoes(std::string_view cod_outras_remuneracoes) {
     if (cod_outras_remuneracoes == "00") return true;
-    return YieldsRow(NamedQuery("Aux_tpoutrasremuneracoes"), {{"codigo", cod_outras_remuneracoes}});
+    return TemLinha("Aux_tpoutrasremuneracoes", {{"codigo", cod_outras_remuneracoes}});
 }
 
 bool TPrincipalDM::ValidaFPTotalGratificacaoFuncao(std::string_view /*idfunc*/) { return true; }

@@ -64,7 +64,7 @@ void TEXEC_REG000::ProcessarRegistroLido(const analysis::RecordStep& lido) {
                        objcomuns::kLogError);
         }
     } catch (const std::exception& e) {
-        const std::string mensagem = std::string("Erro na execução do registro: "_cp) + e.what();
+        const std::string mensagem = analysis::kErroNaExecucao + e.what();
         if (lugar.porPosicao) {
             LogNoLugar(lugar.sequencial, lugar.tipo, mensagem, objcomuns::kLogError);
         } else {

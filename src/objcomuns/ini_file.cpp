@@ -1,7 +1,7 @@
 #include "objcomuns/ini_file.h"
 
 #include <fstream>
-#include <sstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "objcomuns/text.h"
@@ -19,10 +19,12 @@ IniFile IniFile::Load(const std::filesystem::path& path) {
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return IniFile{};
     std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in && !in.eof()) throw std::runtime_error("cannot read settings file " + path.string());
-    return Parse(text.str());
+    if (!in || !std::filesystem::is_regular_file(path, error)) {
+        throw std::runtime_error("cannot read settings file " + path.string());
+    }
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) throw std::runtime_error("cannot read settings file " + path.string());
+    return Parse(text);
 }
 
 IniFile IniFile::Parse(std::string_view text) {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -94,6 +95,7 @@ bool TprincipalFRM::FormShow() {
     // own tests) has no lists to read.
     if (database::PrincipalDM != nullptr) Painel->Inicia();
     if (outcome.liga_tmrClose && SplashFRM != nullptr) SplashFRM->LigaTmrClose();
+    if (QScreen* where = screen()) move(where->availableGeometry().center() - rect().center());
     return true;
 }
 

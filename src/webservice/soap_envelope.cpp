@@ -87,12 +87,14 @@ bool IsNil(pugi::xml_node element) {
 
 // The character data of a simple element. Text split by CDATA sections is joined; an element
 // inside is not a simple value.
-std::string_view ElementText(pugi::xml_node element, std::string& joined, std::string_view path) {
+// `path` names the element in a message, built only when there is one.
+template <class Path>
+std::string_view ElementText(pugi::xml_node element, std::string& joined, const Path& path) {
     if (!element.first_child()) return element.value();  // the usual case: text embedded in the element
     joined = element.value();
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
         if (child.type() == pugi::node_element) {
-            Malformed("o elemento "_cp + std::string(path) + " deveria conter um valor simples e contém o elemento "_cp +
+            Malformed("o elemento "_cp + path() + " deveria conter um valor simples e contém o elemento "_cp +
                       objcomuns::cp1252::FromUtf8(LocalName(child.name())));
         }
         if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) joined += child.value();
@@ -126,13 +128,30 @@ void ReadObject(const WireClass& wire_class, void* object, pugi::xml_node elemen
         } else if (field->nested) {
             ReadObject(*field->nested, field->add(object), child);
         } else {
-            const std::string path = std::string(wire_class.name) + "." + std::string(field->name);
+            const auto path = [&] { return std::string(wire_class.name) + "." + std::string(field->name); };
             try {
                 field->read(object, ElementText(child, joined, path));
             } catch (const XsdValueError& error) {
-                Malformed(path + ": " + error.what());
+                Malformed(path() + ": " + error.what());
             }
         }
+    }
+}
+
+// Whitespace-only text is kept when it is an element's whole value: a blank text field is a
+// value. Text is embedded in its element, which halves the nodes of a list reply.
+constexpr unsigned kWhole = pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata;
+
+// A list reply is read in pieces of about this size, so that the XML tree of one piece only
+// is in memory beside the reply and the response.
+constexpr std::size_t kPieceBytes = 1 << 20;
+
+// Parses text in place; `offset` is where the text begins in the reply, for the message.
+void Parse(pugi::xml_document& document, char* text, std::size_t size, unsigned options, std::size_t offset) {
+    const pugi::xml_parse_result parsed = document.load_buffer_inplace(text, size, options, pugi::encoding_utf8);
+    if (!parsed) {
+        Malformed(std::string("XML malformado (") + parsed.description() + ", byte " +
+                  std::to_string(offset + static_cast<std::size_t>(parsed.offset)) + ")");
     }
 }
 
@@ -140,12 +159,29 @@ void ReadObject(const WireClass& wire_class, void* object, pugi::xml_node elemen
     std::string joined;
     const auto text = [&](std::string_view name) {
         const pugi::xml_node child = ChildNamed(fault, name);
-        return child ? ParseXsdString(ElementText(child, joined, "Fault")) : std::string();
+        return child ? ParseXsdString(ElementText(child, joined, [] { return std::string("Fault"); })) : std::string();
     };
     std::string faultcode = text("faultcode");
     std::string faultstring = text("faultstring");
     if (faultstring.empty()) faultstring = "Falha SOAP sem descrição ("_cp + faultcode + ")";
     throw SoapFaultError(std::move(faultcode), faultstring);
+}
+
+// The element of the expected response in a parsed reply; raises the fault a reply carries.
+pugi::xml_node ResponseElement(const pugi::xml_document& document, const WireClass& response_class) {
+    const pugi::xml_node envelope = document.document_element();
+    if (LocalName(envelope.name()) != "Envelope") Malformed("o elemento raiz não é um Envelope SOAP"_cp);
+    const pugi::xml_node soap_body = ChildNamed(envelope, "Body");
+    if (!soap_body) Malformed("o Envelope não tem Body"_cp);
+    const pugi::xml_node content = FirstElement(soap_body);
+    if (!content) Malformed("o Body está vazio"_cp);
+    const std::string_view name = LocalName(content.name());
+    if (name == "Fault") RaiseFault(content);
+    if (name != response_class.name) {
+        Malformed("esperado o elemento "_cp + std::string(response_class.name) + ", recebido " +
+                  objcomuns::cp1252::FromUtf8(name));
+    }
+    return content;
 }
 
 }  // namespace
@@ -168,30 +204,32 @@ std::string WriteRequestEnvelope(const WireClass& request_class, const void* req
 
 void ReadReplyEnvelope(std::string body, const WireClass& response_class, void* response) {
     if (body.empty()) Malformed("a resposta está vazia"_cp);
-    if (const auto problem = PrescanReply(body)) Malformed(*problem);
+    ReplyOutline outline;
+    if (const auto problem = PrescanReply(body, kPieceBytes, outline)) Malformed(*problem);
 
-    // Whitespace-only text is kept when it is an element's whole value: a blank text field
-    // is a value. Text is embedded in its element, which halves the nodes of a list reply.
-    constexpr unsigned kOptions = pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata;
-    pugi::xml_document document;
-    const pugi::xml_parse_result parsed =
-        document.load_buffer_inplace(body.data(), body.size(), kOptions, pugi::encoding_utf8);
-    if (!parsed) {
-        Malformed(std::string("XML malformado (") + parsed.description() + ", posição "_cp + std::to_string(parsed.offset) + ")");
+    if (outline.response != response_class.name || outline.contentEnd == outline.contentBegin) {
+        // A fault, an unexpected element or an empty response: small, read whole.
+        pugi::xml_document document;
+        Parse(document, body.data(), body.size(), kWhole, 0);
+        ReadObject(response_class, response, ResponseElement(document, response_class));
+        return;
     }
-    const pugi::xml_node envelope = document.document_element();
-    if (LocalName(envelope.name()) != "Envelope") Malformed("o elemento raiz não é um Envelope SOAP"_cp);
-    const pugi::xml_node soap_body = ChildNamed(envelope, "Body");
-    if (!soap_body) Malformed("o Envelope não tem Body"_cp);
-    const pugi::xml_node content = FirstElement(soap_body);
-    if (!content) Malformed("o Body está vazio"_cp);
-    const std::string_view name = LocalName(content.name());
-    if (name == "Fault") RaiseFault(content);
-    if (name != response_class.name) {
-        Malformed("esperado o elemento "_cp + std::string(response_class.name) + ", recebido " +
-                  objcomuns::cp1252::FromUtf8(name));
+    // The envelope around the response's content first, then the content piece by piece.
+    std::string skeleton = body.substr(0, outline.contentBegin) + body.substr(outline.contentEnd);
+    {
+        pugi::xml_document document;
+        Parse(document, skeleton.data(), skeleton.size(), kWhole, 0);
+        ReadObject(response_class, response, ResponseElement(document, response_class));
     }
-    ReadObject(response_class, response, content);
+    std::size_t begin = outline.contentBegin;
+    outline.cuts.push_back(outline.contentEnd);
+    for (const std::size_t cut : outline.cuts) {
+        if (cut <= begin || cut > outline.contentEnd) continue;
+        pugi::xml_document piece;
+        Parse(piece, body.data() + begin, cut - begin, kWhole | pugi::parse_fragment, begin);
+        ReadObject(response_class, response, piece);
+        begin = cut;
+    }
 }
 
 }  // namespace webservice

@@ -19,6 +19,7 @@ struct codigoMercadoria {
     std::optional<std::string> ativo;
     std::optional<std::string> detalhamento;
     static const WireClass kWire;
+    bool operator==(const codigoMercadoria&) const = default;
 };
 inline constexpr WireField k_codigoMercadoria[] = {
     WIRE_FIELD(codigoMercadoria, codigo),
@@ -36,6 +37,7 @@ struct competencia {
     std::optional<std::string> ativo;
     std::optional<std::int32_t> inHomologacao;
     static const WireClass kWire;
+    bool operator==(const competencia&) const = default;
 };
 inline constexpr WireField k_competencia[] = {
     WIRE_FIELD(competencia, codigo),
@@ -55,6 +57,7 @@ struct configAnalisador {
     std::optional<std::chrono::year_month_day> dataAtualizacao;
     std::optional<std::int32_t> controlaSaldo;
     static const WireClass kWire;
+    bool operator==(const configAnalisador&) const = default;
 };
 inline constexpr WireField k_configAnalisador[] = {
     WIRE_FIELD(configAnalisador, ano),
@@ -79,6 +82,7 @@ struct contaBancaria {
     std::optional<bool> permiteAplicacao;
     std::optional<std::chrono::year_month_day> dataAtualizacao;
     static const WireClass kWire;
+    bool operator==(const contaBancaria&) const = default;
 };
 inline constexpr WireField k_contaBancaria[] = {
     WIRE_FIELD(contaBancaria, codigoMunicipio),
@@ -103,6 +107,7 @@ struct contaDespesa {
     std::optional<std::string> ativo;
     std::optional<std::chrono::year_month_day> dataAtualizacao;
     static const WireClass kWire;
+    bool operator==(const contaDespesa&) const = default;
 };
 inline constexpr WireField k_contaDespesa[] = {
     WIRE_FIELD(contaDespesa, codigo),
@@ -124,6 +129,7 @@ struct contaReceita {
     std::optional<std::string> ativo;
     std::optional<std::chrono::year_month_day> dataAtualizacao;
     static const WireClass kWire;
+    bool operator==(const contaReceita&) const = default;
 };
 inline constexpr WireField k_contaReceita[] = {
     WIRE_FIELD(contaReceita, codigo),
@@ -143,6 +149,7 @@ struct contador {
     std::optional<std::chrono::year_month_day> dataInicio;
     std::optional<std::chrono::year_month_day> dataTermino;
     static const WireClass kWire;
+    bool operator==(const contador&) const = default;
 };
 inline constexpr WireField k_contador[] = {
     WIRE_FIELD(contador, codigoOrgao),
@@ -164,6 +171,7 @@ struct contrato {
     std::optional<std::chrono::year_month_day> dataFimVigencia;
     std::optional<std::chrono::year_month_day> dataAssinatura;
     static const WireClass kWire;
+    bool operator==(const contrato&) const = default;
 };
 inline constexpr WireField k_contrato[] = {
     WIRE_FIELD(contrato, codigoIbgeMunicipio),
@@ -190,6 +198,7 @@ struct documentoPrestacao {
     std::optional<std::string> aviso;
     std::optional<std::string> ativo;
     static const WireClass kWire;
+    bool operator==(const documentoPrestacao&) const = default;
 };
 inline constexpr WireField k_documentoPrestacao[] = {
     WIRE_FIELD(documentoPrestacao, codigoDocumento),
@@ -212,6 +221,7 @@ struct evento {
     std::optional<std::string> natureza;
     std::optional<std::string> ativo;
     static const WireClass kWire;
+    bool operator==(const evento&) const = default;
 };
 inline constexpr WireField k_evento[] = {
     WIRE_FIELD(evento, codigo),
@@ -228,6 +238,7 @@ struct eventoObrigaLicitacao {
     std::optional<std::string> msgAviso;
     std::optional<std::string> msgErro;
     static const WireClass kWire;
+    bool operator==(const eventoObrigaLicitacao&) const = default;
 };
 inline constexpr WireField k_eventoObrigaLicitacao[] = {
     WIRE_FIELD(eventoObrigaLicitacao, codigoEvento),
@@ -244,6 +255,7 @@ struct eventoPermutacao {
     std::optional<std::string> estorno;
     std::optional<std::string> ativo;
     static const WireClass kWire;
+    bool operator==(const eventoPermutacao&) const = default;
 };
 inline constexpr WireField k_eventoPermutacao[] = {
     WIRE_FIELD(eventoPermutacao, codigoEvento),
@@ -263,6 +275,7 @@ struct eventoRoteiro {
     std::optional<std::chrono::year_month_day> dataAtualizacao;
     std::optional<std::string> ativo;
     static const WireClass kWire;
+    bool operator==(const eventoRoteiro&) const = default;
 };
 inline constexpr WireField k_eventoRoteiro[] = {
     WIRE_FIELD(eventoRoteiro, subEvento),
@@ -293,6 +306,7 @@ struct extratoMunicipio {
     std::optional<std::int32_t> competencia111;
     std::optional<std::int32_t> competencia112;
     static const WireClass kWire;
+    bool operator==(const extratoMunicipio&) const = default;
 };
 inline constexpr WireField k_extratoMunicipio[] = {
     WIRE_FIELD(extratoMunicipio, codigoOrgao),
@@ -320,6 +334,7 @@ struct fonteRecurso {
     std::optional<std::chrono::year_month_day> dataAtualizacao;
     std::optional<std::string> ativo;
     static const WireClass kWire;
+    bool operator==(const fonteRecurso&) const = default;
 };
 inline constexpr WireField k_fonteRecurso[] = {
     WIRE_FIELD(fonteRecurso, codigo),
@@ -335,6 +350,7 @@ struct fonteRecursoV1 {
     std::optional<std::chrono::year_month_day> dataAtualizacao;
     std::optional<std::string> ativo;
     static const WireClass kWire;
+    bool operator==(const fonteRecursoV1&) const = default;
 };
 inline constexpr WireField k_fonteRecursoV1[] = {
     WIRE_FIELD(fonteRecursoV1, codigo),
@@ -350,6 +366,7 @@ struct funcao {
     std::optional<std::chrono::year_month_day> dataAtualizacao;
     std::optional<std::string> ativo;
     static const WireClass kWire;
+    bool operator==(const funcao&) const = default;
 };
 inline constexpr WireField k_funcao[] = {
     WIRE_FIELD(funcao, codigo),
@@ -365,6 +382,7 @@ struct grupoFonteRecurso {
     std::optional<std::chrono::year_month_day> dataAtualizacao;
     std::optional<std::string> ativo;
     static const WireClass kWire;
+    bool operator==(const grupoFonteRecurso&) const = default;
 };
 inline constexpr WireField k_grupoFonteRecurso[] = {
     WIRE_FIELD(grupoFonteRecurso, codigo),
@@ -382,6 +400,7 @@ struct historicoPadrao {
     std::optional<std::chrono::year_month_day> dataAtualizacao;
     std::optional<std::string> ativo;
     static const WireClass kWire;
+    bool operator==(const historicoPadrao&) const = default;
 };
 inline constexpr WireField k_historicoPadrao[] = {
     WIRE_FIELD(historicoPadrao, codigo),
@@ -399,6 +418,7 @@ struct iduso {
     std::optional<std::chrono::year_month_day> dataAtualizacao;
     std::optional<std::string> ativo;
     static const WireClass kWire;
+    bool operator==(const iduso&) const = default;
 };
 inline constexpr WireField k_iduso[] = {
     WIRE_FIELD(iduso, codigo),
@@ -414,6 +434,7 @@ struct municipios {
     std::optional<XsdDateTime> dataUltimaAtualizacao;
     std::optional<std::string> ativo;
     static const WireClass kWire;
+    bool operator==(const municipios&) const = default;
 };
 inline constexpr WireField k_municipios[] = {
     WIRE_FIELD(municipios, codigoIBGE),
@@ -430,6 +451,7 @@ struct ordenador {
     std::optional<std::chrono::year_month_day> dataInicio;
     std::optional<std::chrono::year_month_day> dataTermino;
     static const WireClass kWire;
+    bool operator==(const ordenador&) const = default;
 };
 inline constexpr WireField k_ordenador[] = {
     WIRE_FIELD(ordenador, codigoOrgao),
@@ -457,6 +479,7 @@ struct planoConta {
     std::optional<std::chrono::year_month_day> dataAtualizacao;
     std::optional<std::string> ativo;
     static const WireClass kWire;
+    bool operator==(const planoConta&) const = default;
 };
 inline constexpr WireField k_planoConta[] = {
     WIRE_FIELD(planoConta, conta),
@@ -484,6 +507,7 @@ struct regraValidacao {
     std::optional<std::string> msgAviso;
     std::optional<std::string> msgErro;
     static const WireClass kWire;
+    bool operator==(const regraValidacao&) const = default;
 };
 inline constexpr WireField k_regraValidacao[] = {
     WIRE_FIELD(regraValidacao, codigo),
@@ -511,6 +535,7 @@ struct remessaEnviada {
     std::optional<std::chrono::year_month_day> inicio_processamento_folha;
     std::optional<std::chrono::year_month_day> fim_processamento_folha;
     static const WireClass kWire;
+    bool operator==(const remessaEnviada&) const = default;
 };
 inline constexpr WireField k_remessaEnviada[] = {
     WIRE_FIELD(remessaEnviada, id),
@@ -540,6 +565,7 @@ struct saldoContabil {
     std::optional<XsdDecimal> saldo;
     std::optional<std::int32_t> identificadorRemessa;
     static const WireClass kWire;
+    bool operator==(const saldoContabil&) const = default;
 };
 inline constexpr WireField k_saldoContabil[] = {
     WIRE_FIELD(saldoContabil, codigoOrgao),
@@ -558,6 +584,7 @@ struct subFuncao {
     std::optional<std::chrono::year_month_day> dataAtualizacao;
     std::optional<std::string> ativo;
     static const WireClass kWire;
+    bool operator==(const subFuncao&) const = default;
 };
 inline constexpr WireField k_subFuncao[] = {
     WIRE_FIELD(subFuncao, codigo),
@@ -573,6 +600,7 @@ struct tipoAlteracaoOrcamentaria {
     std::optional<std::chrono::year_month_day> dataAtualizacao;
     std::optional<std::string> ativo;
     static const WireClass kWire;
+    bool operator==(const tipoAlteracaoOrcamentaria&) const = default;
 };
 inline constexpr WireField k_tipoAlteracaoOrcamentaria[] = {
     WIRE_FIELD(tipoAlteracaoOrcamentaria, codigo),
@@ -588,6 +616,7 @@ struct tipoComprovanteFiscal {
     std::optional<std::chrono::year_month_day> dataAtualizacao;
     std::optional<std::string> ativo;
     static const WireClass kWire;
+    bool operator==(const tipoComprovanteFiscal&) const = default;
 };
 inline constexpr WireField k_tipoComprovanteFiscal[] = {
     WIRE_FIELD(tipoComprovanteFiscal, codigo),
@@ -603,6 +632,7 @@ struct tipoInformacaoZelvani {
     std::optional<std::chrono::year_month_day> dataAtualizacao;
     std::optional<std::string> ativo;
     static const WireClass kWire;
+    bool operator==(const tipoInformacaoZelvani&) const = default;
 };
 inline constexpr WireField k_tipoInformacaoZelvani[] = {
     WIRE_FIELD(tipoInformacaoZelvani, codigo),
@@ -618,6 +648,7 @@ struct tipoTransacaoBancaria {
     std::optional<std::chrono::year_month_day> dataAtualizacao;
     std::optional<std::string> ativo;
     static const WireClass kWire;
+    bool operator==(const tipoTransacaoBancaria&) const = default;
 };
 inline constexpr WireField k_tipoTransacaoBancaria[] = {
     WIRE_FIELD(tipoTransacaoBancaria, codigo),
@@ -638,6 +669,7 @@ struct unidadeGestora {
     std::optional<std::chrono::year_month_day> dataAtivacao;
     std::optional<std::string> ativo;
     static const WireClass kWire;
+    bool operator==(const unidadeGestora&) const = default;
 };
 inline constexpr WireField k_unidadeGestora[] = {
     WIRE_FIELD(unidadeGestora, codigoMunicipio),
@@ -661,6 +693,7 @@ struct unidadeOrcamentaria {
     std::optional<std::chrono::year_month_day> dataUltimaAtualizacao;
     std::optional<std::string> ativo;
     static const WireClass kWire;
+    bool operator==(const unidadeOrcamentaria&) const = default;
 };
 inline constexpr WireField k_unidadeOrcamentaria[] = {
     WIRE_FIELD(unidadeOrcamentaria, codigoMunicipio),
@@ -678,6 +711,7 @@ struct versaoLog {
     std::optional<std::string> versao;
     std::optional<std::string> logMudanca;
     static const WireClass kWire;
+    bool operator==(const versaoLog&) const = default;
 };
 inline constexpr WireField k_versaoLog[] = {
     WIRE_FIELD(versaoLog, exercicio),

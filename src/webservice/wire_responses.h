@@ -15,6 +15,7 @@ struct relacaoVersaoAnalisadorResponse {
     std::size_t Count() const { return listaVersaoAnalisador.size(); }
     const std::optional<webservice::versaoLog>& operator[](std::size_t i) const { return listaVersaoAnalisador[i]; }
     static const WireClass kWire;
+    bool operator==(const relacaoVersaoAnalisadorResponse&) const = default;
 };
 inline constexpr WireField k_relacaoVersaoAnalisadorResponse[] = {WIRE_FIELD(relacaoVersaoAnalisadorResponse, listaVersaoAnalisador)};
 inline const WireClass relacaoVersaoAnalisadorResponse::kWire = WIRE_CLASS(relacaoVersaoAnalisadorResponse);
@@ -24,6 +25,7 @@ struct relacaoTodasContaBancariaResponse {
     std::size_t Count() const { return listaContaBancaria.size(); }
     const std::optional<webservice::contaBancaria>& operator[](std::size_t i) const { return listaContaBancaria[i]; }
     static const WireClass kWire;
+    bool operator==(const relacaoTodasContaBancariaResponse&) const = default;
 };
 inline constexpr WireField k_relacaoTodasContaBancariaResponse[] = {WIRE_FIELD(relacaoTodasContaBancariaResponse, listaContaBancaria)};
 inline const WireClass relacaoTodasContaBancariaResponse::kWire = WIRE_CLASS(relacaoTodasContaBancariaResponse);
@@ -33,6 +35,7 @@ struct relacaoEventoResponse {
     std::size_t Count() const { return listaEvento.size(); }
     const std::optional<webservice::evento>& operator[](std::size_t i) const { return listaEvento[i]; }
     static const WireClass kWire;
+    bool operator==(const relacaoEventoResponse&) const = default;
 };
 inline constexpr WireField k_relacaoEventoResponse[] = {WIRE_FIELD(relacaoEventoResponse, listaEvento)};
 inline const WireClass relacaoEventoResponse::kWire = WIRE_CLASS(relacaoEventoResponse);
@@ -42,6 +45,7 @@ struct relacaoSaldoContabilMunicipioResponse {
     std::size_t Count() const { return listaSaldoContabilMunicipio.size(); }
     const std::optional<webservice::saldoContabil>& operator[](std::size_t i) const { return listaSaldoContabilMunicipio[i]; }
     static const WireClass kWire;
+    bool operator==(const relacaoSaldoContabilMunicipioResponse&) const = default;
 };
 inline constexpr WireField k_relacaoSaldoContabilMunicipioResponse[] = {WIRE_FIELD(relacaoSaldoContabilMunicipioResponse, listaSaldoContabilMunicipio)};
 inline const WireClass relacaoSaldoContabilMunicipioResponse::kWire = WIRE_CLASS(relacaoSaldoContabilMunicipioResponse);
@@ -51,6 +55,7 @@ struct relacaoFonteRecursoV1Response {
     std::size_t Count() const { return listaFonteRecursoV1.size(); }
     const std::optional<webservice::fonteRecursoV1>& operator[](std::size_t i) const { return listaFonteRecursoV1[i]; }
     static const WireClass kWire;
+    bool operator==(const relacaoFonteRecursoV1Response&) const = default;
 };
 inline constexpr WireField k_relacaoFonteRecursoV1Response[] = {WIRE_FIELD(relacaoFonteRecursoV1Response, listaFonteRecursoV1)};
 inline const WireClass relacaoFonteRecursoV1Response::kWire = WIRE_CLASS(relacaoFonteRecursoV1Response);
@@ -60,6 +65,7 @@ struct relacaoEventoObrigaLicitacaoResponse {
     std::size_t Count() const { return listaEventoObrigaLicitacao.size(); }
     const std::optional<webservice::eventoObrigaLicitacao>& operator[](std::size_t i) const { return listaEventoObrigaLicitacao[i]; }
     static const WireClass kWire;
+    bool operator==(const relacaoEventoObrigaLicitacaoResponse&) const = default;
 };
 inline constexpr WireField k_relacaoEventoObrigaLicitacaoResponse[] = {WIRE_FIELD(relacaoEventoObrigaLicitacaoResponse, listaEventoObrigaLicitacao)};
 inline const WireClass relacaoEventoObrigaLicitacaoResponse::kWire = WIRE_CLASS(relacaoEventoObrigaLicitacaoResponse);
@@ -69,6 +75,7 @@ struct relacaoIdusoResponse {
     std::size_t Count() const { return listaIduso.size(); }
     const std::optional<webservice::iduso>& operator[](std::size_t i) const { return listaIduso[i]; }
     static const WireClass kWire;
+    bool operator==(const relacaoIdusoResponse&) const = default;
 };
 inline constexpr WireField k_relacaoIdusoResponse[] = {WIRE_FIELD(relacaoIdusoResponse, listaIduso)};
 inline const WireClass relacaoIdusoResponse::kWire = WIRE_CLASS(relacaoIdusoResponse);
@@ -78,6 +85,7 @@ struct relacaoContadorResponse {
     std::size_t Count() const { return listaContador.size(); }
     const std::optional<webservice::contador>& operator[](std::size_t i) const { return listaContador[i]; }
     static const WireClass kWire;
+    bool operator==(const relacaoContadorResponse&) const = default;
 };
 inline constexpr WireField k_relacaoContadorResponse[] = {WIRE_FIELD(relacaoContadorResponse, listaContador)};
 inline const WireClass relacaoContadorResponse::kWire = WIRE_CLASS(relacaoContadorResponse);
@@ -87,6 +95,7 @@ struct relacaoSaldoContabilResponse {
     std::size_t Count() const { return listaSaldoContabil.size(); }
     const std::optional<webservice::saldoContabil>& operator[](std::size_t i) const { return listaSaldoContabil[i]; }
     static const WireClass kWire;
+    bool operator==(const relacaoSaldoContabilResponse&) const = default;
 };
 inline constexpr WireField k_relacaoSaldoContabilResponse[] = {WIRE_FIELD(relacaoSaldoContabilResponse, listaSaldoContabil)};
 inline const WireClass relacaoSaldoContabilResponse::kWire = WIRE_CLASS(relacaoSaldoContabilResponse);
@@ -96,6 +105,7 @@ struct relacaoRemessaEnviadaResponse {
     std::size_t Count() const { return listaRemessaEnviada.size(); }
     const std::optional<webservice::remessaEnviada>& operator[](std::size_t i) const { return listaRemessaEnviada[i]; }
     static const WireClass kWire;
+    bool operator==(const relacaoRemessaEnviadaResponse&) const = default;
 };
 inline constexpr WireField k_relacaoRemessaEnviadaResponse[] = {WIRE_FIELD(relacaoRemessaEnviadaResponse, listaRemessaEnviada)};
 inline const WireClass relacaoRemessaEnviadaResponse::kWire = WIRE_CLASS(relacaoRemessaEnviadaResponse);
@@ -105,6 +115,7 @@ struct relacaoFuncaoResponse {
     std::size_t Count() const { return listaFuncao.size(); }
     const std::optional<webservice::funcao>& operator[](std::size_t i) const { return listaFuncao[i]; }
     static const WireClass kWire;
+    bool operator==(const relacaoFuncaoResponse&) const = default;
 };
 inline constexpr WireField k_relacaoFuncaoResponse[] = {WIRE_FIELD(relacaoFuncaoResponse, listaFuncao)};
 inline const WireClass relacaoFuncaoResponse::kWire = WIRE_CLASS(relacaoFuncaoResponse);
@@ -114,6 +125,7 @@ struct relacaoFonteRecursoResponse {
     std::size_t Count() const { return listaFonteRecurso.size(); }
     const std::optional<webservice::fonteRecurso>& operator[](std::size_t i) const { return listaFonteRecurso[i]; }
     static const WireClass kWire;
+    bool operator==(const relacaoFonteRecursoResponse&) const = default;
 };
 inline constexpr WireField k_relacaoFonteRecursoResponse[] = {WIRE_FIELD(relacaoFonteRecursoResponse, listaFonteRecurso)};
 inline const WireClass relacaoFonteRecursoResponse::kWire = WIRE_CLASS(relacaoFonteRecursoResponse);
@@ -123,6 +135,7 @@ struct relacaoContaDespesaResponse {
     std::size_t Count() const { return listaContaDespesa.size(); }
     const std::optional<webservice::contaDespesa>& operator[](std::size_t i) const { return listaContaDespesa[i]; }
     static const WireClass kWire;
+    bool operator==(const relacaoContaDespesaResponse&) const = default;
 };
 inline constexpr WireField k_relacaoContaDespesaResponse[] = {WIRE_FIELD(relacaoContaDespesaResponse, listaContaDespesa)};
 inline const WireClass relacaoContaDespesaResponse::kWire = WIRE_CLASS(relacaoContaDespesaResponse);
@@ -132,6 +145,7 @@ struct relacaoOrdenadorResponse {
     std::size_t Count() const { return listaOrdenador.size(); }
     const std::optional<webservice::ordenador>& operator[](std::size_t i) const { return listaOrdenador[i]; }
     static const WireClass kWire;
+    bool operator==(const relacaoOrdenadorResponse&) const = default;
 };
 inline constexpr WireField k_relacaoOrdenadorResponse[] = {WIRE_FIELD(relacaoOrdenadorResponse, listaOrdenador)};
 inline const WireClass relacaoOrdenadorResponse::kWire = WIRE_CLASS(relacaoOrdenadorResponse);
@@ -141,6 +155,7 @@ struct relacaoTipoTransacaoBancariaResponse {
     std::size_t Count() const { return listaTipoTransacaoBancaria.size(); }
     const std::optional<webservice::tipoTransacaoBancaria>& operator[](std::size_t i) const { return listaTipoTransacaoBancaria[i]; }
     static const WireClass kWire;
+    bool operator==(const relacaoTipoTransacaoBancariaResponse&) const = default;
 };
 inline constexpr WireField k_relacaoTipoTransacaoBancariaResponse[] = {WIRE_FIELD(relacaoTipoTransacaoBancariaResponse, listaTipoTransacaoBancaria)};
 inline const WireClass relacaoTipoTransacaoBancariaResponse::kWire = WIRE_CLASS(relacaoTipoTransacaoBancariaResponse);
@@ -150,6 +165,7 @@ struct relacaoCompetenciaConfigResponse {
     std::size_t Count() const { return listaCompetenciaConfig.size(); }
     const std::optional<webservice::competencia>& operator[](std::size_t i) const { return listaCompetenciaConfig[i]; }
     static const WireClass kWire;
+    bool operator==(const relacaoCompetenciaConfigResponse&) const = default;
 };
 inline constexpr WireField k_relacaoCompetenciaConfigResponse[] = {WIRE_FIELD(relacaoCompetenciaConfigResponse, listaCompetenciaConfig)};
 inline const WireClass relacaoCompetenciaConfigResponse::kWire = WIRE_CLASS(relacaoCompetenciaConfigResponse);
@@ -159,6 +175,7 @@ struct relacaoGrupoFonteRecursoResponse {
     std::size_t Count() const { return listaGrupoFonteRecurso.size(); }
     const std::optional<webservice::grupoFonteRecurso>& operator[](std::size_t i) const { return listaGrupoFonteRecurso[i]; }
     static const WireClass kWire;
+    bool operator==(const relacaoGrupoFonteRecursoResponse&) const = default;
 };
 inline constexpr WireField k_relacaoGrupoFonteRecursoResponse[] = {WIRE_FIELD(relacaoGrupoFonteRecursoResponse, listaGrupoFonteRecurso)};
 inline const WireClass relacaoGrupoFonteRecursoResponse::kWire = WIRE_CLASS(relacaoGrupoFonteRecursoResponse);
@@ -166,6 +183,7 @@ inline const WireClass relacaoGrupoFonteRecursoResponse::kWire = WIRE_CLASS(rela
 struct configuracaoAnalisadorResponse {
     std::optional<webservice::configAnalisador> configuracaoExercicio;
     static const WireClass kWire;
+    bool operator==(const configuracaoAnalisadorResponse&) const = default;
 };
 inline constexpr WireField k_configuracaoAnalisadorResponse[] = {WIRE_FIELD(configuracaoAnalisadorResponse, configuracaoExercicio)};
 inline const WireClass configuracaoAnalisadorResponse::kWire = WIRE_CLASS(configuracaoAnalisadorResponse);
@@ -175,6 +193,7 @@ struct relacaoRegraValidacaoResponse {
     std::size_t Count() const { return listaRegraValidacao.size(); }
     const std::optional<webservice::regraValidacao>& operator[](std::size_t i) const { return listaRegraValidacao[i]; }
     static const WireClass kWire;
+    bool operator==(const relacaoRegraValidacaoResponse&) const = default;
 };
 inline constexpr WireField k_relacaoRegraValidacaoResponse[] = {WIRE_FIELD(relacaoRegraValidacaoResponse, listaRegraValidacao)};
 inline const WireClass relacaoRegraValidacaoResponse::kWire = WIRE_CLASS(relacaoRegraValidacaoResponse);
@@ -184,6 +203,7 @@ struct relacaoContaBancariaResponse {
     std::size_t Count() const { return listaContaBancaria.size(); }
     const std::optional<webservice::contaBancaria>& operator[](std::size_t i) const { return listaContaBancaria[i]; }
     static const WireClass kWire;
+    bool operator==(const relacaoContaBancariaResponse&) const = default;
 };
 inline constexpr WireField k_relacaoContaBancariaResponse[] = {WIRE_FIELD(relacaoContaBancariaResponse, listaContaBancaria)};
 inline const WireClass relacaoContaBancariaResponse::kWire = WIRE_CLASS(relacaoContaBancariaResponse);
@@ -193,6 +213,7 @@ struct relacaoCompenciaResponse {
     std::size_t Count() const { return listaCompetencia.size(); }
     const std::optional<webservice::competencia>& operator[](std::size_t i) const { return listaCompetencia[i]; }
     static const WireClass kWire;
+    bool operator==(const relacaoCompenciaResponse&) const = default;
 };
 inline constexpr WireField k_relacaoCompenciaResponse[] = {WIRE_FIELD(relacaoCompenciaResponse, listaCompetencia)};
 inline const WireClass relacaoCompenciaResponse::kWire = WIRE_CLASS(relacaoCompenciaResponse);
@@ -202,6 +223,7 @@ struct relacaoTipoInformacaoZelvaniResponse {
     std::size_t Count() const { return listaTipoInformacaoZelvani.size(); }
     const std::optional<webservice::tipoInformacaoZelvani>& operator[](std::size_t i) const { return listaTipoInformacaoZelvani[i]; }
     static const WireClass kWire;
+    bool operator==(const relacaoTipoInformacaoZelvaniResponse&) const = default;
 };
 inline constexpr WireField k_relacaoTipoInformacaoZelvaniResponse[] = {WIRE_FIELD(relacaoTipoInformacaoZelvaniResponse, listaTipoInformacaoZelvani)};
 inline const WireClass relacaoTipoInformacaoZelvaniResponse::kWire = WIRE_CLASS(relacaoTipoInformacaoZelvaniResponse);
@@ -211,6 +233,7 @@ struct relacaoUnidadeGestoraResponse {
     std::size_t Count() const { return listaGestora.size(); }
     const std::optional<webservice::unidadeGestora>& operator[](std::size_t i) const { return listaGestora[i]; }
     static const WireClass kWire;
+    bool operator==(const relacaoUnidadeGestoraResponse&) const = default;
 };
 inline constexpr WireField k_relacaoUnidadeGestoraResponse[] = {WIRE_FIELD(relacaoUnidadeGestoraResponse, listaGestora)};
 inline const WireClass relacaoUnidadeGestoraResponse::kWire = WIRE_CLASS(relacaoUnidadeGestoraResponse);
@@ -220,6 +243,7 @@ struct relacaoEventoPermutaResponse {
     std::size_t Count() const { return listaEventoPermuta.size(); }
     const std::optional<webservice::eventoPermutacao>& operator[](std::size_t i) const { return listaEventoPermuta[i]; }
     static const WireClass kWire;
+    bool operator==(const relacaoEventoPermutaResponse&) const = default;
 };
 inline constexpr WireField k_relacaoEventoPermutaResponse[] = {WIRE_FIELD(relacaoEventoPermutaResponse, listaEventoPermuta)};
 inline const WireClass relacaoEventoPermutaResponse::kWire = WIRE_CLASS(relacaoEventoPermutaResponse);
@@ -229,6 +253,7 @@ struct relacaoEventoRoteiroResponse {
     std::size_t Count() const { return listaEventoRoteiro.size(); }
     const std::optional<webservice::eventoRoteiro>& operator[](std::size_t i) const { return listaEventoRoteiro[i]; }
     static const WireClass kWire;
+    bool operator==(const relacaoEventoRoteiroResponse&) const = default;
 };
 inline constexpr WireField k_relacaoEventoRoteiroResponse[] = {WIRE_FIELD(relacaoEventoRoteiroResponse, listaEventoRoteiro)};
 inline const WireClass relacaoEventoRoteiroResponse::kWire = WIRE_CLASS(relacaoEventoRoteiroResponse);
@@ -238,6 +263,7 @@ struct relacaoContaDespesaPorExercicioResponse {
     std::size_t Count() const { return listaContaDespesaExercicio.size(); }
     const std::optional<webservice::contaDespesa>& operator[](std::size_t i) const { return listaContaDespesaExercicio[i]; }
     static const WireClass kWire;
+    bool operator==(const relacaoContaDespesaPorExercicioResponse&) const = default;
 };
 inline constexpr WireField k_relacaoContaDespesaPorExercicioResponse[] = {WIRE_FIELD(relacaoContaDespesaPorExercicioResponse, listaContaDespesaExercicio)};
 inline const WireClass relacaoContaDespesaPorExercicioResponse::kWire = WIRE_CLASS(relacaoContaDespesaPorExercicioResponse);
@@ -247,6 +273,7 @@ struct relacaoHistoricoPadraoResponse {
     std::size_t Count() const { return listaHistoricoPadrao.size(); }
     const std::optional<webservice::historicoPadrao>& operator[](std::size_t i) const { return listaHistoricoPadrao[i]; }
     static const WireClass kWire;
+    bool operator==(const relacaoHistoricoPadraoResponse&) const = default;
 };
 inline constexpr WireField k_relacaoHistoricoPadraoResponse[] = {WIRE_FIELD(relacaoHistoricoPadraoResponse, listaHistoricoPadrao)};
 inline const WireClass relacaoHistoricoPadraoResponse::kWire = WIRE_CLASS(relacaoHistoricoPadraoResponse);
@@ -256,6 +283,7 @@ struct relacaoMercadoriaResponse {
     std::size_t Count() const { return listaMercadoria.size(); }
     const std::optional<webservice::codigoMercadoria>& operator[](std::size_t i) const { return listaMercadoria[i]; }
     static const WireClass kWire;
+    bool operator==(const relacaoMercadoriaResponse&) const = default;
 };
 inline constexpr WireField k_relacaoMercadoriaResponse[] = {WIRE_FIELD(relacaoMercadoriaResponse, listaMercadoria)};
 inline const WireClass relacaoMercadoriaResponse::kWire = WIRE_CLASS(relacaoMercadoriaResponse);
@@ -265,6 +293,7 @@ struct relacaoTipoComprovanteFiscalResponse {
     std::size_t Count() const { return listaTipoComprovanteFiscal.size(); }
     const std::optional<webservice::tipoComprovanteFiscal>& operator[](std::size_t i) const { return listaTipoComprovanteFiscal[i]; }
     static const WireClass kWire;
+    bool operator==(const relacaoTipoComprovanteFiscalResponse&) const = default;
 };
 inline constexpr WireField k_relacaoTipoComprovanteFiscalResponse[] = {WIRE_FIELD(relacaoTipoComprovanteFiscalResponse, listaTipoComprovanteFiscal)};
 inline const WireClass relacaoTipoComprovanteFiscalResponse::kWire = WIRE_CLASS(relacaoTipoComprovanteFiscalResponse);
@@ -274,6 +303,7 @@ struct relacaoPlanoContaResponse {
     std::size_t Count() const { return listaPlanoConta.size(); }
     const std::optional<webservice::planoConta>& operator[](std::size_t i) const { return listaPlanoConta[i]; }
     static const WireClass kWire;
+    bool operator==(const relacaoPlanoContaResponse&) const = default;
 };
 inline constexpr WireField k_relacaoPlanoContaResponse[] = {WIRE_FIELD(relacaoPlanoContaResponse, listaPlanoConta)};
 inline const WireClass relacaoPlanoContaResponse::kWire = WIRE_CLASS(relacaoPlanoContaResponse);
@@ -283,6 +313,7 @@ struct relacaoExtratoPrestacaoMunicipioResponse {
     std::size_t Count() const { return listaExtratoPrestacaoMunicipio.size(); }
     const std::optional<webservice::extratoMunicipio>& operator[](std::size_t i) const { return listaExtratoPrestacaoMunicipio[i]; }
     static const WireClass kWire;
+    bool operator==(const relacaoExtratoPrestacaoMunicipioResponse&) const = default;
 };
 inline constexpr WireField k_relacaoExtratoPrestacaoMunicipioResponse[] = {WIRE_FIELD(relacaoExtratoPrestacaoMunicipioResponse, listaExtratoPrestacaoMunicipio)};
 inline const WireClass relacaoExtratoPrestacaoMunicipioResponse::kWire = WIRE_CLASS(relacaoExtratoPrestacaoMunicipioResponse);
@@ -292,6 +323,7 @@ struct relacaoUnidadeGeralResponse {
     std::size_t Count() const { return listaUnidadeGeral.size(); }
     const std::optional<webservice::unidadeOrcamentaria>& operator[](std::size_t i) const { return listaUnidadeGeral[i]; }
     static const WireClass kWire;
+    bool operator==(const relacaoUnidadeGeralResponse&) const = default;
 };
 inline constexpr WireField k_relacaoUnidadeGeralResponse[] = {WIRE_FIELD(relacaoUnidadeGeralResponse, listaUnidadeGeral)};
 inline const WireClass relacaoUnidadeGeralResponse::kWire = WIRE_CLASS(relacaoUnidadeGeralResponse);
@@ -301,6 +333,7 @@ struct relacaoUnidadeResponse {
     std::size_t Count() const { return listaUnidade.size(); }
     const std::optional<webservice::unidadeOrcamentaria>& operator[](std::size_t i) const { return listaUnidade[i]; }
     static const WireClass kWire;
+    bool operator==(const relacaoUnidadeResponse&) const = default;
 };
 inline constexpr WireField k_relacaoUnidadeResponse[] = {WIRE_FIELD(relacaoUnidadeResponse, listaUnidade)};
 inline const WireClass relacaoUnidadeResponse::kWire = WIRE_CLASS(relacaoUnidadeResponse);
@@ -310,6 +343,7 @@ struct relacaoMunicipioResponse {
     std::size_t Count() const { return listaMunicipio.size(); }
     const std::optional<webservice::municipios>& operator[](std::size_t i) const { return listaMunicipio[i]; }
     static const WireClass kWire;
+    bool operator==(const relacaoMunicipioResponse&) const = default;
 };
 inline constexpr WireField k_relacaoMunicipioResponse[] = {WIRE_FIELD(relacaoMunicipioResponse, listaMunicipio)};
 inline const WireClass relacaoMunicipioResponse::kWire = WIRE_CLASS(relacaoMunicipioResponse);
@@ -319,6 +353,7 @@ struct relacaoContratoResponse {
     std::size_t Count() const { return listaContrato.size(); }
     const std::optional<webservice::contrato>& operator[](std::size_t i) const { return listaContrato[i]; }
     static const WireClass kWire;
+    bool operator==(const relacaoContratoResponse&) const = default;
 };
 inline constexpr WireField k_relacaoContratoResponse[] = {WIRE_FIELD(relacaoContratoResponse, listaContrato)};
 inline const WireClass relacaoContratoResponse::kWire = WIRE_CLASS(relacaoContratoResponse);
@@ -328,6 +363,7 @@ struct relacaoDocumentoPrestacaoResponse {
     std::size_t Count() const { return listaDocumentoPrestacao.size(); }
     const std::optional<webservice::documentoPrestacao>& operator[](std::size_t i) const { return listaDocumentoPrestacao[i]; }
     static const WireClass kWire;
+    bool operator==(const relacaoDocumentoPrestacaoResponse&) const = default;
 };
 inline constexpr WireField k_relacaoDocumentoPrestacaoResponse[] = {WIRE_FIELD(relacaoDocumentoPrestacaoResponse, listaDocumentoPrestacao)};
 inline const WireClass relacaoDocumentoPrestacaoResponse::kWire = WIRE_CLASS(relacaoDocumentoPrestacaoResponse);
@@ -337,6 +373,7 @@ struct relacaoTipoAlteracaoOrcamentariaResponse {
     std::size_t Count() const { return listaTipoAlteracaoOrcamentaria.size(); }
     const std::optional<webservice::tipoAlteracaoOrcamentaria>& operator[](std::size_t i) const { return listaTipoAlteracaoOrcamentaria[i]; }
     static const WireClass kWire;
+    bool operator==(const relacaoTipoAlteracaoOrcamentariaResponse&) const = default;
 };
 inline constexpr WireField k_relacaoTipoAlteracaoOrcamentariaResponse[] = {WIRE_FIELD(relacaoTipoAlteracaoOrcamentariaResponse, listaTipoAlteracaoOrcamentaria)};
 inline const WireClass relacaoTipoAlteracaoOrcamentariaResponse::kWire = WIRE_CLASS(relacaoTipoAlteracaoOrcamentariaResponse);
@@ -346,6 +383,7 @@ struct relacaoContaReceitaExercicioResponse {
     std::size_t Count() const { return listaContaReceitaExercicio.size(); }
     const std::optional<webservice::contaReceita>& operator[](std::size_t i) const { return listaContaReceitaExercicio[i]; }
     static const WireClass kWire;
+    bool operator==(const relacaoContaReceitaExercicioResponse&) const = default;
 };
 inline constexpr WireField k_relacaoContaReceitaExercicioResponse[] = {WIRE_FIELD(relacaoContaReceitaExercicioResponse, listaContaReceitaExercicio)};
 inline const WireClass relacaoContaReceitaExercicioResponse::kWire = WIRE_CLASS(relacaoContaReceitaExercicioResponse);
@@ -355,6 +393,7 @@ struct relacaoSubFuncaoResponse {
     std::size_t Count() const { return listaSubFuncao.size(); }
     const std::optional<webservice::subFuncao>& operator[](std::size_t i) const { return listaSubFuncao[i]; }
     static const WireClass kWire;
+    bool operator==(const relacaoSubFuncaoResponse&) const = default;
 };
 inline constexpr WireField k_relacaoSubFuncaoResponse[] = {WIRE_FIELD(relacaoSubFuncaoResponse, listaSubFuncao)};
 inline const WireClass relacaoSubFuncaoResponse::kWire = WIRE_CLASS(relacaoSubFuncaoResponse);
@@ -364,6 +403,7 @@ struct relacaoContaReceitaResponse {
     std::size_t Count() const { return listaContaReceita.size(); }
     const std::optional<webservice::contaReceita>& operator[](std::size_t i) const { return listaContaReceita[i]; }
     static const WireClass kWire;
+    bool operator==(const relacaoContaReceitaResponse&) const = default;
 };
 inline constexpr WireField k_relacaoContaReceitaResponse[] = {WIRE_FIELD(relacaoContaReceitaResponse, listaContaReceita)};
 inline const WireClass relacaoContaReceitaResponse::kWire = WIRE_CLASS(relacaoContaReceitaResponse);

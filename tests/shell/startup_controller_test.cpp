@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstdio>
 #include <functional>
 
 #include "database/user_interface.h"
@@ -38,6 +39,17 @@ std::string VersionBox(const std::string& versao) {
 }
 
 const std::string kStampedDb = "ZELVANI2025_20250102030405.GDB";
+
+// The member names of a ZIP file, one a line, as Debian's unzip lists them.
+std::string MemberNames(const std::string& archive) {
+    std::string names;
+    if (FILE* list = popen(("unzip -Z1 '" + archive + "'").c_str(), "r")) {
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, list) != nullptr) names += buffer;
+        pclose(list);
+    }
+    return names;
+}
 
 struct Case {
     const char* name;
@@ -153,6 +165,8 @@ const Case kCases[] = {
      [](StartupWorld& world) { world.archive.falha_em = "Zipar"; }, {"Zipar failed"}, "True", true, true},
 };
 
+void PrintTo(const Case& test, std::ostream* out) { *out << test.name; }
+
 class StartupCase : public testing::TestWithParam<Case> {};
 
 TEST_P(StartupCase, Start) {
@@ -186,6 +200,35 @@ TEST(StartupApagarZIP, OnlyExactTrueReplacesTheWorkingArchive) {
         EXPECT_EQ(outcome.boxes, copied ? std::vector<std::string>{VersionBox("")} : std::vector<std::string>{});
         EXPECT_EQ(world.Ini("ApagarZIP"), "False");
     }
+}
+
+// The same life cycle on real archives, as the archive module writes and reads them.
+TEST(StartupRealArchives, SuccessLeavesOneMemberAndWrongPasswordAsksForACopy) {
+    StartupWorld world(true);
+    const StartupWorld::Outcome outcome = world.Start();
+    EXPECT_TRUE(outcome.boxes.empty());
+    EXPECT_TRUE(outcome.liga_tmrClose);
+    EXPECT_EQ(world.Ini("ApagarZIP"), "False");
+    mod_zipador::TZipador reader(mod_zipador::ZipadorEnvironment{world.desktop});
+    EXPECT_TRUE(reader.SenhaOK(world.WorkingArchivePath(), StartupWorld::Senha()));
+    const std::string look = (world.root / "olhar").string();
+    fs::create_directories(look);
+    reader.AbrirArquivoZIP(world.WorkingArchivePath(), StartupWorld::Senha(), mod_zipador::fmOpenRead);
+    EXPECT_TRUE(reader.Extrair(look, "ZELVANI2025.GDB"));
+    reader.FecharArquivoZIP(false);
+    // An independent reader lists the members: exactly the database, renamed.
+    EXPECT_EQ(MemberNames(world.WorkingArchivePath()), "ZELVANI2025.GDB\n");
+
+    // The working archive locked with another password.
+    fs::remove(world.WorkingArchivePath());
+    reader.AbrirArquivoZIP(world.WorkingArchivePath(), std::string(64, 'x'), mod_zipador::fmCreate);
+    reader.Zipar(look + "/ZELVANI2025.GDB");
+    reader.FecharArquivoZIP(false);
+    world.carimbo = "20250102030406";
+    EXPECT_EQ(world.Start().boxes, (std::vector<std::string>{kInvalido, kNaoAtualizou, kNaoEncontrado}));
+    EXPECT_EQ(world.Ini("ApagarZIP"), "True");
+    world.carimbo = "20250102030407";
+    EXPECT_TRUE(world.Start().liga_tmrClose);
 }
 
 TEST(StartupApagarZIP, FailedExtractionRecoversAtTheNextStart) {

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <stdlib.h>
 
+#include "shell/startup_bindings.h"
 #include "support/test_database.h"
 
 namespace shelltest {
@@ -37,7 +38,7 @@ const std::string& StartupWorld::InstalledDatabaseBytes() {
     return bytes;
 }
 
-StartupWorld::StartupWorld() {
+StartupWorld::StartupWorld(bool real_archives) {
     // The engine reads a path in the locale's character set, as the program (Qt) sets it; the
     // desktop below has an accent, as a Portuguese one does.
     setlocale(LC_ALL, "C.UTF-8");
@@ -47,7 +48,19 @@ StartupWorld::StartupWorld() {
     desktop = (root / "Área de Trabalho").string();
     fs::create_directories(program + "baseib");
     fs::create_directories(desktop);
-    FakeArchive::Write(BaseArchivePath(), Senha(), {{"ZELVANI2025.GDB", InstalledDatabaseBytes()}});
+    if (real_archives) {
+        zipador = std::make_unique<mod_zipador::TZipador>(mod_zipador::ZipadorEnvironment{desktop});
+        real_archive_ = std::make_unique<shell::ZipadorArchive>(*zipador);
+        // The base archive as the build packs it: the installed database under its member name.
+        const std::string staged = (root / "ZELVANI2025.GDB").string();
+        fs::copy_file(testsupport::InstalledDatabase(), staged);
+        zipador->AbrirArquivoZIP(BaseArchivePath(), Senha(), mod_zipador::fmCreate);
+        zipador->Zipar(staged);
+        zipador->FecharArquivoZIP(false);
+        fs::remove(staged);
+    } else {
+        FakeArchive::Write(BaseArchivePath(), Senha(), {{"ZELVANI2025.GDB", InstalledDatabaseBytes()}});
+    }
     scripted_ = std::make_unique<ScriptedSync>(*this);
     sync = [](database::TPrincipalDM& dm) {
         StoreVersion(dm, Versao());
@@ -84,7 +97,8 @@ std::unique_ptr<shell::TStartup> StartupWorld::MakeStartup() {
     env.carimbo = [this] { return carimbo; };
     env.escolhe_pasta = [this](const std::string&, const std::string&) { return dialog_answer; };
     env.abre_pagina = [this](const std::string& url) { opened_pages.push_back(url); };
-    return std::make_unique<shell::TStartup>(env, archive, *scripted_, database_);
+    shell::WorkingArchive& used = real_archive_ ? *real_archive_ : static_cast<shell::WorkingArchive&>(archive);
+    return std::make_unique<shell::TStartup>(env, used, *scripted_, database_);
 }
 
 StartupWorld::Outcome StartupWorld::Start() {

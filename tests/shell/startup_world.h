@@ -9,6 +9,7 @@
 
 #include "database/principal_dm.h"
 #include "fake_archive.h"
+#include "mod_zipador/zipador.h"
 #include "shell/data_module_database.h"
 #include "shell/startup_controller.h"
 #include "support/ui_recorder.h"
@@ -20,7 +21,8 @@ namespace shelltest {
 // program runs in it without a screen.
 class StartupWorld {
 public:
-    StartupWorld();
+    // With real_archives, the archives are ZIP files written and read by the archive module.
+    explicit StartupWorld(bool real_archives = false);
     ~StartupWorld();
 
     static std::string Senha() { return std::string(64, 'k'); }
@@ -61,10 +63,12 @@ public:
     testsupport::UiRecorder ui;
     FakeArchive archive;
     database::TPrincipalDM dm;
+    std::unique_ptr<mod_zipador::TZipador> zipador;  // with real archives
 
 private:
     class ScriptedSync;
     std::unique_ptr<ScriptedSync> scripted_;
+    std::unique_ptr<shell::WorkingArchive> real_archive_;
     shell::DataModuleDatabase database_{dm};
 };
 

@@ -143,3 +143,49 @@ TEST(ReplyReading, SoapFaultRaisesItsFaultstring) {
 
 }  // namespace
 }  // namespace webservice
+
+namespace webservice {
+namespace {
+
+// Written and read back through the same field tables: every kind of value, unset fields
+// and nil entries come back as they were.
+template <class Response>
+void ExpectRoundTrip(const Response& response) {
+    const minutes offset{-180};
+    EXPECT_EQ(*ReadReply<Response>(WriteRequestEnvelope(Response::kWire, &response, "urn:x", offset)), response);
+}
+
+TEST(ReplyReading, TablesWriteAndReadAlike) {
+    relacaoContratoResponse contratos;
+    contrato& c = contratos.listaContrato.emplace_back().emplace();
+    c.codigoIbgeMunicipio = INT32_MIN;
+    c.cpfCnpjFornecedor = "Ação & <Cia> \"'\r\n\t "_cp;
+    c.valor = XsdDecimal{"-12345678901234567890.0001"};
+    c.dataInicioVigencia = 2025y / 12 / 31;
+    contratos.listaContrato.emplace_back();  // nil entry
+    contratos.listaContrato.emplace_back().emplace();  // entry with nothing set
+    ExpectRoundTrip(contratos);
+
+    relacaoRemessaEnviadaResponse remessas;
+    remessas.listaRemessaEnviada.emplace_back().emplace().id = INT64_MAX;
+    ExpectRoundTrip(remessas);
+
+    relacaoMunicipioResponse municipios;
+    XsdDateTime stamp;
+    stamp.value = local_days{2025y / 3 / 10} + hours{23} + minutes{59} + seconds{59} + milliseconds{999};
+    stamp.offset = minutes{-180};  // what the writer's local offset gives back
+    municipios.listaMunicipio.emplace_back().emplace().dataUltimaAtualizacao = stamp;
+    ExpectRoundTrip(municipios);
+
+    relacaoContaBancariaResponse contas;
+    contas.listaContaBancaria.emplace_back().emplace().permiteAplicacao = false;
+    ExpectRoundTrip(contas);
+
+    configuracaoAnalisadorResponse config;
+    config.configuracaoExercicio.emplace().senha = "";
+    ExpectRoundTrip(config);
+    ExpectRoundTrip(configuracaoAnalisadorResponse{});
+}
+
+}  // namespace
+}  // namespace webservice

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "objcomuns/cp1252.h"
+#include "database/per_body_data_source.h"
+#include "support/court_stand_in.h"
 #include "support/open_data_module.h"
 #include "ws_consumer/consumidor_ws.h"
 
@@ -99,6 +101,25 @@ TEST_F(ConfigurationTest, APeriodReplyReplacesThePeriodListWholeEvenWhenEmpty) {
     q.SetSQL("select count(*) from aux_competencia");
     q.Open();
     EXPECT_EQ(q.Fields(0).AsInteger(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ConsumerLifetime, TheStartUpMakesTheConsumerWithoutTrafficAndTheEndUndoesIt) {
+    testsupport::CourtStandIn standIn;
+    webservice::ServiceSettings settings;
+    settings.endpointUrl = standIn.EndpointUrl();
+    ws_consumer::CriarConsumidorWs(settings);
+    EXPECT_NE(ws_consumer::consumidorWs, nullptr);
+    EXPECT_NE(ws_consumer::servico, nullptr);
+    EXPECT_NE(database::perBodyDataSource, nullptr);
+    EXPECT_TRUE(standIn.Requests().empty());
+    ws_consumer::LiberarConsumidorWs();
+    EXPECT_EQ(ws_consumer::consumidorWs, nullptr);
+    EXPECT_EQ(ws_consumer::servico, nullptr);
+    EXPECT_EQ(database::perBodyDataSource, nullptr);
 }
 
 }  // namespace

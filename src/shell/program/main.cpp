@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -16,36 +17,23 @@
 #include "database/principal_dm.h"
 #include "mod_exec/exec_modules.h"
 #include "mod_fp/fp_modules.h"
+#include "mod_zipador/working_archive_password.h"
+#include "mod_zipador/zipador.h"
+#include "objcomuns/ini_file.h"
 #include "receipts/recibo_dm.h"
 #include "shell/data_module_database.h"
 #include "shell/principal_window.h"
 #include "shell/qt_user_interface.h"
 #include "shell/single_instance.h"
 #include "shell/splash_frm.h"
+#include "shell/startup_bindings.h"
 #include "shell/startup_controller.h"
 #include "shell/startup_paths.h"
+#include "webservice/service_settings.h"
+#include "ws_consumer/consumidor_ws.h"
 #include "shell/court_contact.h"
 
 namespace {
-
-// Placeholders until the archive module and the synchronisation are part of the program.
-class NoArchive : public shell::WorkingArchive {
-public:
-    bool SenhaOK(const std::string&, const std::string&) override { throw Missing(); }
-    bool AbrirArquivoZIP(const std::string&, const std::string&, std::uint16_t) override { throw Missing(); }
-    bool Extrair(const std::string&, const std::string&) override { throw Missing(); }
-    bool Zipar(const std::string&) override { throw Missing(); }
-    bool Renomear(const std::string&, const std::string&) override { throw Missing(); }
-    void FecharArquivoZIP() override {}
-
-private:
-    static std::runtime_error Missing() { return std::runtime_error("archive module not built in"); }
-};
-
-class NoSynchronisation : public shell::Synchronisation {
-public:
-    bool inicializacao(int) override { return true; }
-};
 
 // The embedded engine keeps its lock files in a folder of the user's own, not in a shared
 // /tmp/firebird another user may own.
@@ -72,8 +60,16 @@ int main(int argc, char* argv[]) {
     const std::string exe_path = QCoreApplication::applicationFilePath().toStdString();
     const std::string settings_file = shell::NomeSemExtensao(exe_path) + ".ini";
     shell::Contato = shell::LeContato(settings_file);
-    NoArchive Zipador;
-    NoSynchronisation consumidorWs;
+    const std::string desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation).toStdString();
+    mod_zipador::TZipador zipador(mod_zipador::ZipadorEnvironment{desktop});
+    mod_zipador::Zipador = &zipador;
+    try {
+        ws_consumer::CriarConsumidorWs(webservice::ServiceSettings::FromIni(objcomuns::IniFile::Load(settings_file)));
+    } catch (const std::exception& error) {
+        // A settings file nobody can use: say so before any window, and end.
+        QMessageBox::critical(nullptr, QStringLiteral("Erro"), QString::fromLocal8Bit(error.what()));
+        return EXIT_FAILURE;
+    }
     mod_fp::CriarFP_REG000();
     database::TPrincipalDM principal_dm;
     database::PrincipalDM = &principal_dm;
@@ -95,14 +91,15 @@ int main(int argc, char* argv[]) {
     // 4. The main window (its creation prepares the working database), then the modules.
     shell::StartupEnvironment environment;
     environment.exe_path = exe_path;
-    environment.desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation).toStdString();
+    environment.desktop = desktop;
+    environment.senha_banco = mod_zipador::SenhaArquivoBanco(settings_file);
     environment.versao_numero = shell::Versao_Numero;
     environment.pagina_web = shell::Contato.pagina;
     environment.carimbo = [] {
         return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")).toStdString();
     };
     environment.escolhe_pasta = [](const std::string& title, const std::string& start) -> std::optional<std::string> {
-        const QString chosen = QFileDialog::getExistingDirectory(shell::SplashFRM, QString::fromUtf8(title.c_str()),
+        const QString chosen = QFileDialog::getExistingDirectory(shell::SplashFRM, shell::FromCore(title),
                                                                  QString::fromStdString(start));
         if (chosen.isEmpty()) return std::nullopt;
         return chosen.toStdString();
@@ -111,7 +108,9 @@ int main(int argc, char* argv[]) {
         QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
     };
     shell::DataModuleDatabase working_database(principal_dm);
-    shell::TStartup startup(environment, Zipador, consumidorWs, working_database);
+    shell::ZipadorArchive working_archive(zipador);
+    shell::ConsumerSynchronisation synchronisation(*ws_consumer::consumidorWs);
+    shell::TStartup startup(environment, working_archive, synchronisation, working_database);
 
     auto* principalFRM = new shell::TprincipalFRM(startup);
     database::principalFRM = principalFRM;
@@ -153,5 +152,7 @@ int main(int argc, char* argv[]) {
     database::userInterface = nullptr;
     mod_fp::LiberarModulosFP();
     database::PrincipalDM = nullptr;
+    ws_consumer::LiberarConsumidorWs();
+    mod_zipador::Zipador = nullptr;
     return code;
 }

@@ -1,0 +1,84 @@
+// The record reader both drivers use, on any bytes: the first byte picks the budget-execution
+// or the payroll table of types. The records read must be the file's bytes in order, each
+// of its type's length with its end mark, and the loop must end.
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/record_error.h"
+#include "analysis/record_input_file.h"
+#include "analysis/record_reader.h"
+#include "analysis/record_type_table.h"
+#include "mod_exec/exec_reg000.h"
+#include "mod_fp/fp_reg000.h"
+#include "objcomuns/register_module.h"
+
+namespace {
+
+std::string* path = nullptr;
+
+void Check(bool condition, const char* what) {
+    if (condition) return;
+    std::fprintf(stderr, "record reader: %s\n", what);
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    char pattern[] = "/tmp/analisador-fuzz-reader-XXXXXX";
+    const int fd = mkstemp(pattern);
+    if (fd < 0) std::abort();
+    close(fd);
+    path = new std::string(pattern);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    static const analysis::RecordTypeTable exec(std::string(mod_exec::TEXEC_REG000::kTiposRegistro), 4);
+    static const analysis::RecordTypeTable fp(std::string(mod_fp::TFP_REG000::kTiposRegistro), 3);
+    const analysis::RecordTypeTable& tipos = data[0] % 2 == 0 ? exec : fp;
+    const std::string_view file(reinterpret_cast<const char*>(data) + 1, size - 1);
+    {
+        std::FILE* out = std::fopen(path->c_str(), "wb");
+        if (out == nullptr) std::abort();
+        std::fwrite(file.data(), 1, file.size(), out);
+        std::fclose(out);
+    }
+
+    analysis::RecordInputFile input(*path);
+    std::vector<char> buffer(analysis::RecordBufferSize(tipos));
+    std::size_t offset = 0;
+    for (std::int32_t posicao = 1;; ++posicao) {
+        Check(static_cast<std::size_t>(posicao) <= file.size() + 1, "the loop does not end");
+        const analysis::RecordStep step = analysis::ReadRecord(input, tipos, buffer);
+        if (step.kind == analysis::RecordStep::Kind::EndOfFile) {
+            Check(offset == file.size(), "end of file before the file's end");
+            break;
+        }
+        Check(file.substr(offset).starts_with(step.tipo), "the type is not the file's bytes");
+        if (step.kind == analysis::RecordStep::Kind::UnknownType) {
+            Check(!tipos.Length(step.tipo), "a known type refused");
+            break;
+        }
+        Check(tipos.Length(step.tipo) == static_cast<int>(step.tamanho), "the length is not the type's");
+        Check(file.substr(offset, step.lido.size()) == step.lido, "the record is not the file's bytes");
+        Check(step.sequencial.size() <= 10, "a sequential longer than its columns");
+        if (step.kind == analysis::RecordStep::Kind::MissingEndMark) break;
+        Check(step.lido.size() >= step.tamanho && step.lido[step.tamanho - 1] == '*', "a record without its mark");
+        // Where an error about it would be reported: its sequential when readable, else its place.
+        const analysis::LugarDoRegistro lugar = analysis::LugarNoArquivo(step.lido, posicao, step.tipo);
+        Check(!lugar.porPosicao || lugar.sequencial == posicao, "a record reported at another place");
+        Check(!lugar.Texto().empty(), "an empty place");
+        offset += step.lido.size();
+    }
+    return 0;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
+namespace database {
+
+// Answers of the field checks' look-ups in the support tables, remembered for one analysis.
+// No step of an analysis writes those tables (the start-up synchronisation and the fetch of a
+// municipality's bodies do, between analyses; the balance procedures of a run move only the
+// running amounts of the chart, never its codes), so a code asked again gets the answer the
+// database gave the first time. Forget them before each analysis.
+class RememberedLookups {
+public:
+    using Params = std::initializer_list<std::pair<std::string_view, std::string_view>>;
+    // The answer of one look-up: no row, or the text of the column asked for in the first row.
+    using Answer = std::optional<std::string>;
+
+    // The answer remembered for this query and these values, or what ask gives, remembered.
+    // A look-up that fails is not remembered.
+    const Answer& Get(std::string_view query, Params params, const std::function<Answer()>& ask);
+
+    void Forget() { answers_.clear(); }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+
+    std::unordered_map<std::string, Answer, Hash, std::equal_to<>> answers_;
+    std::string key_;  // kept to spare an allocation per look-up
+};
+
+}  // namespace database
