@@ -207,6 +207,7 @@ void TPrincipalPanel::Atualiza() {
     }
     for (std::size_t i = 0; i < kComandos; ++i) botoes_[i]->setEnabled(controller_->Habilitado(static_cast<Comando>(i)));
     Botao(Comando::Analisar)->setText(Tela(controller_->LegendaAnalisar()));
+    Q_EMIT Atualizado();
 }
 
 }  // namespace shell

@@ -35,6 +35,10 @@ public:
     // Shows the controller's state.
     void Atualiza();
 
+Q_SIGNALS:
+    // The state was shown again.
+    void Atualizado();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

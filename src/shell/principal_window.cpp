@@ -1,5 +1,6 @@
 #include "shell/principal_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,11 +11,13 @@
 #include <QVBoxLayout>
 
 #include "database/principal_dm.h"
+#include "shell/about_box.h"
 #include "shell/generation.h"
 #include "shell/principal_panel.h"
 #include "shell/program_services.h"
 #include "shell/splash_frm.h"
 #include "shell/title_strip.h"
+#include "shell/viewer_commands.h"
 
 namespace shell {
 
@@ -70,6 +73,31 @@ TprincipalFRM::TprincipalFRM(TStartup& startup) : startup_(startup) {
     ProgressBar->setValue(0);
     StatusBar->addWidget(ProgressBar);
     layout->addWidget(StatusBar);
+
+    actVisualizarTabelas = new QAction(QStringLiteral("Visualizar Tabelas de Apoio"), this);
+    connect(actVisualizarTabelas, &QAction::triggered, this, [] { actVisualizarTabelasExecute(); });
+    actVisualizarOrgaos = new QAction(QStringLiteral("Visualizar Órgãos e Autoridades do Município"), this);
+    actVisualizarOrgaos->setEnabled(false);  // until a valid file is picked
+    // The command is enabled only while the picked file matches the choices, so the file's
+    // municipality is the chosen one.
+    connect(actVisualizarOrgaos, &QAction::triggered, this,
+            [this] { actVisualizarOrgaosExecute([this] { return InfArquivo.Municipio; }); });
+    actLog = new QAction(QStringLiteral("Log de alterações"), this);
+    connect(actLog, &QAction::triggered, this, [] { actLogExecute(); });
+    actSobre = new QAction(QStringLiteral("Sobre o analisador"), this);
+    connect(actSobre, &QAction::triggered, this, [] { actSobreExecute(); });
+
+    // The panel's buttons are these commands; their state follows the controller's.
+    const std::pair<Comando, QAction*> comandos[] = {{Comando::VisualizarTabelas, actVisualizarTabelas},
+                                                     {Comando::VisualizarOrgaos, actVisualizarOrgaos},
+                                                     {Comando::Log, actLog},
+                                                     {Comando::Sobre, actSobre}};
+    for (const auto& [comando, acao] : comandos) {
+        connect(Painel->Botao(comando), &QPushButton::clicked, acao, &QAction::trigger);
+    }
+    connect(Painel, &TPrincipalPanel::Atualizado, this, [this, comandos] {
+        for (const auto& [comando, acao] : comandos) acao->setEnabled(Painel->Controller().Habilitado(comando));
+    });
 
     setFixedSize(780, 560);
     FormCreate();

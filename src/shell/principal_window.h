@@ -7,6 +7,7 @@
 #include "database/principal_frm.h"
 #include "shell/startup_controller.h"
 
+class QAction;
 class QLabel;
 class QProgressBar;
 class QStatusBar;
@@ -36,6 +37,11 @@ public:
     QStatusBar* StatusBar;
     std::array<QLabel*, 3> StatusPanels;
     QProgressBar* ProgressBar;
+    // The commands that open the other windows (viewer_commands.h, about_box.h).
+    QAction* actVisualizarTabelas;
+    QAction* actVisualizarOrgaos;
+    QAction* actLog;
+    QAction* actSobre;
     // The folder the delivery save dialog starts in, kept in the settings file.
     QString SaveDialogInitialDir;
 
