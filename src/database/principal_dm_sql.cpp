@@ -67,8 +67,12 @@ constexpr NamedSql kQueries[] = {
     {"Aux_Orgao_SelPM",
      "select a.codmunicipio, a.codorgao, a.descricao\nfrom aux_orgao a\n"
      "where a.codmunicipio = :codmunicipio\nand codorgao like '%001'\norder by a.descricao"},
-    {"Aux_Orgao3", ""},
-    {"aux_Banco", ""},
+    // The bodies viewer: the municipality's bodies, managing units before the units they
+    // manage, and the bank names.
+    {"Aux_Orgao3",
+     "select a.codmunicipio, a.codorgao, a.descricao, a.gestora, a.codgestora, a.data_ativacao\n"
+     "from aux_orgao a\nwhere a.codmunicipio = :codmunicipio\norder by a.gestora desc, a.codorgao"},
+    {"aux_Banco", "SELECT *\nFROM AUX_BANCOS\nORDER BY NOME"},
     {"Aux_orgao2",
      "select a.codmunicipio, a.codorgao, a.descricao, a.gestora, a.codgestora, a.cnpj, "
      "a.data_ativacao\nfrom aux_orgao a\nwhere a.codmunicipio = :codmunicipio\n"

@@ -9,8 +9,19 @@ CourtContact Contato;
 CourtContact LeContato(const std::string& settings_file) {
     CourtContact contact;
     const QSettings settings(QString::fromStdString(settings_file), QSettings::IniFormat);
-    const QString page = settings.value(QStringLiteral("Tribunal/PaginaAnalisador")).toString();
-    if (!page.isEmpty()) contact.pagina = page.toStdString();
+    // Keys that are absent or empty keep the defaults.
+    const struct {
+        const char* key;
+        std::string* value;
+    } keys[] = {
+        {"Tribunal/PaginaAnalisador", &contact.pagina},
+        {"Tribunal/Email", &contact.email},
+        {"Tribunal/Endereco", &contact.endereco},
+    };
+    for (const auto& key : keys) {
+        const QString value = settings.value(QString::fromLatin1(key.key)).toString();
+        if (!value.isEmpty()) *key.value = value.toStdString();
+    }
     return contact;
 }
 

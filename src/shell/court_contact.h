@@ -5,12 +5,15 @@
 namespace shell {
 
 // The court's contact data shown on the about box. The page is also what the version check
-// opens; it is a setting of the settings file beside the executable:
+// opens. Each is a setting of the settings file beside the executable (UTF-8; "\n" breaks
+// the address into lines):
 //
 //     [Tribunal]
 //     PaginaAnalisador=https://...
+//     Email=...
+//     Endereco=...\n...\n...
 //
-// and, when the key is absent, the default below.
+// and, when a key is absent, the default below.
 struct CourtContact {
     std::string email = "suporte.analisador@krv-qv.example";
     std::string endereco = "Tribunal de Contas KRV/QV\nAv. das Contas Públicas, 1000\n00000-000 Capital";

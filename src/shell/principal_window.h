@@ -7,6 +7,7 @@
 #include "database/principal_frm.h"
 #include "shell/startup_controller.h"
 
+class QAction;
 class QLabel;
 class QProgressBar;
 class QStatusBar;
@@ -14,6 +15,7 @@ class QStatusBar;
 namespace shell {
 
 class TitleStrip;
+class TPrincipalPanel;
 
 // The main window: its own title strip, the working area, the footer with the version and
 // the status bar whose fourth panel holds the progress bar. Creating it runs the start-up's
@@ -29,11 +31,17 @@ public:
     bool FormShow();
 
     QWidget* cntPrincipal;  // the working area
+    TPrincipalPanel* Painel;  // its look-ups, file pick, information and commands
     QLabel* lblVersaoAnalisador;
     QLabel* btnHomologa;
     QStatusBar* StatusBar;
     std::array<QLabel*, 3> StatusPanels;
     QProgressBar* ProgressBar;
+    // The commands that open the other windows (viewer_commands.h, about_box.h).
+    QAction* actVisualizarTabelas;
+    QAction* actVisualizarOrgaos;
+    QAction* actLog;
+    QAction* actSobre;
     // The folder the delivery save dialog starts in, kept in the settings file.
     QString SaveDialogInitialDir;
 
@@ -45,6 +53,8 @@ private:
 
     TStartup& startup_;
     TitleStrip* title_;
+    // The destination folder the settings file gave at display.
+    QString pastaEntregaLida_;
 };
 
 }  // namespace shell

@@ -5,10 +5,12 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 
 #include "objcomuns/cp1252.h"
+#include "shell/aviso_frm.h"
 
 namespace shell {
 
@@ -94,9 +96,15 @@ void QtUserInterface::SetWaitCursor(bool waiting) {
     }
 }
 
-void QtUserInterface::ClearChangeLog() { change_log_.clear(); }
+void QtUserInterface::ClearChangeLog() {
+    change_log_.clear();
+    if (frmAviso != nullptr) frmAviso->mmLog->clear();
+}
 
-void QtUserInterface::AddChangeLogLine(std::string_view line) { change_log_.append(FromCore(line)); }
+void QtUserInterface::AddChangeLogLine(std::string_view line) {
+    change_log_.append(FromCore(line));
+    if (frmAviso != nullptr) frmAviso->AdicionaLinha(change_log_.constLast());
+}
 
 void QtUserInterface::ShowHomologationBadges(bool visible) {
     badges_visible_ = visible;

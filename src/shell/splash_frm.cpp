@@ -1,7 +1,6 @@
 #include "shell/splash_frm.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLinearGradient>
@@ -10,7 +9,10 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "database/principal_frm.h"
+#include "shell/about_box.h"
 #include "shell/build_info.h"
 #include "shell/generation.h"
 #include "shell/title_strip.h"
@@ -118,6 +120,7 @@ TSplashFRM::TSplashFRM(QWidget* parent) : QWidget(parent) {
     tmrClose.setInterval(1000);
     connect(&tmrClose, &QTimer::timeout, this, &TSplashFRM::tmrCloseTimer);
 
+    new SplashReacoes(this);
     FormCreate();
     FitHeight();
 }

@@ -2,10 +2,10 @@
 // is prepared and synchronised, then the main window until the user leaves.
 
 #include <QApplication>
-#include <QLabel>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QUrl>
@@ -15,12 +15,16 @@
 
 #include "database/erro_dm.h"
 #include "database/principal_dm.h"
+#include "database/tab_apoio_dm.h"
 #include "mod_exec/exec_modules.h"
 #include "mod_fp/fp_modules.h"
 #include "mod_zipador/working_archive_password.h"
 #include "mod_zipador/zipador.h"
 #include "objcomuns/ini_file.h"
 #include "receipts/recibo_dm.h"
+#include "shell/aguarde_frm.h"
+#include "shell/aviso_frm.h"
+#include "shell/court_contact.h"
 #include "shell/data_module_database.h"
 #include "shell/principal_window.h"
 #include "shell/qt_user_interface.h"
@@ -31,7 +35,6 @@
 #include "shell/startup_paths.h"
 #include "webservice/service_settings.h"
 #include "ws_consumer/consumidor_ws.h"
-#include "shell/court_contact.h"
 
 namespace {
 
@@ -128,6 +131,10 @@ int main(int argc, char* argv[]) {
     database::ErroDM = &erro_dm;
     receipts::TreciboDM recibo_dm;
     receipts::reciboDM = &recibo_dm;
+    database::TTabApoioDM tab_apoio_dm(principal_dm);
+    database::TabApoioDM = &tab_apoio_dm;
+    shell::frmAviso = new shell::TfrmAviso;
+    shell::frmAguarde = new shell::TfrmAguarde;
     mod_exec::CriarModulosEXEC();
 
     // 5. The display step, then the message loop until the main window closes.
@@ -145,6 +152,11 @@ int main(int argc, char* argv[]) {
     shell::flgStartup = false;
     delete shell::SplashFRM;
 
+    delete shell::frmAguarde;
+    shell::frmAguarde = nullptr;
+    delete shell::frmAviso;
+    shell::frmAviso = nullptr;
+    database::TabApoioDM = nullptr;
     mod_exec::LiberarModulosEXEC();
     receipts::reciboDM = nullptr;
     database::ErroDM = nullptr;
