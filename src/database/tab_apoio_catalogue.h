@@ -17,13 +17,15 @@ struct ColunaApoio {
 // One command of the support-table viewer: the table it shows and how. Texts are
 // Windows-1252. A command without a query does nothing.
 struct TabelaApoio {
-    const char* action;        // the command's name, "actMunicipio"
-    const char* caption;       // the grid's title while the table is shown
-    const char* list_caption;  // the text in the list of tables
-    bool listed;               // offered in the list of tables
-    const char* query;         // the data module's query, "" for none
+    const char* action;   // the command's name, "actMunicipio"
+    const char* caption;  // the grid's title while the table is shown
+    bool listed;          // offered in the list of tables
+    const char* query;    // the data module's query, "" for none
     const char* sql;
     std::span<const ColunaApoio> columns;  // in order; empty: every column of the query
+    const char* list_caption = nullptr;    // the text in the list of tables; null: the caption
+
+    const char* ListCaption() const { return list_caption != nullptr ? list_caption : caption; }
 };
 
 // A column computed for every row from another column of the same query.

@@ -55,7 +55,7 @@ QWidget* NovoPainel(QWidget* parent, const std::vector<QAction*>& listed) {
 TTabApoioFRM::TTabApoioFRM() : TViewerWindow(QStringLiteral("Tabelas de Apoio -- KRV/QV")) {
     std::vector<QAction*> listed;
     for (const database::TabelaApoio& tabela : database::CatalogoTabApoio()) {
-        auto* action = new QAction(FromCore(tabela.list_caption), this);
+        auto* action = new QAction(FromCore(tabela.ListCaption()), this);
         action->setObjectName(QString::fromLatin1(tabela.action));
         // A command without a query does nothing.
         if (*tabela.query != '\0') {

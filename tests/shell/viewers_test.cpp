@@ -18,6 +18,7 @@
 
 #include <chrono>
 
+#include "database/tab_apoio_catalogue.h"
 #include "database/tab_apoio_dm.h"
 #include "objcomuns/cp1252.h"
 #include "qt_app.h"
@@ -104,6 +105,26 @@ TEST_F(Viewers, SupportTablesOpenOnMunicipalitiesAndRereadEveryChoice) {
     Save(*viewer, "support_tables.png");
 }
 
+TEST_F(Viewers, EveryTableOfTheCatalogueOpensWithItsColumns) {
+    open.Exec("insert into AUX_ORGAO (CODMUNICIPIO, CODORGAO, DESCRICAO, GESTORA) values (15, 1234, 'CAMARA', 'S')");
+    shell::actVisualizarTabelasExecute();
+    shell::TTabApoioFRM* viewer = shell::TabApoioFRM;
+    for (const database::TabelaApoio& tabela : database::CatalogoTabApoio()) {
+        SCOPED_TRACE(tabela.action);
+        viewer->Acao(tabela.action)->trigger();
+        if (*tabela.query == '\0') continue;  // the command that does nothing
+        EXPECT_EQ(viewer->lblTitulo->text(), shell::FromCore(tabela.caption));
+        if (!tabela.columns.empty()) {
+            EXPECT_EQ(viewer->grdDados->model()->columnCount(), static_cast<int>(tabela.columns.size()));
+        }
+    }
+    EXPECT_TRUE(open.ui.Of(testsupport::UiRecorder::Call::Message).empty());
+    viewer->Acao("actOrgaos")->trigger();
+    EXPECT_EQ(Titles(viewer->grdDados).front(), QStringLiteral("Código do Órgão"));
+    EXPECT_EQ(Cell(viewer->grdDados, 0, 0), QStringLiteral("001234"));
+    EXPECT_EQ(Cell(viewer->grdDados, 0, 1), QStringLiteral("VILA NOVA"));
+}
+
 TEST_F(Viewers, ChartOfAccountsIsMaskedWithTheRawAccountHidden) {
     open.Exec("insert into AUX_PLANOUNICO (CONTA, DESCRICAO, ANALIT, TAMANHO) values ('111110100', 'Caixa', 'S', 9)");
     open.Exec("insert into AUX_PLANOUNICO (CONTA, DESCRICAO, ANALIT, TAMANHO) values ('1', 'Ativo', 'N', 1)");
@@ -125,9 +146,11 @@ TEST_F(Viewers, ChartOfAccountsIsMaskedWithTheRawAccountHidden) {
 TEST_F(Viewers, OneViewerThatComesBackAtNormalSize) {
     shell::actVisualizarTabelasExecute();
     QPointer<shell::TTabApoioFRM> first = shell::TabApoioFRM;
+    first->Acao("actEventos")->trigger();
     first->showMinimized();
     shell::actVisualizarTabelasExecute();
     EXPECT_EQ(shell::TabApoioFRM, first);
+    EXPECT_EQ(first->lblTitulo->text(), QStringLiteral("Eventos"));  // brought back as it was
     EXPECT_FALSE(first->isMinimized());
     EXPECT_FALSE(first->isMaximized());
 
@@ -241,6 +264,28 @@ TEST_F(Viewers, AboutBoxWithContactsBadgeAndLinks) {
     EXPECT_EQ(opened[0].scheme(), QStringLiteral("mailto"));
     EXPECT_EQ(opened[0].path(), QString::fromStdString(shell::Contato.email));
     EXPECT_EQ(opened[1].toString(), QString::fromStdString(shell::Contato.pagina));
+}
+
+TEST_F(Viewers, StartupWindowLinksDoNothing) {
+    std::vector<QUrl> opened;
+    const auto previous = shell::AbreUrl;
+    shell::AbreUrl = [&](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+    };
+    auto* splash = new shell::TSplashFRM;
+    splash->AjustaStartup();
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QCoreApplication::sendEvent(splash->lblWWW, &enter);
+    EXPECT_FALSE(splash->lblWWW->styleSheet().contains(QStringLiteral("#4fc3ff")));
+    Click(splash->lblEmail);
+    Click(splash->lblWWW);
+    Click(splash->lblVersaoAnalisador);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(splash->isVisible());
+    shell::AbreUrl = previous;
+    shell::flgStartup = false;
+    delete splash;
 }
 
 TEST_F(Viewers, AboutBoxWithoutBadgeOutsideHomologation) {
