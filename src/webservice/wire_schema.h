@@ -195,10 +195,59 @@ constexpr WireField MakeField(std::string_view name) {
     return field;
 }
 
+// Member types of the classes that replies fill: an element absent from the reply, or nil,
+// leaves its member unset.
+using WireInt = std::optional<std::int32_t>;
+using WireLong = std::optional<std::int64_t>;
+using WireString = std::optional<std::string>;
+using WireBoolean = std::optional<bool>;
+using WireDate = std::optional<std::chrono::year_month_day>;
+using WireDateTime = std::optional<XsdDateTime>;
+using WireDecimal = std::optional<XsdDecimal>;
+
 }  // namespace webservice
 
-// The table entry of member `field` of class `cls`, named as the member.
-#define WIRE_FIELD(cls, field) ::webservice::MakeField<&cls::field>(#field)
-// The description of class `cls` from its table k_<cls>.
-#define WIRE_CLASS(cls) ::webservice::WireClass{#cls, k_##cls}
-#define WIRE_REQUEST(cls, form) ::webservice::WireClass{#cls, k_##cls, form}
+// A wire class is declared from one list of its fields in wire order, FIELDS(C, F), which
+// applies F(C, type, name) to each field: the list gives both the members and the field
+// table, so a field is named once. Classes of the same fields share one list.
+#define WIRE_MEMBER_(cls, type, name) type name{};
+#define WIRE_TABLE_ENTRY_(cls, type, name) ::webservice::MakeField<&cls::name>(#name),
+#define WIRE_STRUCT_(cls, FIELDS, form)                                                    \
+    struct cls {                                                                           \
+        FIELDS(cls, WIRE_MEMBER_)                                                          \
+        static const ::webservice::WireClass kWire;                                        \
+        bool operator==(const cls&) const = default;                                       \
+    };                                                                                     \
+    inline constexpr ::webservice::WireField k_##cls[] = {FIELDS(cls, WIRE_TABLE_ENTRY_)}; \
+    inline const ::webservice::WireClass cls::kWire { #cls, k_##cls, form }
+
+// An entity that replies carry (members of the Wire* types).
+#define WIRE_ENTITY(cls, FIELDS) WIRE_STRUCT_(cls, FIELDS, ::webservice::DateForm::Local)
+// A response whose one field is an entity.
+#define WIRE_RESPONSE(cls, FIELDS) WIRE_STRUCT_(cls, FIELDS, ::webservice::DateForm::Local)
+// A request (plain members, always written) and how it writes its date-time.
+#define WIRE_REQUEST(cls, FIELDS, form) WIRE_STRUCT_(cls, FIELDS, form)
+#define WIRE_REQUEST_WITHOUT_FIELDS(cls, form)           \
+    struct cls {                                         \
+        static const ::webservice::WireClass kWire;      \
+        bool operator==(const cls&) const = default;     \
+    };                                                   \
+    inline const ::webservice::WireClass cls::kWire { #cls, {}, form }
+
+// A list type, named as in the service's schema.
+#define WIRE_LIST(list, entity)                                  \
+    struct list : ::webservice::WireList<entity> {               \
+        static constexpr std::string_view kName = #list;         \
+    }
+
+// A response holding one list field, with the count and the entries of its list.
+#define WIRE_LIST_RESPONSE(cls, list, entity)                                                       \
+    struct cls {                                                                                    \
+        ::webservice::list list;                                                                    \
+        std::size_t Count() const { return list.size(); }                                           \
+        const std::optional<::webservice::entity>& operator[](std::size_t i) const { return list[i]; } \
+        static const ::webservice::WireClass kWire;                                                 \
+        bool operator==(const cls&) const = default;                                                \
+    };                                                                                              \
+    inline constexpr ::webservice::WireField k_##cls[] = {::webservice::MakeField<&cls::list>(#list)}; \
+    inline const ::webservice::WireClass cls::kWire { #cls, k_##cls }
