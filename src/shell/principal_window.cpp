@@ -5,12 +5,16 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "database/principal_dm.h"
 #include "shell/about_box.h"
 #include "shell/generation.h"
+#include "shell/principal_panel.h"
+#include "shell/program_services.h"
 #include "shell/splash_frm.h"
 #include "shell/title_strip.h"
 #include "shell/viewer_commands.h"
@@ -36,6 +40,11 @@ TprincipalFRM::TprincipalFRM(TStartup& startup) : startup_(startup) {
 
     cntPrincipal = new QWidget(this);
     layout->addWidget(cntPrincipal, 1);
+    auto* working = new QVBoxLayout(cntPrincipal);
+    working->setContentsMargins(0, 0, 0, 0);
+    Painel = new TPrincipalPanel(InfArquivo, ServicosDoPrograma(), cntPrincipal);
+    working->addWidget(Painel);
+    connect(Painel->Botao(Comando::Sair), &QPushButton::clicked, this, &QWidget::close);
 
     auto* footer = new QHBoxLayout;
     footer->setContentsMargins(8, 2, 8, 2);
@@ -78,6 +87,18 @@ TprincipalFRM::TprincipalFRM(TStartup& startup) : startup_(startup) {
     actSobre = new QAction(QStringLiteral("Sobre o analisador"), this);
     connect(actSobre, &QAction::triggered, this, [] { actSobreExecute(); });
 
+    // The panel's buttons are these commands; their state follows the controller's.
+    const std::pair<Comando, QAction*> comandos[] = {{Comando::VisualizarTabelas, actVisualizarTabelas},
+                                                     {Comando::VisualizarOrgaos, actVisualizarOrgaos},
+                                                     {Comando::Log, actLog},
+                                                     {Comando::Sobre, actSobre}};
+    for (const auto& [comando, acao] : comandos) {
+        connect(Painel->Botao(comando), &QPushButton::clicked, acao, &QAction::trigger);
+    }
+    connect(Painel, &TPrincipalPanel::Atualizado, this, [this, comandos] {
+        for (const auto& [comando, acao] : comandos) acao->setEnabled(Painel->Controller().Habilitado(comando));
+    });
+
     setFixedSize(780, 560);
     FormCreate();
 }
@@ -90,18 +111,32 @@ void TprincipalFRM::FormCreate() {
     startup_.FormCreate(InfArquivo);
 }
 
-bool TprincipalFRM::EhHomologacao() const { return false; }
+bool TprincipalFRM::EhHomologacao() const { return Painel->Controller().EhHomologacao(); }
 
 bool TprincipalFRM::FormShow() {
     const TStartup::ShowOutcome outcome = startup_.FormShow(InfArquivo);
     if (outcome.fechar) return false;
     SaveDialogInitialDir = QString::fromStdString(startup_.FormStorage().ReadString(kSaveDialogKey));
+    Painel->Controller().SaveDialogInitialDir = SaveDialogInitialDir.toStdString();
+    pastaEntregaLida_ = SaveDialogInitialDir;
+    // The look-ups read the global data module; a window shown without one (the start-up's
+    // own tests) has no lists to read.
+    if (database::PrincipalDM != nullptr) Painel->Inicia();
     if (outcome.liga_tmrClose && SplashFRM != nullptr) SplashFRM->LigaTmrClose();
     if (QScreen* where = screen()) move(where->availableGeometry().center() - rect().center());
     return true;
 }
 
 void TprincipalFRM::closeEvent(QCloseEvent* event) {
+    // Closing inside a running analysis would destroy the window under it: the interrupt
+    // button is the way out.
+    if (!Painel->Controller().PodeFechar()) {
+        event->ignore();
+        return;
+    }
+    // A generation chose another destination folder: that is the one to remember.
+    const QString escolhida = QString::fromStdString(Painel->Controller().SaveDialogInitialDir);
+    if (escolhida != pastaEntregaLida_) SaveDialogInitialDir = escolhida;
     if (!startup_.FormCloseQuery()) {
         event->ignore();
         return;

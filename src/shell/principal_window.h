@@ -15,6 +15,7 @@ class QStatusBar;
 namespace shell {
 
 class TitleStrip;
+class TPrincipalPanel;
 
 // The main window: its own title strip, the working area, the footer with the version and
 // the status bar whose fourth panel holds the progress bar. Creating it runs the start-up's
@@ -30,6 +31,7 @@ public:
     bool FormShow();
 
     QWidget* cntPrincipal;  // the working area
+    TPrincipalPanel* Painel;  // its look-ups, file pick, information and commands
     QLabel* lblVersaoAnalisador;
     QLabel* btnHomologa;
     QStatusBar* StatusBar;
@@ -51,6 +53,8 @@ private:
 
     TStartup& startup_;
     TitleStrip* title_;
+    // The destination folder the settings file gave at display.
+    QString pastaEntregaLida_;
 };
 
 }  // namespace shell

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+#include "shell/principal_controller.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace shell {
+
+// The main window's working area: the parameter look-ups and the file pick, the
+// information area, and the analysis area's commands. It only shows the controller's
+// state and hands the user's actions to it.
+class TPrincipalPanel : public QWidget {
+    Q_OBJECT
+public:
+    TPrincipalPanel(database::TInfArquivo& InfArquivo, ServicosPrincipal servicos, QWidget* parent);
+    ~TPrincipalPanel() override;
+
+    TPrincipalController& Controller() { return *controller_; }
+    // The button of a command, for the window to connect the commands it owns.
+    QPushButton* Botao(Comando comando) const { return botoes_[static_cast<std::size_t>(comando)]; }
+
+    // Reads the look-ups' lists once the database is open and synchronised.
+    void Inicia();
+    // Shows the controller's state.
+    void Atualiza();
+
+Q_SIGNALS:
+    // The state was shown again.
+    void Atualizado();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void EscolheArquivo();
+    QWidget* CriaParametros();
+    QGroupBox* CriaInformacao();
+    QGroupBox* CriaAnalise();
+
+    std::unique_ptr<TPrincipalController> controller_;
+    std::array<QComboBox*, kCampos> lookups_{};
+    QLineEdit* edOrigem_ = nullptr;
+    QToolButton* edOrigemBotao_ = nullptr;
+    QLabel* situacao_ = nullptr;
+    std::array<std::pair<QLabel*, QLabel*>, 6> pares_{};
+    std::array<QPushButton*, kComandos> botoes_{};
+};
+
+}  // namespace shell

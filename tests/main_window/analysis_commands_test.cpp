@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include "main_window_world.h"
+#include "mod_exec/exec_reg000.h"
+#include "objcomuns/cp1252.h"
+
+namespace mainwindowtest {
+namespace {
+
+using testsupport::ExecRecord;
+using testsupport::ExecText;
+using testsupport::NthRecord;
+
+const std::string kSemErros = "?Confirma|Análise do arquivo terminada.\r\nDeseja gerar o arquivo para o KRV/QV agora?"_cp;
+const std::string kComAlertas =
+    "Aviso|Análise do arquivo gerou mensagens de alerta, visualize o arquivo de mensagens para maiores "
+    "informações.\r\nGeração de arquivo para o KRV/QV permitida"_cp;
+const std::string kComErros =
+    "Erro|Análise do arquivo terminada com erros!\r\nVisualize o arquivo de mensagens para maiores "
+    "informações.\r\nNão será possível gerar o arquivo para o KRV/QV"_cp;
+const std::string kInterrompida = "Aviso|Análise do arquivo interrompida"_cp;
+const std::string kHomologacao =
+    "?Aviso|Análise do arquivo terminada! O arquivo foi processado sem nenhum erro, porém esta versão do "
+    "Zezodudize está em fase de homologação e a geração de arquivos para entrega ainda não é permitida. "
+    "\r\n\r\nDeseja visualizar o resumo do arquivo?"_cp;
+const std::string kSucesso = "?Info|Arquivo gerado com sucesso. Deseja visualizar resumo do arquivo?";
+
+const std::vector<std::string> kFimSemGerar = {"Analisar", "Conferencia", "Erros", "Alertas", "Tabelas",
+                                               "Orgaos", "Log", "Sobre", "Sair"};
+const std::vector<std::string> kFimComGerar = {"Analisar", "Gerar", "Conferencia", "Erros", "Alertas",
+                                               "Tabelas", "Orgaos", "Log", "Sobre", "Sair"};
+
+class AnalysisCommands : public MainWindowWorld {
+protected:
+    // Picks the file for the fixture's choices and runs the analysis command.
+    void Analisa(const std::vector<ExecRecord>& records) { Analisa(ExecText(records)); }
+    void Analisa(const std::string& texto) {
+        EscolheParametros();
+        Escolhe(texto);
+        ASSERT_TRUE(controller->Habilitado(Comando::Analisar));
+        Caixas();
+        controller->actAnalisarArquivoExecute();
+        EXPECT_EQ(controller->LegendaAnalisar(), "Analisar Arquivo");
+        EXPECT_FALSE(janela.InfArquivo.Analisando);
+    }
+
+    // The file with one entry on an account the chart does not have.
+    std::vector<ExecRecord> ComErros() const {
+        std::vector<ExecRecord> records = Limpo();
+        NthRecord(records, "100", 1).Set("E100_CODIGODACONTA", "999999999");
+        return records;
+    }
+    // The clean file, its events now in the bid board: every entry without a contract alerts.
+    std::vector<ExecRecord> ComAlertas() {
+        regras.EventoMural(testsupport::ExecFixture::Eventos()[0].codigo, "N");
+        return Limpo();
+    }
+
+    std::string Unzip(const std::filesystem::path& zip, const std::string& opcoes) {
+        return testsupport::RunCommand("unzip " + opcoes + " " + testsupport::ShellQuote(zip.string())).output;
+    }
+};
+
+TEST_F(AnalysisCommands, EachOutcomeShowsItsBoxAndEnablesItsCommands) {
+    ui.DefaultAnswer = false;
+    Analisa(Limpo());
+    EXPECT_EQ(Caixas(), (std::vector<std::string>{kSemErros}));
+    EXPECT_EQ(Habilitados(), kFimComGerar);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(preparos, 2) << "the header check's set-up and the analysis' own";
+
+    Analisa(ComAlertas());
+    EXPECT_EQ(Caixas(), (std::vector<std::string>{kComAlertas}));
+    EXPECT_EQ(Habilitados(), kFimComGerar);
+
+    Analisa(ComErros());
+    EXPECT_EQ(Caixas(), (std::vector<std::string>{kComErros}));
+    EXPECT_EQ(Habilitados(), kFimSemGerar);
+}
+
+TEST_F(AnalysisCommands, AFatalFormatErrorOrAnInterruptionEndsWithTheInterruptedBox) {
+    std::string texto = ExecText(Limpo());
+    texto[2 * 1202 + 1199] = ' ';  // the third record loses its end mark
+    Analisa(texto);
+    const std::vector<std::string> caixas = Caixas();
+    ASSERT_EQ(caixas.size(), 2u);
+    EXPECT_TRUE(caixas[0].starts_with("Erro|")) << caixas[0];
+    EXPECT_EQ(caixas[1], kInterrompida);
+    EXPECT_EQ(Habilitados(), kFimSemGerar);
+
+    // The analysis command pressed again during the run interrupts it.
+    ui.InterruptAtRecord(3, [this] { controller->actAnalisarArquivoExecute(); });
+    controller->actAnalisarArquivoExecute();
+    EXPECT_EQ(Caixas(), (std::vector<std::string>{"?Aviso|Tem certeza de que deseja interromper o processamento?",
+                                                  kInterrompida}));
+    EXPECT_EQ(Habilitados(), kFimSemGerar);
+}
+
+TEST_F(AnalysisCommands, DuringARunOnlyTheInterruptionWorksAndTheWindowStaysOpen) {
+    bool visto = false;
+    ui.OnProcessMessages = [&](int) {
+        if (!janela.InfArquivo.Analisando || visto) return;
+        visto = true;
+        EXPECT_EQ(controller->LegendaAnalisar(), "Interromper Análise do Arquivo"_cp);
+        EXPECT_EQ(Habilitados(), (std::vector<std::string>{"Analisar"}));
+        EXPECT_FALSE(controller->Estado(Campo::Municipio).habilitado);
+        EXPECT_FALSE(controller->edOrigemHabilitado());
+        EXPECT_FALSE(controller->PodeFechar());
+        controller->actGerarArquivoExecute();
+        controller->edOrigemAfterDialog("/nada");
+    };
+    ui.DefaultAnswer = false;
+    Analisa(Limpo());
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(Caixas(), (std::vector<std::string>{kSemErros})) << "nothing else ran meanwhile";
+    EXPECT_TRUE(controller->PodeFechar());
+    EXPECT_TRUE(controller->Estado(Campo::Orgao).habilitado) << "the fields are given back";
+}
+
+TEST_F(AnalysisCommands, InHomologationNothingIsGeneratedAndTheSummaryIsOffered) {
+    homologacaoGeral = true;
+    ui.answers = {true};
+    Analisa(Limpo());
+    EXPECT_EQ(Caixas(), (std::vector<std::string>{kHomologacao}));
+    EXPECT_EQ(Habilitados(), kFimSemGerar);
+    EXPECT_EQ(abertos, (std::vector<std::string>{janela.InfArquivo.ReciboNome}));
+    EXPECT_TRUE(std::filesystem::exists(janela.InfArquivo.ReciboNome));
+
+    ui.answers = {false};
+    Analisa(ComAlertas());
+    EXPECT_EQ(Caixas(), (std::vector<std::string>{kHomologacao})) << "alerts change nothing in homologation";
+    EXPECT_EQ(Habilitados(), kFimSemGerar);
+}
+
+TEST_F(AnalysisCommands, GenerationDeliversThreeMembersLockedWithTheBodysPassword) {
+    const std::filesystem::path destino = pasta / "entrega" / "zv.zip";
+    std::filesystem::create_directories(destino.parent_path());
+    ui.answers = {true, false};  // generate now; do not open the summary
+    ui.saveAnswers = {destino.string()};
+    Analisa(Limpo());
+    EXPECT_EQ(ui.lastSaveDialog.FileName, "zv2025_BAL2025_000015_cmp101_und0001234.zip");
+    EXPECT_EQ(ui.lastSaveDialog.Title, "Diretório de Geração do Arquivo para o KRV/QV"_cp);
+    EXPECT_EQ(Caixas(), (std::vector<std::string>{kSemErros, kSucesso}));
+    EXPECT_EQ(controller->SaveDialogInitialDir, destino.parent_path().string());
+
+    const std::string senha = "SEGREDO0000001234101";
+    const std::string lista = Unzip(destino, "-Z1");
+    EXPECT_EQ(lista, "ARQUIVO_ZELVANI.TXT\nRecibo.htm\nrecibo.md5\n");
+    EXPECT_NE(Unzip(destino, "-t -P " + senha).find("No errors detected"), std::string::npos);
+    EXPECT_EQ(Unzip(destino, "-t -P SEGREDO0000002222101").find("No errors detected"), std::string::npos);
+    for (const UiRecorder::Event& e : ui.events) EXPECT_EQ(e.text.find(senha), std::string::npos) << e.text;
+
+    // Generating again rewrites the digest and the receipt: still three members.
+    ui.answers = {false};
+    ui.saveAnswers = {destino.string()};
+    controller->actGerarArquivoExecute();
+    EXPECT_EQ(Caixas(), (std::vector<std::string>{kSucesso}));
+    EXPECT_EQ(Unzip(destino, "-Z1"), lista);
+    EXPECT_NE(Unzip(destino, "-t -P " + senha).find("No errors detected"), std::string::npos);
+
+    // A body chosen after the run fails the re-check and takes generation away.
+    controller->Escolhe(Campo::Orgao, "2222");
+    EXPECT_FALSE(controller->Habilitado(Comando::Gerar));
+}
+
+TEST_F(AnalysisCommands, NoArchiveIsDeliveredWithoutThePasswordBaseOrTheDigest) {
+    ui.answers = {false};
+    Analisa(Limpo());
+    Caixas();
+    const std::filesystem::path destino = pasta / "zv.zip";
+
+    senhaBase.clear();
+    ui.saveAnswers = {destino.string()};
+    controller->actGerarArquivoExecute();
+    EXPECT_EQ(Caixas(), (std::vector<std::string>{"Erro|" + shell::TPrincipalController::kSemSenhaBase}));
+    EXPECT_TRUE(ui.Of(Call::SaveDialog).empty()) << "refused before the save dialog";
+
+    senhaBase = "SEGREDO";
+    // The digest file's folder is a file: the digest cannot be written.
+    std::filesystem::create_directories(janela.InfArquivo.AppPath);
+    testsupport::WriteBytes(std::filesystem::path(janela.InfArquivo.AppPath) / "temp", "");
+    controller->actGerarArquivoExecute();
+    EXPECT_EQ(Caixas(), (std::vector<std::string>{"Erro|" + shell::TPrincipalController::kSemResumoMD5}));
+    EXPECT_FALSE(std::filesystem::exists(destino));
+}
+
+TEST_F(AnalysisCommands, ListingAndLogViewers) {
+    ui.answers = {false};
+    Analisa(Limpo());
+    Caixas();
+    controller->actConferenciaExecute();
+    EXPECT_TRUE(std::filesystem::exists(janela.InfArquivo.ListagemNome));
+    controller->actVisualizarErrosExecute();
+    EXPECT_EQ(abertos, (std::vector<std::string>{janela.InfArquivo.ListagemNome, janela.InfArquivo.LogErro}));
+
+    std::filesystem::remove(janela.InfArquivo.LogAlerta);
+    controller->actVisualizarAlertasExecute();
+    EXPECT_EQ(Caixas(), (std::vector<std::string>{"Erro|Arquivo de log de alertas não encontrado"_cp}));
+
+    abreDocumentos = false;
+    controller->actVisualizarErrosExecute();
+    EXPECT_EQ(ui.Of(Call::StatusText).back().text,
+              shell::TPrincipalController::kNadaParaAbrir + "ZELVANI2025_ERROS.htm");
+}
+
+}  // namespace
+}  // namespace mainwindowtest

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "main_window_world.h"
+#include "objcomuns/cp1252.h"
+
+namespace mainwindowtest {
+namespace {
+
+using testsupport::ExecText;
+using testsupport::NthRecord;
+
+class FilePick : public MainWindowWorld {};
+
+TEST_F(FilePick, EachChoiceEnablesTheNextAndTheBodyIsFetchedWhenTheFieldsAreLeft) {
+    EXPECT_TRUE(controller->Estado(Campo::Municipio).habilitado);
+    EXPECT_FALSE(controller->Estado(Campo::Referencia).habilitado);
+    EXPECT_FALSE(controller->edOrigemHabilitado());
+    EXPECT_EQ(Habilitados(), (std::vector<std::string>{"Tabelas", "Log", "Sobre", "Sair"}));
+
+    EscolheParametros();
+    EXPECT_EQ(controller->Estado(Campo::Documento).chave, "9901") << "the period's only document is preselected";
+    EXPECT_TRUE(controller->Estado(Campo::Orgao).habilitado);
+    EXPECT_TRUE(controller->edOrigemHabilitado());
+    EXPECT_EQ(orgaosBuscados, (std::vector<int>{15, 15})) << "leaving the municipality and the body";
+    EXPECT_EQ(controller->Estado(Campo::Orgao).Texto(), "PREFEITURA MUNICIPAL DE BELA VISTA (001234)");
+
+    // Another municipality clears the body when its field is left.
+    controller->Entra(Campo::Municipio);
+    controller->Escolhe(Campo::Municipio, "15");
+    controller->Sai(Campo::Municipio);
+    EXPECT_EQ(controller->Estado(Campo::Orgao).chave, "1234") << "the same municipality keeps it";
+}
+
+TEST_F(FilePick, AnnualPeriodsFixTheMunicipalitysOwnBody) {
+    EscolheParametros("901");
+    EXPECT_EQ(controller->Estado(Campo::Orgao).chave, "1001");
+    EXPECT_FALSE(controller->Estado(Campo::Orgao).habilitado);
+    EXPECT_TRUE(controller->edOrigemHabilitado());
+    controller->Escolhe(Campo::Referencia, "101");
+    controller->Sai(Campo::Referencia);
+    EXPECT_TRUE(controller->Estado(Campo::Orgao).habilitado) << "a monthly period gives the choice back";
+}
+
+TEST_F(FilePick, AValidFileShowsItsSixPairsAndEnablesTheAnalysis) {
+    EscolheParametros();
+    Escolhe(ExecText(Limpo()));
+    const shell::AreaInformacao& info = controller->Informacao();
+    EXPECT_TRUE(info.visivel);
+    EXPECT_EQ(info.situacao, "ARQUIVO VÁLIDO PARA ANÁLISE"_cp);
+    EXPECT_EQ(info.pares[0].second, "EXECUÇÃO ORÇAMENTÁRIA"_cp);
+    EXPECT_EQ(info.pares[1].second, "BELA VISTA");
+    EXPECT_EQ(info.pares[2].second, "2025");
+    EXPECT_EQ(info.pares[3].second, "Remessa Mensal - Janeiro");
+    EXPECT_EQ(info.pares[4].second, "PREFEITURA MUNICIPAL DE BELA V") << "cut to 30 characters";
+    EXPECT_TRUE(info.pares[5].second.starts_with("de ")) << info.pares[5].second;
+    EXPECT_EQ(janela.InfArquivo.Orgao, "0001234");
+    EXPECT_EQ(Habilitados(), (std::vector<std::string>{"Analisar", "Tabelas", "Orgaos", "Log", "Sobre", "Sair"}));
+    EXPECT_EQ(preparos, 1) << "the set-up runs for the new municipality and body";
+    EXPECT_EQ(arquivos.nomes(), (std::vector<std::string>{(pasta / "remessa.txt").string(), janela.InfArquivo.ReciboNome}));
+    EXPECT_EQ(Caixas(), std::vector<std::string>{});
+
+    // Each change of a choice checks the header again.
+    controller->Escolhe(Campo::Documento, "9902");
+    EXPECT_FALSE(janela.InfArquivo.ArquivoValido);
+    EXPECT_FALSE(controller->Habilitado(Comando::Analisar));
+    controller->Escolhe(Campo::Documento, "9901");
+    EXPECT_TRUE(controller->Habilitado(Comando::Analisar));
+    EXPECT_EQ(preparos, 1) << "the same pair does not run the set-up again";
+    controller->Escolhe(Campo::Orgao, "2222");
+    EXPECT_FALSE(controller->Habilitado(Comando::Analisar)) << "the file's CNPJ is another body's";
+}
+
+TEST_F(FilePick, HeaderFaultsStopTheDecodeWithTheirBoxAndTheFileStaysInvalid) {
+    struct Caso {
+        const char* campo;
+        std::string valor;
+        std::string caixa;
+    };
+    const Caso casos[] = {
+        {"e000_versaoLayout", "BAL202400",
+         "Valor no campo 'Versão do layout' do registro 000 deve ser BAL202500 ou FPG202500. Impossível continuar "
+         "análise do arquivo"_cp},
+        {"e000_codmunicipio", "", "Código do município não informado. Impossível continuar análise do arquivo"_cp},
+        {"e000_CNPJOrgao", "", "CNPJ do órgão responsável não informado. Impossível continuar análise do arquivo"_cp},
+        {"e000_tipoDeclaracao", "1X1", "'1X1' is not a valid integer value"},
+    };
+    EscolheParametros();
+    for (const Caso& caso : casos) {
+        Escolhe(ExecText(Limpo()));
+        ASSERT_TRUE(janela.InfArquivo.ArquivoValido);
+        Caixas();
+        std::vector<testsupport::ExecRecord> records = Limpo();
+        NthRecord(records, "000").Set(caso.campo, caso.valor);
+        Escolhe(ExecText(records), "outro.txt");
+        EXPECT_EQ(Caixas(), (std::vector<std::string>{"Erro|" + caso.caixa})) << caso.campo;
+        EXPECT_FALSE(controller->Informacao().visivel) << caso.campo;
+        EXPECT_EQ(controller->Informacao().situacao, "NENHUM ARQUIVO SELECIONADO");
+        // The header fields are the previous file's, which matched: a re-check must not trust them.
+        controller->Escolhe(Campo::Documento, "9901");
+        EXPECT_FALSE(janela.InfArquivo.ArquivoValido) << caso.campo;
+        EXPECT_FALSE(controller->Habilitado(Comando::Analisar)) << caso.campo;
+    }
+    Escolhe("", "vazio.txt");
+    EXPECT_FALSE(controller->Habilitado(Comando::Analisar)) << "an empty file";
+}
+
+TEST_F(FilePick, CodesThatAreNotFoundShowTheirTextsWithoutABox) {
+    EscolheParametros();
+    std::vector<testsupport::ExecRecord> records = Limpo();
+    NthRecord(records, "000").Set("e000_codmunicipio", "1 OR 1").Set("e000_CNPJOrgao", "00000000000000");
+    Escolhe(ExecText(records));
+    EXPECT_EQ(Caixas(), std::vector<std::string>{});
+    EXPECT_EQ(controller->Informacao().situacao, "ARQUIVO INVÁLIDO PARA ANÁLISE"_cp);
+    EXPECT_EQ(janela.InfArquivo.MunicipioStr, "1 OR 1 CÓDIGO INVÁLIDO"_cp);
+    EXPECT_EQ(janela.InfArquivo.OrgaoStr, "CNPJ 00000000000000 NÃO ENCONT"_cp);
+    EXPECT_FALSE(controller->Habilitado(Comando::Analisar));
+}
+
+TEST_F(FilePick, APeriodMarkedForHomologationShowsTheBadge) {
+    EscolheParametros("101");
+    EXPECT_FALSE(controller->EhHomologacao());
+    controller->Escolhe(Campo::Referencia, "102");
+    EXPECT_TRUE(controller->EhHomologacao());
+    EXPECT_EQ(ui.Of(Call::HomologationBadges).back().value, 1);
+}
+
+}  // namespace
+}  // namespace mainwindowtest
