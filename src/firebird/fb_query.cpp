@@ -338,6 +338,7 @@ void Query::DecodeRow() {
         }
         for (fb::Value& v : computed) row.push_back(std::move(v));
     }
+    if (unidirectional_) rows_.clear();
     rows_.push_back(std::move(row));
 }
 
@@ -388,7 +389,10 @@ void Query::Close() {
 
 void Query::Next() {
     if (!active_ || eof_) return;
-    if (row_ + 1 < rows_.size() || FetchRow()) {
+    if (unidirectional_) {
+        // The row read replaces the current one.
+        if (!FetchRow()) eof_ = true;
+    } else if (row_ + 1 < rows_.size() || FetchRow()) {
         ++row_;
     } else {
         eof_ = true;

@@ -96,6 +96,9 @@ public:
     void Next();
     void First();
     int RecordCount() const { return static_cast<int>(rows_.size()); }
+    // A unidirectional query keeps only the current row: memory stays flat however many
+    // rows are read, and First, RecordCount and Bof then see that row alone.
+    void SetUnidirectional(bool value) { unidirectional_ = value; }
     // Rows inserted, updated or deleted by the last ExecSQL.
     std::uint64_t RowsAffected() const { return rows_affected_; }
 
@@ -163,6 +166,7 @@ private:
     std::vector<std::string> upper_names_;  // of every field, for FieldByName
 
     bool active_ = false;
+    bool unidirectional_ = false;
     bool eof_ = true;
     size_t row_ = 0;
     std::vector<std::vector<fb::Value>> rows_;

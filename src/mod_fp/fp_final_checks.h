@@ -39,7 +39,8 @@ struct ChecagemFinalContexto {
 // CPF per PIS/PASEP and the number of entries per CPF.
 //
 // Eight stages, each a main query on the data module's sqlCollectInfo, fully fetched before
-// its rows are visited, and per-row queries. Every value taken from a row goes into the
+// its rows are visited (but for the one row per employee of the financial stage, read row by
+// row so that memory stays flat in the number of employees), and per-row queries. Every value taken from a row goes into the
 // per-row statement as a bound parameter: a NULL (a blank code or CPF the registers allow)
 // matches nothing instead of breaking the statement. Each per-row statement is prepared
 // once and run again for every row: stages that alternate statements row by row would
@@ -71,9 +72,13 @@ private:
     void ConsistenciaDePISPASEP();
     void MaximoDeEntradas();
 
-    // The stage's main query on sqlCollectInfo, opened with the wait pointer and fetched
-    // whole. restaurarCursor false leaves the wait pointer for the next stage to restore.
-    fb::Query& AbrirPrincipal(std::string_view sql, const Valores& valores = {}, bool restaurarCursor = true);
+    // How a main query is read: fetched whole before its rows are visited, or row by row as
+    // they are visited, keeping only the current row.
+    enum class Leitura { Inteira, LinhaALinha };
+    // The stage's main query on sqlCollectInfo, opened with the wait pointer and read as
+    // leitura says. restaurarCursor false leaves the wait pointer for the next stage to restore.
+    fb::Query& AbrirPrincipal(std::string_view sql, const Valores& valores = {}, bool restaurarCursor = true,
+                              Leitura leitura = Leitura::Inteira);
     // A per-row query, fetched whole; the caller reads it, then closes it.
     fb::Query& AbrirPorLinha(std::string_view sql, const Valores& valores);
     // Rows are visited while there are rows and the user has not asked to stop.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "firebird/fb_database.h"
 #include "firebird/fb_error.h"
@@ -70,6 +71,29 @@ TEST_F(FbQueryTest, RecordCountCountsTheRowsFetchedSoFar) {
     q.First();
     EXPECT_FALSE(q.Eof());
     EXPECT_EQ(q.FieldByName("ID").AsInteger(), 1);
+}
+
+// Read row by row, a query visits the same rows while holding one at a time; other queries
+// may run between its rows.
+TEST_F(FbQueryTest, AUnidirectionalQueryKeepsOnlyTheCurrentRow) {
+    for (int id = 1; id <= 3; ++id) Insert(id, "x" + std::to_string(id));
+    fb::Query q(db, tr);
+    q.SetUnidirectional(true);
+    q.SetSQL("select ID, NOME from T order by ID");
+    q.Open();
+    std::vector<int> ids;
+    for (; !q.Eof(); q.Next()) {
+        EXPECT_EQ(q.RecordCount(), 1);
+        ids.push_back(q.FieldByName("ID").AsInteger());
+        EXPECT_EQ(q.FieldByName("NOME").AsString(), "x" + std::to_string(ids.back()));
+        fb::Query other(db, tr);
+        other.SetSQL("select count(*) from T where ID <= ?");
+        other.SetParams({std::to_string(ids.back())});
+        other.Open();
+        EXPECT_EQ(other.Fields(0).AsInteger(), ids.back());
+    }
+    EXPECT_EQ(ids, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(q.FieldByName("ID").AsInteger(), 3);  // stays on the last row
 }
 
 TEST_F(FbQueryTest, StaysOpenAcrossRetainingCommitAndRollback) {
