@@ -106,6 +106,12 @@ TEST_F(ProgramStart, SynchronisesRepacksAndStaysTheOneCopy) {
         pclose(list);
     }
     EXPECT_EQ(names, "ZELVANI2025.GDB\n");
+
+    // The end of the session ends the program, whatever the database engine does with it.
+    program_.terminate();
+    ASSERT_TRUE(program_.waitForFinished(10000));
+    EXPECT_EQ(program_.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program_.exitCode(), 0);
 }
 
 }  // namespace
