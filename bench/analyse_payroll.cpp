@@ -45,6 +45,7 @@ public:
     struct Mark {
         std::string caption;
         Clock::time_point at;
+        long peakKilobytes;  // the final phase's peak when the stage began
     };
 
     void SetStatusText(int panel, std::string_view text) override {
@@ -54,7 +55,7 @@ public:
             loopPeakKilobytes = bench::PeakKilobytes();
             bench::ResetPeak();
         }
-        marks.push_back({std::string(text), Clock::now()});
+        marks.push_back({std::string(text), Clock::now(), bench::PeakKilobytes()});
     }
 
     long loopPeakKilobytes = 0;
@@ -131,8 +132,9 @@ long Analyse(std::int64_t employees, int perUnit) {
     // Stage 1 and 2 share a caption; stages are told apart by their order.
     for (std::size_t i = 1; i < screen.marks.size(); ++i) {
         const Clock::time_point next = i + 1 < screen.marks.size() ? screen.marks[i + 1].at : end;
-        std::printf("    stage %zu %-36s %8.3f s\n", i, Ascii(screen.marks[i].caption).c_str(),
-                    Seconds(screen.marks[i].at, next));
+        const long peakAfter = i + 1 < screen.marks.size() ? screen.marks[i + 1].peakKilobytes : bench::PeakKilobytes();
+        std::printf("    stage %zu %-36s %8.3f s  peak %8ld KiB\n", i, Ascii(screen.marks[i].caption).c_str(),
+                    Seconds(screen.marks[i].at, next), peakAfter);
     }
     const long finalPeak = bench::PeakKilobytes();
     std::printf("  peak memory   %8ld KiB whole run, %ld KiB final phase\n",

@@ -308,10 +308,7 @@ void TChecagemFinalFP::ConsistenciaDeCPF() {
 }
 
 void TChecagemFinalFP::ConsistenciaFinanceira() {
-    // One row per employee, the largest of the phase: read row by row, so that the phase's
-    // memory does not grow with the number of employees. Its per-row queries only read, so
-    // the rows come out the same as if fetched first.
-    for (fb::Query& f = AbrirPrincipal(kFuncionarios, {}, true, Leitura::LinhaALinha); Continua(f); f.Next()) {
+    for (fb::Query& f = AbrirPrincipal(kFuncionarios); Continua(f); f.Next()) {
         contexto_.IncGauge();
         const Valores chave = {Valor(f.FieldByName("F010_CODUG")), Valor(f.FieldByName("F020_CODUO")),
                                Valor(f.FieldByName("F040_IDENTIFICADOR"))};
@@ -368,18 +365,19 @@ void TChecagemFinalFP::MaximoDeEntradas() {
     }
 }
 
-fb::Query& TChecagemFinalFP::AbrirPrincipal(std::string_view sql, const Valores& valores, bool restaurarCursor,
-                                            Leitura leitura) {
+fb::Query& TChecagemFinalFP::AbrirPrincipal(std::string_view sql, const Valores& valores, bool restaurarCursor) {
     database::UserInterface& ui = database::Ui();
     ui.SetWaitCursor(true);
     ui.ProcessMessages();
     fb::Query& q = dm_.NamedQuery("sqlCollectInfo");
     q.Close();
-    q.SetUnidirectional(leitura == Leitura::LinhaALinha);
+    // Read row by row as the rows are visited, keeping only the current one: the stages' rows
+    // grow with the number of employees, and the phase's memory must not. Nothing a stage
+    // does between its rows writes, so they come out the same as if fetched first.
+    q.SetUnidirectional(true);
     q.SetSQL(sql);
     q.SetParams(valores);
     q.Open();
-    if (leitura == Leitura::Inteira) BuscaTudo(q);
     if (restaurarCursor) ui.SetWaitCursor(false);
     return q;
 }

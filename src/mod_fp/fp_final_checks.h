@@ -38,9 +38,8 @@ struct ChecagemFinalContexto {
 // PIS/PASEP of active employees, one person per CPF, employees without financial data, one
 // CPF per PIS/PASEP and the number of entries per CPF.
 //
-// Eight stages, each a main query on the data module's sqlCollectInfo, fully fetched before
-// its rows are visited (but for the one row per employee of the financial stage, read row by
-// row so that memory stays flat in the number of employees), and per-row queries. Every value taken from a row goes into the
+// Eight stages, each a main query on the data module's sqlCollectInfo, read row by row as its
+// rows are visited (memory stays flat in the number of employees), and per-row queries. Every value taken from a row goes into the
 // per-row statement as a bound parameter: a NULL (a blank code or CPF the registers allow)
 // matches nothing instead of breaking the statement. Each per-row statement is prepared
 // once and run again for every row: stages that alternate statements row by row would
@@ -72,13 +71,9 @@ private:
     void ConsistenciaDePISPASEP();
     void MaximoDeEntradas();
 
-    // How a main query is read: fetched whole before its rows are visited, or row by row as
-    // they are visited, keeping only the current row.
-    enum class Leitura { Inteira, LinhaALinha };
-    // The stage's main query on sqlCollectInfo, opened with the wait pointer and read as
-    // leitura says. restaurarCursor false leaves the wait pointer for the next stage to restore.
-    fb::Query& AbrirPrincipal(std::string_view sql, const Valores& valores = {}, bool restaurarCursor = true,
-                              Leitura leitura = Leitura::Inteira);
+    // The stage's main query on sqlCollectInfo, opened with the wait pointer on its first
+    // row. restaurarCursor false leaves the wait pointer for the next stage to restore.
+    fb::Query& AbrirPrincipal(std::string_view sql, const Valores& valores = {}, bool restaurarCursor = true);
     // A per-row query, fetched whole; the caller reads it, then closes it.
     fb::Query& AbrirPorLinha(std::string_view sql, const Valores& valores);
     // Rows are visited while there are rows and the user has not asked to stop.

@@ -277,16 +277,14 @@ void TPrincipalController::Gera(const std::string& destino) {
     }
 }
 
-database::OperationResult TPrincipalController::GerarRecibo() {
-    std::filesystem::remove(InfArquivo.ReciboNome);
-    return receipts::reciboDM->GerarRecibo(InfArquivo, std::string(kVersaoLayout),
-                                           servicos_.versaoNumero + " - " + std::string(kDataVersao), true);
-}
+database::OperationResult TPrincipalController::GerarRecibo() { return GeraPagina(InfArquivo.ReciboNome, true); }
 
-database::OperationResult TPrincipalController::GerarListagem() {
-    std::filesystem::remove(InfArquivo.ListagemNome);
+database::OperationResult TPrincipalController::GerarListagem() { return GeraPagina(InfArquivo.ListagemNome, false); }
+
+database::OperationResult TPrincipalController::GeraPagina(const std::string& nome, bool recibo) {
+    std::filesystem::remove(nome);
     return receipts::reciboDM->GerarRecibo(InfArquivo, std::string(kVersaoLayout),
-                                           servicos_.versaoNumero + " - " + std::string(kDataVersao), false);
+                                           servicos_.versaoNumero + " - " + std::string(kDataVersao), recibo);
 }
 
 void TPrincipalController::actConferenciaExecute() {

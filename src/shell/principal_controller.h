@@ -154,6 +154,8 @@ private:
     void Gera(const std::string& destino);
     database::OperationResult GerarRecibo();
     database::OperationResult GerarListagem();
+    // Deletes the page, then has the receipts module write the receipt or the listing.
+    database::OperationResult GeraPagina(const std::string& nome, bool recibo);
     void AbreDocumento(const std::string& caminho);
     void VisualizaLog(const std::string& caminho, const std::string& mensagemAusente);
 

@@ -182,6 +182,18 @@ TEST_F(AnalysisCommands, NoArchiveIsDeliveredWithoutThePasswordBaseOrTheDigest) 
     controller->actGerarArquivoExecute();
     EXPECT_EQ(Caixas(), (std::vector<std::string>{"Erro|" + shell::TPrincipalController::kSemResumoMD5}));
     EXPECT_FALSE(std::filesystem::exists(destino));
+
+    // A file of the list is gone: the archive would lack it, so nothing is copied.
+    std::filesystem::remove(std::filesystem::path(janela.InfArquivo.AppPath) / "temp");
+    ui.saveAnswers = {destino.string()};
+    database::ArquivosDeclaracao->Add((pasta / "sumiu.txt").string());
+    controller->actGerarArquivoExecute();
+    const std::vector<std::string> caixas = Caixas();
+    ASSERT_EQ(caixas.size(), 1u);
+    EXPECT_TRUE(caixas[0].starts_with("Erro|Erro na gera\xE7\xE3o do arquivo!\r\nEntre em contato com o suporte do KRV/QV\r\n"
+                                      "Mensagem de Erro: "))
+        << caixas[0];
+    EXPECT_FALSE(std::filesystem::exists(destino));
 }
 
 TEST_F(AnalysisCommands, ListingAndLogViewers) {

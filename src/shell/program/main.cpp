@@ -25,6 +25,7 @@
 #include "shell/aguarde_frm.h"
 #include "shell/aviso_frm.h"
 #include "shell/court_contact.h"
+#include "shell/end_signals.h"
 #include "shell/data_module_database.h"
 #include "shell/principal_window.h"
 #include "shell/qt_user_interface.h"
@@ -145,6 +146,13 @@ int main(int argc, char* argv[]) {
         screen.SetStatusPanels(principalFRM->StatusPanels);
         principalFRM->show();
         principalFRM->raise();
+        // The engine is loaded by now: the system's request to end takes over from its handlers.
+        shell::EndSignals end_signals;
+        // Nobody is there to answer the exit question.
+        QObject::connect(&end_signals, &shell::EndSignals::EndRequested, &app, [&startup] {
+            startup.StraightClose = true;
+            QCoreApplication::quit();
+        });
         code = app.exec();
     } else {
         delete principalFRM;

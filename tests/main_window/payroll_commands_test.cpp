@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "main_window_world.h"
+#include "objcomuns/cp1252.h"
+#include "support/fp_file_generator.h"
+#include "support/sql_helpers.h"
+
+namespace mainwindowtest {
+namespace {
+
+using testsupport::FpCleanSetup;
+
+// A payroll file through the same window: its header at the payroll columns, its driver,
+// and its one log.
+class PayrollCommands : public MainWindowWorld {
+protected:
+    PayrollCommands() {
+        testsupport::InsertFpFixtureRows([this](const std::string& sql, const std::vector<std::optional<std::string>>& v) {
+            // The budget-execution fixture already configured the year.
+            if (!sql.starts_with("insert into AUX_CONFIGURACAO")) testsupport::SqlExec(dm.mainDB, dm.mainTM, sql, v);
+        });
+        testsupport::SqlExec(dm.mainDB, dm.mainTM, "insert into AUX_MUNIC (CODMUNICIPIO, DESCRICAO) values (?, 'SANTA FOLHA')",
+                             {std::string(FpCleanSetup::kMunicipio)});
+        testsupport::SqlExec(dm.mainDB, dm.mainTM,
+                             "insert into AUX_COMPETENCIA (CODIGO, DESCRICAO, HOMOLOGACAO) values (121, 'FOLHA JAN', 0)");
+        dm.Commit();
+        controller->CarregarListas();
+    }
+
+    void Escolhe(const std::string& municipio, const std::string& orgao) {
+        controller->Escolhe(Campo::Municipio, municipio);
+        controller->Sai(Campo::Municipio);
+        controller->Escolhe(Campo::Referencia, "121");
+        controller->Sai(Campo::Referencia);
+        controller->Escolhe(Campo::Orgao, orgao);
+        controller->Sai(Campo::Orgao);
+        testsupport::WriteBytes(pasta / "folha.txt", testsupport::RenderFpFile(testsupport::FpFileGenerator(3).Records()));
+        controller->edOrigemAfterDialog((pasta / "folha.txt").string());
+    }
+};
+
+TEST_F(PayrollCommands, ACleanPayrollRunWritesOnlyItsOneLog) {
+    Escolhe(std::string(FpCleanSetup::kMunicipio), std::to_string(FpCleanSetup::kOrgaoUG));
+    EXPECT_EQ(controller->Estado(Campo::Documento).chave, "9902");
+    ASSERT_TRUE(janela.InfArquivo.ArquivoValido) << janela.InfArquivo.OrgaoStr.str();
+    EXPECT_EQ(janela.InfArquivo.TpArquivoStr, "FOLHA DE PAGAMENTO");
+    EXPECT_EQ(janela.InfArquivo.Orgao, "0000101");
+
+    ui.DefaultAnswer = false;
+    Caixas();
+    controller->actAnalisarArquivoExecute();
+    EXPECT_EQ(Caixas(), (std::vector<std::string>{
+                            "?Confirma|Análise do arquivo terminada.\r\nDeseja gerar o arquivo para o KRV/QV agora?"_cp}));
+    EXPECT_TRUE(controller->Habilitado(Comando::Gerar));
+    EXPECT_TRUE(std::filesystem::exists(janela.InfArquivo.LogErro));
+    controller->actVisualizarAlertasExecute();
+    EXPECT_EQ(Caixas(), (std::vector<std::string>{"Erro|Arquivo de log de alertas não encontrado"_cp}));
+}
+
+TEST_F(PayrollCommands, TheInterruptionReachesThePayrollDriver) {
+    Escolhe(std::string(FpCleanSetup::kMunicipio), std::to_string(FpCleanSetup::kOrgaoUG));
+    ui.InterruptAtRecord(2, [this] { controller->actAnalisarArquivoExecute(); });
+    Caixas();
+    controller->actAnalisarArquivoExecute();
+    EXPECT_EQ(Caixas(), (std::vector<std::string>{"?Aviso|Tem certeza de que deseja interromper o processamento?",
+                                                  "Aviso|Análise do arquivo interrompida"_cp}));
+    EXPECT_FALSE(controller->Habilitado(Comando::Gerar));
+}
+
+}  // namespace
+}  // namespace mainwindowtest
