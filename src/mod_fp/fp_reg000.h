@@ -47,7 +47,9 @@ public:
 
     // Validates the record just loaded into ObjRegistro and, when it is valid, stores it in
     // a transaction of its own; logs why not otherwise. The result is the handlers'
-    // unassigned one.
+    // unassigned one. An error while the statement is built or a field is checked is logged
+    // and raised as analysis::ErroNoRegistro, naming the record and the field: it ends the
+    // record loop.
     std::optional<objcomuns::RecordResult> GravarRegistroDB(objcomuns::TAnalisadorRegistroPC2003* ObjRegistro);
 
     // Writes a message about ObjRegistro's record (its sequential and type) to the log when
