@@ -59,9 +59,19 @@ std::int64_t Count(database::TPrincipalDM& dm, const std::string& table) {
     return q.Fields(0).AsInt64();
 }
 
+// A screen that notes when the end-of-file checks begin, so that they can be timed apart.
+class TimingScreen : public bench::QuietScreen {
+public:
+    void SetStatusText(int panel, std::string_view text) override {
+        if (panel == 0 && text == "Efetuando checagens finais") checksAt = Clock::now();
+    }
+    Clock::time_point checksAt{};
+};
+
 struct Result {
     int entries = 0;
     double analysisSeconds = 0;
+    double checksSeconds = 0;
     double floorSeconds = 0;
     long peakKilobytes = 0;
 };
@@ -69,9 +79,14 @@ struct Result {
 // The analysis, as the analysis command runs it, on a copy of the installed database that
 // holds the fixture's support rows.
 double Analyse(const testsupport::ExecFixture& fixture, const std::filesystem::path& folder,
-               const std::filesystem::path& input, int entries) {
+               const std::filesystem::path& input, int entries, double& checksSeconds) {
     bench::ExecBenchRun run(fixture, fixture.Regras());
+    const Clock::time_point start = Clock::now();
     const double seconds = run.Analyse(input, folder);
+    const auto* screen = dynamic_cast<const TimingScreen*>(database::userInterface);
+    checksSeconds = screen != nullptr && screen->checksAt > start
+                        ? seconds - std::chrono::duration<double>(screen->checksAt - start).count()
+                        : 0;
     const bool completed = run.Completed;
     const int erros = mod_exec::EXEC_REG000->QdeErro();
     const int alertas = mod_exec::EXEC_REG000->QdeAlerta();
@@ -151,7 +166,7 @@ Result Run(int entries) {
         }
     } cleanup{folder};
 
-    bench::QuietScreen screen;
+    TimingScreen screen;
     database::userInterface = &screen;
     objcomuns::SetNumberSeparators({'.', ','});
 
@@ -164,7 +179,7 @@ Result Run(int entries) {
 
     Result result;
     result.entries = entries;
-    result.analysisSeconds = Analyse(fixture, folder, input, entries);
+    result.analysisSeconds = Analyse(fixture, folder, input, entries, result.checksSeconds);
     result.peakKilobytes = bench::PeakKilobytes();
     result.floorSeconds = Floor(fixture, input);
     database::userInterface = nullptr;
@@ -179,8 +194,8 @@ int main(int argc, char** argv) {
     // The embedded engine's lock files; the default folder may belong to another user.
     setenv("FIREBIRD_LOCK", ANALISADOR_FIREBIRD_LOCK, 0);
 
-    std::printf("%9s %12s %14s %12s %14s %7s %10s\n", "entries", "analysis s", "analysis e/s", "floor s",
-                "floor e/s", "ratio", "peak MB");
+    std::printf("%9s %12s %10s %14s %12s %14s %7s %10s\n", "entries", "analysis s", "(checks s)", "analysis e/s",
+                "floor s", "floor e/s", "ratio", "peak MB");
     std::fflush(stdout);
     std::vector<long> peaks;
     bool withinTime = true;
@@ -213,8 +228,8 @@ int main(int argc, char** argv) {
         if (!received || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return 1;
 
         const double ratio = result.analysisSeconds / result.floorSeconds;
-        std::printf("%9d %12.2f %14.0f %12.2f %14.0f %7.2f %10.1f\n", result.entries, result.analysisSeconds,
-                    result.entries / result.analysisSeconds, result.floorSeconds,
+        std::printf("%9d %12.2f %10.2f %14.0f %12.2f %14.0f %7.2f %10.1f\n", result.entries, result.analysisSeconds,
+                    result.checksSeconds, result.entries / result.analysisSeconds, result.floorSeconds,
                     result.entries / result.floorSeconds, ratio, result.peakKilobytes / 1024.0);
         std::fflush(stdout);
         peaks.push_back(result.peakKilobytes);
