@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 
@@ -33,6 +34,9 @@ ExecCampaign* campaign = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     campaign = new ExecCampaign();
+    // Registered after the engine's own handlers, so it runs before them: the database is
+    // closed and its private folder removed while the engine still works.
+    std::atexit([] { delete campaign; });
     return 0;
 }
 

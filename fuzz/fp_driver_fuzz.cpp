@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <exception>
 #include <optional>
 #include <string>
@@ -40,6 +41,9 @@ FpCampaign* campaign = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     campaign = new FpCampaign();
+    // Registered after the engine's own handlers, so it runs before them: the database is
+    // closed and its private folder removed while the engine still works.
+    std::atexit([] { delete campaign; });
     return 0;
 }
 

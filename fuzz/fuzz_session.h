@@ -8,6 +8,7 @@
 #include "database/principal_dm.h"
 #include "support/fake_main_window.h"
 #include "support/quiet_screen.h"
+#include "support/test_database.h"
 
 namespace fuzz {
 
@@ -24,13 +25,13 @@ public:
 
     database::TPrincipalDM& Dm() { return dm_; }
     database::TInfArquivo& InfArquivo() { return window_.InfArquivo; }
-    const std::filesystem::path& Folder() const { return folder_; }
+    const std::filesystem::path& Folder() const { return database_.Folder(); }
 
     // Writes the input as the file to analyse and empties the work tables; the file's path.
     std::filesystem::path Prepare(const std::uint8_t* data, std::size_t size);
 
 private:
-    std::filesystem::path folder_;
+    testsupport::TestDatabase database_;
     testsupport::QuietScreen screen_{false};
     testsupport::FakeMainWindow window_;
     database::TPrincipalDM dm_;

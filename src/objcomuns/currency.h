@@ -49,7 +49,9 @@ public:
         return *this = *sum;
     }
     constexpr Currency& operator-=(Currency other) {
-        if (__builtin_sub_overflow(units_, other.units_, &units_)) Overflow();
+        std::int64_t units = 0;
+        if (__builtin_sub_overflow(units_, other.units_, &units)) Overflow();
+        units_ = units;
         return *this;
     }
     friend constexpr Currency operator+(Currency a, Currency b) { return a += b; }

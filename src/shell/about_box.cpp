@@ -24,7 +24,9 @@ const QString kAzul = QStringLiteral("color: #4fc3ff;");
 
 }  // namespace
 
-SplashReacoes::SplashReacoes(TSplashFRM* form) : QObject(form), form_(form) {
+SplashReacoes::SplashReacoes(TSplashFRM* form)
+    : QObject(form), form_(form), title_(form->Label1), badge_(form->btnHomologa), email_(form->lblEmail),
+      www_(form->lblWWW) {
     for (QObject* watched : std::initializer_list<QObject*>{
              form, form->Label1, form->btnHomologa, form->lblAguarde, form->lblVersaoAnalisador,
              form->lblTitVersaoLayout, form->lblVersaoLayout, form->lblTitEmail, form->lblTitEnder, form->lblEnder,
@@ -34,16 +36,16 @@ SplashReacoes::SplashReacoes(TSplashFRM* form) : QObject(form), form_(form) {
 }
 
 bool SplashReacoes::eventFilter(QObject* watched, QEvent* event) {
-    const bool link = watched == form_->lblEmail || watched == form_->lblWWW;
+    const bool link = watched == email_ || watched == www_;
     switch (event->type()) {
         case QEvent::MouseButtonPress: {
             if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
             // The title and the badge keep the click to themselves.
-            if (watched == form_->Label1 || watched == form_->btnHomologa) return true;
+            if (watched == title_ || watched == badge_) return true;
             if (flgStartup) return link;
-            if (watched == form_->lblEmail) {
+            if (watched == email_) {
                 lblEmailClick();
-            } else if (watched == form_->lblWWW) {
+            } else if (watched == www_) {
                 lblWWWClick();
             } else {
                 FormClick();

@@ -29,6 +29,12 @@ private:
     void lblWWWClick();
 
     TSplashFRM* form_;
+    // The watched labels, compared by address only: the filter also sees the events of a
+    // window that is being destroyed, whose members must not be read any more.
+    const QObject* title_;
+    const QObject* badge_;
+    const QObject* email_;
+    const QObject* www_;
 };
 
 // The about command: a new about box, with the homologation badge exactly when the analyzer

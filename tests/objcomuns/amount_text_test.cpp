@@ -102,7 +102,9 @@ TEST(Currency, SumsAreCheckedNeverWrapped) {
     EXPECT_THROW(soma += noves, objcomuns::CurrencyOverflow);
     EXPECT_EQ(soma.Cents(), 92 * 999999999999999) << "a refused sum leaves the total as it was";
     EXPECT_THROW(Currency::FromCents(INT64_MAX / 10), objcomuns::CurrencyOverflow);
-    EXPECT_THROW(Currency::FromTenThousandths(INT64_MIN) - noves, objcomuns::CurrencyOverflow);
+    Currency minimo = Currency::FromTenThousandths(INT64_MIN);
+    EXPECT_THROW(minimo -= noves, objcomuns::CurrencyOverflow);
+    EXPECT_EQ(minimo.TenThousandths(), INT64_MIN) << "a refused difference leaves the total as it was";
 }
 
 }  // namespace

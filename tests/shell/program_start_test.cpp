@@ -107,9 +107,14 @@ TEST_F(ProgramStart, SynchronisesRepacksAndStaysTheOneCopy) {
     }
     EXPECT_EQ(names, "ZELVANI2025.GDB\n");
 
-    // The end of the session ends the program, whatever the database engine does with it.
-    program_.terminate();
-    ASSERT_TRUE(program_.waitForFinished(10000));
+    // The end of the session ends the running program, whatever the database engine does with
+    // it. The request is repeated: the program listens once its main window is up, which a
+    // slow build (sanitizers) reaches a little after the archive is packed.
+    for (int i = 0; i < 40 && program_.state() == QProcess::Running; ++i) {
+        program_.terminate();
+        program_.waitForFinished(500);
+    }
+    ASSERT_EQ(program_.state(), QProcess::NotRunning);
     EXPECT_EQ(program_.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program_.exitCode(), 0);
 }
