@@ -12,8 +12,6 @@
 // works in a private temporary folder, removed at the end.
 
 #include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -200,32 +198,16 @@ int main(int argc, char** argv) {
     std::vector<long> peaks;
     bool withinTime = true;
     for (int size : *sizes) {
-        int pipeFd[2];
-        if (pipe(pipeFd) != 0) return 1;
-        const pid_t child = fork();
-        if (child == 0) {
-            close(pipeFd[0]);
-            Result result;
-            int status = 0;
+        const std::optional<Result> apart = bench::RunApart<Result>([size] {
             try {
-                result = Run(size);
+                return Run(size);
             } catch (const fb::FbError& e) {
                 std::fprintf(stderr, "database error %d: %s\n", e.SqlCode(), e.Message().c_str());
-                status = 1;
-            } catch (const std::exception& e) {
-                std::fprintf(stderr, "error: %s\n", e.what());
-                status = 1;
+                throw;
             }
-            if (write(pipeFd[1], &result, sizeof result) != static_cast<ssize_t>(sizeof result)) status = 1;
-            _exit(status);
-        }
-        close(pipeFd[1]);
-        Result result;
-        const bool received = read(pipeFd[0], &result, sizeof result) == static_cast<ssize_t>(sizeof result);
-        close(pipeFd[0]);
-        int status = 0;
-        waitpid(child, &status, 0);
-        if (!received || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return 1;
+        });
+        if (!apart) return 1;
+        const Result& result = *apart;
 
         const double ratio = result.analysisSeconds / result.floorSeconds;
         std::printf("%9d %12.2f %10.2f %14.0f %12.2f %14.0f %7.2f %10.1f\n", result.entries, result.analysisSeconds,

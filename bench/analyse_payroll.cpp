@@ -11,13 +11,12 @@
 // unit repeat the identifiers, which some stages join on.
 
 #include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -148,32 +147,6 @@ long Analyse(std::int64_t employees, int perUnit) {
     return finalPeak;
 }
 
-// Analyse in a child process, so that each size's peak memory is its own; the final phase's
-// peak comes back through a pipe, or -1 when the child failed.
-long AnalyseApart(std::int64_t employees, int perUnit) {
-    int pipeFd[2];
-    if (pipe(pipeFd) != 0) return -1;
-    const pid_t child = fork();
-    if (child == 0) {
-        close(pipeFd[0]);
-        long peak = -1;
-        try {
-            peak = Analyse(employees, perUnit);
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "analyse_payroll: %s\n", e.what());
-        }
-        const bool sent = write(pipeFd[1], &peak, sizeof peak) == static_cast<ssize_t>(sizeof peak);
-        _exit(sent && peak >= 0 ? 0 : 1);
-    }
-    close(pipeFd[1]);
-    long peak = -1;
-    if (read(pipeFd[0], &peak, sizeof peak) != static_cast<ssize_t>(sizeof peak)) peak = -1;
-    close(pipeFd[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? peak : -1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -187,9 +160,11 @@ int main(int argc, char** argv) {
             const std::int64_t employees = std::stoll(size.substr(0, colon));
             const int perUnit = colon == std::string::npos ? testsupport::FpCleanSetup::kFuncionariosPorUO
                                                            : std::stoi(size.substr(colon + 1));
-            const long peak = AnalyseApart(employees, perUnit);
-            if (peak < 0) return 1;
-            peaks.push_back(peak);
+            // Each size in a process of its own, so that its peak memory is its own.
+            const std::optional<long> peak =
+                bench::RunApart<long>([employees, perUnit] { return Analyse(employees, perUnit); });
+            if (!peak) return 1;
+            peaks.push_back(*peak);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "analyse_payroll: %s\n", e.what());

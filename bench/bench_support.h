@@ -1,8 +1,13 @@
 #pragma once
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <exception>
+#include <functional>
+#include <type_traits>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -37,6 +42,38 @@ inline std::optional<std::vector<int>> EntrySizes(int argc, char** argv, std::ve
         }
     }
     return sizes;
+}
+
+// Runs body in a child process, so that its peak memory is its own, and hands back what it
+// returned (a plain value, passed through a pipe); nullopt when the child failed. The child
+// reports its own error on stderr.
+template <class Result>
+std::optional<Result> RunApart(const std::function<Result()>& body) {
+    static_assert(std::is_trivially_copyable_v<Result>, "the result crosses a pipe as bytes");
+    int pipeFd[2];
+    if (pipe(pipeFd) != 0) return std::nullopt;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeFd[0]);
+        Result result{};
+        int status = 0;
+        try {
+            result = body();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "error: %s\n", e.what());
+            status = 1;
+        }
+        if (write(pipeFd[1], &result, sizeof result) != static_cast<ssize_t>(sizeof result)) status = 1;
+        _exit(status);
+    }
+    close(pipeFd[1]);
+    Result result{};
+    const bool received = read(pipeFd[0], &result, sizeof result) == static_cast<ssize_t>(sizeof result);
+    close(pipeFd[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!received || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return result;
 }
 
 // Makes the process's peak resident memory start again from what it holds now, so that the

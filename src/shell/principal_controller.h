@@ -93,6 +93,9 @@ public:
     void actVisualizarErrosExecute();
     void actVisualizarAlertasExecute();
 
+    // The homologation badge was clicked: what the mode allows.
+    void btnHomologaClick();
+
     // True while the analyzer as a whole, or the chosen period, is in homologation.
     bool EhHomologacao() const;
     // The window may close: no run and no set-up is under way.

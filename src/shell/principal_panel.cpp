@@ -160,7 +160,17 @@ void TPrincipalPanel::EscolheArquivo() {
     controller_->edOrigemAfterDialog(QFile::encodeName(nome).toStdString());
 }
 
+void TPrincipalPanel::VigiaSelo(QWidget* selo) {
+    selo_ = selo;
+    selo->setCursor(Qt::PointingHandCursor);
+    selo->installEventFilter(this);
+}
+
 bool TPrincipalPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == selo_ && event->type() == QEvent::MouseButtonRelease) {
+        controller_->btnHomologaClick();
+        return true;
+    }
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         // Opening a look-up's list moves the focus to the list: the field is not left.
         if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {

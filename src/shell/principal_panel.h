@@ -30,6 +30,9 @@ public:
     // The button of a command, for the window to connect the commands it owns.
     QPushButton* Botao(Comando comando) const { return botoes_[static_cast<std::size_t>(comando)]; }
 
+    // The window's homologation badge, which answers a click.
+    void VigiaSelo(QWidget* selo);
+
     // Reads the look-ups' lists once the database is open and synchronised.
     void Inicia();
     // Shows the controller's state.
@@ -55,6 +58,7 @@ private:
     QLabel* situacao_ = nullptr;
     std::array<std::pair<QLabel*, QLabel*>, 6> pares_{};
     std::array<QPushButton*, kComandos> botoes_{};
+    QWidget* selo_ = nullptr;
 };
 
 }  // namespace shell

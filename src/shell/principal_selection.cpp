@@ -9,6 +9,7 @@
 #include "database/principal_dm.h"
 #include "database/user_interface.h"
 #include "firebird/fb_query.h"
+#include "objcomuns/cp1252.h"
 #include "objcomuns/integer_conversion.h"
 
 namespace shell {
@@ -177,6 +178,12 @@ void TPrincipalController::AtualizaHomologacao() {
         }
     }
     database::Ui().ShowHomologationBadges(EhHomologacao());
+}
+
+void TPrincipalController::btnHomologaClick() {
+    database::Ui().ShowMessage(database::MessageKind::Information,
+                               "Zezodudize em homologação!\r\n\r\nSerá possível efetuar análises mas não gerar o "
+                               "arquivo para entrega."_cp);
 }
 
 bool TPrincipalController::EhHomologacao() const {

@@ -56,6 +56,7 @@ TprincipalFRM::TprincipalFRM(TStartup& startup) : startup_(startup) {
         "color: #7a1f00; background: #ffd74a; font-weight: bold; padding: 1px 8px; border-radius: 4px;"));
     btnHomologa->hide();
     footer->addWidget(btnHomologa);
+    Painel->VigiaSelo(btnHomologa);
     layout->addLayout(footer);
 
     StatusBar = new QStatusBar(this);

@@ -41,3 +41,19 @@ TEST(DatabaseLogin, AFailedLoginShowsNoPassword) {
 }
 
 }  // namespace
+
+namespace {
+
+// The login comes from the settings file; a key left out keeps the installed database's.
+TEST(DatabaseLogin, SettingsFileGivesTheLoginKeyByKey) {
+    const auto both = database::DatabaseSettings::FromIni(
+        objcomuns::IniFile::Parse("[banco]\nUsuario = OPERADOR\nSenhaBanco=outra-senha\n"));
+    EXPECT_EQ(both.user, "OPERADOR");
+    EXPECT_EQ(both.password, "outra-senha");
+
+    const auto none = database::DatabaseSettings::FromIni(objcomuns::IniFile::Parse("[Outra]\nSenhaBanco=x\n"));
+    EXPECT_EQ(none.user, database::DatabaseSettings{}.user);
+    EXPECT_EQ(none.password, database::DatabaseSettings{}.password);
+}
+
+}  // namespace

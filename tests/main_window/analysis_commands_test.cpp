@@ -3,6 +3,7 @@
 #include "main_window_world.h"
 #include "mod_exec/exec_reg000.h"
 #include "objcomuns/cp1252.h"
+#include "support/sql_helpers.h"
 
 namespace mainwindowtest {
 namespace {
@@ -115,6 +116,23 @@ TEST_F(AnalysisCommands, DuringARunOnlyTheInterruptionWorksAndTheWindowStaysOpen
     EXPECT_EQ(Caixas(), (std::vector<std::string>{kSemErros})) << "nothing else ran meanwhile";
     EXPECT_TRUE(controller->PodeFechar());
     EXPECT_TRUE(controller->Estado(Campo::Orgao).habilitado) << "the fields are given back";
+}
+
+TEST_F(AnalysisCommands, NoRunStartsOverWorkTablesThatCouldNotBeEmptied) {
+    EscolheParametros();
+    Escolhe(ExecText(Limpo()));
+    testsupport::SqlExec(dm.mainDB, dm.mainTM, "drop procedure DELETE_ALL");
+    dm.Commit();
+    Caixas();
+    controller->actAnalisarArquivoExecute();
+    const std::vector<std::string> caixas = Caixas();
+    ASSERT_EQ(caixas.size(), 1u);
+    EXPECT_TRUE(caixas[0].starts_with("Erro|Erro na inicializa\xE7\xE3o do banco de dados.")) << caixas[0];
+    EXPECT_TRUE(ui.Of(Call::ProgressStep).empty()) << "the driver never ran";
+    EXPECT_EQ(controller->LegendaAnalisar(), "Analisar Arquivo");
+    EXPECT_EQ(Habilitados(), (std::vector<std::string>{"Analisar", "Erros", "Alertas", "Tabelas", "Orgaos", "Log",
+                                                       "Sobre", "Sair"}));
+    EXPECT_TRUE(controller->PodeFechar());
 }
 
 TEST_F(AnalysisCommands, InHomologationNothingIsGeneratedAndTheSummaryIsOffered) {

@@ -122,6 +122,10 @@ TEST_F(FilePick, APeriodMarkedForHomologationShowsTheBadge) {
     controller->Escolhe(Campo::Referencia, "102");
     EXPECT_TRUE(controller->EhHomologacao());
     EXPECT_EQ(ui.Of(Call::HomologationBadges).back().value, 1);
+    Caixas();
+    controller->btnHomologaClick();
+    EXPECT_EQ(Caixas(), (std::vector<std::string>{"Info|Zezodudize em homologação!\r\n\r\nSerá possível efetuar "
+                                                  "análises mas não gerar o arquivo para entrega."_cp}));
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -12,6 +11,7 @@
 #include <thread>
 
 #include "qt_app.h"
+#include "startup_world.h"
 
 namespace shelltest {
 namespace {
@@ -99,13 +99,7 @@ TEST_F(ProgramStart, SynchronisesRepacksAndStaysTheOneCopy) {
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(program_.state(), QProcess::Running);
 
-    std::string names;
-    if (FILE* list = popen(("unzip -Z1 '" + archive.string() + "'").c_str(), "r")) {
-        char buffer[256];
-        while (fgets(buffer, sizeof buffer, list) != nullptr) names += buffer;
-        pclose(list);
-    }
-    EXPECT_EQ(names, "ZELVANI2025.GDB\n");
+    EXPECT_EQ(MemberNames(archive.string()), "ZELVANI2025.GDB\n");
 
     // The end of the session ends the running program, whatever the database engine does with
     // it. The request is repeated: the program listens once its main window is up, which a

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <cstdio>
 #include <functional>
 
 #include "database/user_interface.h"
@@ -39,17 +38,6 @@ std::string VersionBox(const std::string& versao) {
 }
 
 const std::string kStampedDb = "ZELVANI2025_20250102030405.GDB";
-
-// The member names of a ZIP file, one a line, as Debian's unzip lists them.
-std::string MemberNames(const std::string& archive) {
-    std::string names;
-    if (FILE* list = popen(("unzip -Z1 '" + archive + "'").c_str(), "r")) {
-        char buffer[256];
-        while (fgets(buffer, sizeof buffer, list) != nullptr) names += buffer;
-        pclose(list);
-    }
-    return names;
-}
 
 struct Case {
     const char* name;

@@ -3,6 +3,7 @@
 #include <QSettings>
 
 #include <clocale>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <stdlib.h>
@@ -28,6 +29,16 @@ void StoreVersion(database::TPrincipalDM& dm, const std::string& versao) {
     dm.ExecSQL("DELETE FROM AUX_CONFIGURACAO");
     dm.ExecSQL("INSERT INTO AUX_CONFIGURACAO (ANO, VERSAO) VALUES (2025, ?)", {versao});
     dm.mainTM.Commit();
+}
+
+std::string MemberNames(const std::string& archive) {
+    std::string names;
+    if (FILE* list = popen(("unzip -Z1 '" + archive + "'").c_str(), "r")) {
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, list) != nullptr) names += buffer;
+        pclose(list);
+    }
+    return names;
 }
 
 const std::string& StartupWorld::InstalledDatabaseBytes() {

@@ -72,6 +72,9 @@ private:
     shell::DataModuleDatabase database_{dm};
 };
 
+// The member names of a ZIP file, one a line, as Debian's unzip lists them.
+std::string MemberNames(const std::string& archive);
+
 // Writes a configuration row as the synchronisation stores it, and commits.
 void StoreVersion(database::TPrincipalDM& dm, const std::string& versao);
 

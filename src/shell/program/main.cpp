@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 #include "database/erro_dm.h"
@@ -67,15 +68,17 @@ int main(int argc, char* argv[]) {
     const std::string desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation).toStdString();
     mod_zipador::TZipador zipador(mod_zipador::ZipadorEnvironment{desktop});
     mod_zipador::Zipador = &zipador;
+    std::optional<objcomuns::IniFile> settings;
     try {
-        ws_consumer::CriarConsumidorWs(webservice::ServiceSettings::FromIni(objcomuns::IniFile::Load(settings_file)));
+        settings = objcomuns::IniFile::Load(settings_file);
+        ws_consumer::CriarConsumidorWs(webservice::ServiceSettings::FromIni(*settings));
     } catch (const std::exception& error) {
         // A settings file nobody can use: say so before any window, and end.
         QMessageBox::critical(nullptr, QStringLiteral("Erro"), QString::fromLocal8Bit(error.what()));
         return EXIT_FAILURE;
     }
     mod_fp::CriarFP_REG000();
-    database::TPrincipalDM principal_dm;
+    database::TPrincipalDM principal_dm(database::DatabaseSettings::FromIni(*settings));
     database::PrincipalDM = &principal_dm;
     mod_fp::CriarSubRegistrosFP();
 
