@@ -38,9 +38,11 @@ EndSignals::EndSignals() {
     for (int number : kSignals) sigaction(number, &action, nullptr);
 }
 
+// The program is ending by then: a repeated request (a second Ctrl-C, a session manager
+// asking again) must not cut the shutdown short while the database closes.
 EndSignals::~EndSignals() {
     struct sigaction action {};
-    action.sa_handler = SIG_DFL;
+    action.sa_handler = SIG_IGN;
     sigemptyset(&action.sa_mask);
     for (int number : kSignals) sigaction(number, &action, nullptr);
 }
