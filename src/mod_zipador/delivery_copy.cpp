@@ -3,9 +3,9 @@
 #include <array>
 #include <system_error>
 
-#include "mod_zipador/atomic_file.h"
 #include "mod_zipador/oem_names.h"
 #include "mod_zipador/zip_error.h"
+#include "objcomuns/atomic_file.h"
 #include "objcomuns/cp1252.h"
 #include "objcomuns/str_tran.h"
 
@@ -51,8 +51,8 @@ int CopyCode(const std::filesystem::path& archive, const std::filesystem::path& 
     const std::optional<std::uintmax_t> free = freeSpace(folder);
     if (free && size >= 0 && static_cast<std::uintmax_t>(size) > *free) return 2;
     try {
-        CopyFileReplacing(archive, destination);
-    } catch (const ErroZipador&) {
+        objcomuns::CopyFileReplacing(archive, destination);
+    } catch (const objcomuns::FileError&) {
         return 3;
     }
     return SizeOrMinusOne(destination) == size ? 0 : 3;
@@ -76,9 +76,9 @@ ResultadoFechamento CopiaParaDestino(const std::filesystem::path& archive, const
     const std::string desktopCopy =
         objcomuns::StrTran(desktopFolder + "/" + std::string(BaseName(destination)), "//", "/");
     try {
-        if (desktopFolder.empty()) throw ErroZipador("");
-        CopyFileReplacing(archive, desktopCopy);
-    } catch (const ErroZipador&) {
+        if (desktopFolder.empty()) throw objcomuns::FileError("");
+        objcomuns::CopyFileReplacing(archive, desktopCopy);
+    } catch (const objcomuns::FileError&) {
         throw ErroZipador("Não foi possível copiar o arquivo gerado para a área de trabalho ("_cp +
                           objcomuns::cp1252::FromUtf8(desktopCopy) + "). O arquivo encontra-se em: " +
                           objcomuns::cp1252::FromUtf8(archive.string()));

@@ -9,11 +9,11 @@
 
 #include "database/principal_frm.h"
 #include "database/temp_folder.h"
-#include "mod_zipador/atomic_file.h"
 #include "mod_zipador/member_naming.h"
 #include "mod_zipador/oem_names.h"
 #include "mod_zipador/zip_archive.h"
 #include "mod_zipador/zip_error.h"
+#include "objcomuns/atomic_file.h"
 #include "objcomuns/cp1252.h"
 #include "objcomuns/text.h"
 
@@ -128,7 +128,7 @@ bool TZipador::Extrair(const std::string& DirName, const std::string& FileName) 
         throw ErroZipador("O membro "_cp + archive.MemberName(*member) + " do arquivo compactado " +
                           Shown(archive.path()) + " não é um arquivo comum e não será extraído"_cp);
     }
-    AtomicFileWriter out(std::filesystem::path(DirName) / name);
+    objcomuns::AtomicFileWriter out(std::filesystem::path(DirName) / name);
     archive.ReadMember(*member, password_, environment_.extractionLimit,
                        [&](const char* data, std::size_t size) { out.Write(data, size); });
     out.Commit();

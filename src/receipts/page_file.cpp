@@ -1,43 +1,22 @@
 #include "receipts/page_file.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <stdexcept>
-
-#include "objcomuns/cp1252.h"
 
 namespace receipts {
 namespace {
 
-std::runtime_error FileError(const std::string& what, const std::string& path) {
-    return std::runtime_error(what + " \"" + path + "\": " + std::strerror(errno));
-}
+constexpr std::size_t kBlock = 64 * 1024;
 
 }  // namespace
 
-PageFile::PageFile(std::string destination) : destination_(std::move(destination)) {
-    // mkstemp gives a name no other writer holds, in the destination's own folder so that
-    // the final rename stays on one file system and replaces the page in one step.
-    std::string pattern = destination_ + ".XXXXXX";
-    const int fd = mkstemp(pattern.data());
-    if (fd < 0) throw FileError("Não foi possível criar o arquivo"_cp, destination_);
-    temporary_ = pattern;
-    // mkstemp makes the file private; the page is an ordinary document of the user's.
-    fchmod(fd, 0644);
-    file_ = fdopen(fd, "wb");
-    if (file_ == nullptr) {
-        ::close(fd);
-        std::remove(temporary_.c_str());
-        throw FileError("Não foi possível criar o arquivo"_cp, destination_);
-    }
+// The temporary file sits in the destination's own folder, so that the final rename stays
+// on one file system and replaces the page in one step.
+PageFile::PageFile(std::string destination)
+    : file_(std::make_unique<objcomuns::AtomicFileWriter>(std::move(destination))) {
+    buffer_.reserve(kBlock);
 }
 
-PageFile::~PageFile() { Discard(); }
+PageFile::~PageFile() = default;
 
 void PageFile::Write(std::string_view text) {
     std::size_t start = 0;
@@ -63,36 +42,21 @@ void PageFile::Write(std::string_view text) {
 }
 
 void PageFile::Put(std::string_view bytes) {
-    if (bytes.empty() || failed_) return;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) failed_ = true;
+    buffer_.append(bytes);
+    if (buffer_.size() >= kBlock) Flush();
+}
+
+void PageFile::Flush() {
+    if (file_ == nullptr) throw std::logic_error("page already committed");
+    file_->Write(buffer_.data(), buffer_.size());
+    buffer_.clear();
 }
 
 void PageFile::Commit() {
-    if (file_ == nullptr) throw std::logic_error("page already committed");
     if (lineOpen_) Put("\r\n");
-    const bool written = !failed_ && std::fflush(file_) == 0;
-    const bool closed = std::fclose(file_) == 0;
-    file_ = nullptr;
-    if (!written || !closed) {
-        const std::runtime_error error = FileError("Não foi possível gravar o arquivo"_cp, destination_);
-        std::remove(temporary_.c_str());
-        throw error;
-    }
-    std::error_code renamed;
-    std::filesystem::rename(temporary_, destination_, renamed);
-    if (renamed) {
-        std::remove(temporary_.c_str());
-        throw std::runtime_error(std::string("Não foi possível gravar o arquivo \""_cp) + destination_ + "\": " + renamed.message());
-    }
-    temporary_.clear();
-}
-
-void PageFile::Discard() {
-    if (file_ != nullptr) {
-        std::fclose(file_);
-        file_ = nullptr;
-    }
-    if (!temporary_.empty()) std::remove(temporary_.c_str());
+    Flush();
+    file_->Commit();
+    file_.reset();
 }
 
 }  // namespace receipts

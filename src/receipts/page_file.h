@@ -1,9 +1,10 @@
 #pragma once
 
-#include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "objcomuns/atomic_file.h"
 #include "receipts/page_sink.h"
 
 namespace receipts {
@@ -17,7 +18,8 @@ namespace receipts {
 // the database texts bring: a lone CR or LF becomes CR LF too. An empty page is an empty file.
 class PageFile : public PageSink {
 public:
-    // Creates the temporary file; std::runtime_error when it cannot be created.
+    // Creates the temporary file; objcomuns::FileError (a std::runtime_error) when it cannot
+    // be created.
     explicit PageFile(std::string destination);
     ~PageFile() override;
     PageFile(const PageFile&) = delete;
@@ -25,19 +27,17 @@ public:
 
     void Write(std::string_view text) override;
     // Ends the last line, closes the file and renames it over the destination;
-    // std::runtime_error when any of that fails.
+    // objcomuns::FileError when any of that fails. Write fails the same way.
     void Commit();
 
 private:
     void Put(std::string_view bytes);
-    void Discard();
+    void Flush();
 
-    std::string destination_;
-    std::string temporary_;
-    std::FILE* file_ = nullptr;
+    std::unique_ptr<objcomuns::AtomicFileWriter> file_;  // null once committed
+    std::string buffer_;       // pages are written in blocks, not line by line
     bool afterCr_ = false;     // the last byte written was a CR whose LF is still owed
     bool lineOpen_ = false;    // bytes written since the last line end
-    bool failed_ = false;
 };
 
 }  // namespace receipts

@@ -121,7 +121,7 @@ public:
     // Called after every change of the state the widgets show.
     std::function<void()> Mudou;
 
-    // Texts of the boxes this controller adds to the Parts' own.
+    // Texts of the boxes this controller adds to the program's own messages.
     static const std::string kSemSenhaBase;
     static const std::string kSemResumoMD5;
     static const std::string kNadaParaAbrir;

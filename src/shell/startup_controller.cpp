@@ -6,6 +6,7 @@
 
 #include "database/principal_dm.h"
 #include "database/user_interface.h"
+#include "objcomuns/atomic_file.h"
 #include "objcomuns/cp1252.h"
 #include "shell/generation.h"
 #include "shell/startup_paths.h"
@@ -63,17 +64,14 @@ bool Remove(const std::string& path) {
     return fs::remove(path, error) && !error;
 }
 
-// Copies through a temporary name, so that the target is either the old file or a whole copy.
+// The target is either the old file or a whole copy.
 bool CopiaInteira(const std::string& from, const std::string& to) {
-    const std::string partial = to + ".parcial";
-    std::error_code error;
-    if (!fs::copy_file(from, partial, fs::copy_options::overwrite_existing, error) || error) {
-        Remove(partial);
+    try {
+        objcomuns::CopyFileReplacing(from, to);
+        return true;
+    } catch (const objcomuns::FileError&) {
         return false;
     }
-    fs::rename(partial, to, error);
-    if (error) Remove(partial);
-    return !error;
 }
 
 }  // namespace

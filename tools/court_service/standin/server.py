@@ -165,8 +165,8 @@ class Handler(BaseHTTPRequestHandler):
                 body = self.read_body()
                 if body is None:
                     return
-                spec = json.loads(body or b"{}")
-                self.service.failures.add(Rule(spec["operation"], spec["mode"], spec.get("call"), spec.get("message")))
+                rule = json.loads(body or b"{}")
+                self.service.failures.add(Rule(rule["operation"], rule["mode"], rule.get("call"), rule.get("message")))
                 return self.send_json(200, {"ok": True})
             if (method, what) == ("DELETE", "fail"):
                 self.service.failures.clear()

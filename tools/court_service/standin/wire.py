@@ -24,7 +24,7 @@ def _fields(text):
     return [(name, kind) for name, kind in pairs]
 
 
-ENTITIES = {name: _fields(spec) for name, spec in {
+ENTITIES = {name: _fields(fields) for name, fields in {
     "configAnalisador": "ano int, aviso string, versao string, homologacao int, senha string, "
                         "dataAtualizacao date, controlaSaldo int",
     "competencia": "codigo int, descricao string, dataAtualizacao date, ativo string, inHomologacao int",

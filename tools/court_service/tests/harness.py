@@ -52,9 +52,9 @@ class StandIn:
         return self.control("GET", "log")
 
     def fail(self, operation, mode, call=None, message=None):
-        spec = {"operation": operation, "mode": mode}
-        spec.update({k: v for k, v in (("call", call), ("message", message)) if v is not None})
-        return self.control("POST", "fail", spec)
+        rule = {"operation": operation, "mode": mode}
+        rule.update({k: v for k, v in (("call", call), ("message", message)) if v is not None})
+        return self.control("POST", "fail", rule)
 
     def post(self, body, soapaction='""', content_type="text/xml; charset=utf-8"):
         """(status, content type, body bytes) of a raw POST to the endpoint."""

@@ -1,4 +1,4 @@
-#include "mod_zipador/atomic_file.h"
+#include "objcomuns/atomic_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,17 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "mod_zipador/zip_error.h"
 #include "objcomuns/cp1252.h"
 
-namespace mod_zipador {
+namespace objcomuns {
 
 namespace {
 
 constexpr std::size_t kCopyBlock = 1 << 20;
 
-ErroZipador FileError(std::string_view doing, const std::filesystem::path& path, int error) {
-    return ErroZipador(std::string(doing) + objcomuns::cp1252::FromUtf8(path.string()) + ": " +
+FileError ErrorOf(std::string_view doing, const std::filesystem::path& path, int error) {
+    return FileError(std::string(doing) + cp1252::FromUtf8(path.string()) + ": " +
                        std::strerror(error));
 }
 
@@ -32,7 +31,7 @@ AtomicFileWriter::AtomicFileWriter(std::filesystem::path target) : target_(std::
         fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd_ < 0 && errno != EEXIST) break;
     }
-    if (fd_ < 0) throw FileError("Não foi possível criar o arquivo "_cp, target_, errno);
+    if (fd_ < 0) throw ErrorOf("Não foi possível criar o arquivo "_cp, target_, errno);
 }
 
 AtomicFileWriter::~AtomicFileWriter() {
@@ -48,7 +47,7 @@ void AtomicFileWriter::Write(const void* data, std::size_t size) {
         const ssize_t written = ::write(fd_, bytes, size);
         if (written < 0) {
             if (errno == EINTR) continue;
-            throw FileError("Não foi possível gravar o arquivo "_cp, target_, errno);
+            throw ErrorOf("Não foi possível gravar o arquivo "_cp, target_, errno);
         }
         bytes += written;
         size -= static_cast<std::size_t>(written);
@@ -56,19 +55,19 @@ void AtomicFileWriter::Write(const void* data, std::size_t size) {
 }
 
 void AtomicFileWriter::Commit() {
-    if (::fsync(fd_) != 0) throw FileError("Não foi possível gravar o arquivo "_cp, target_, errno);
+    if (::fsync(fd_) != 0) throw ErrorOf("Não foi possível gravar o arquivo "_cp, target_, errno);
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0 || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary_.c_str());
-        throw FileError("Não foi possível gravar o arquivo "_cp, target_, error);
+        throw ErrorOf("Não foi possível gravar o arquivo "_cp, target_, error);
     }
 }
 
 void CopyFileReplacing(const std::filesystem::path& source, const std::filesystem::path& target) {
     const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) throw FileError("Não foi possível ler o arquivo "_cp, source, errno);
+    if (in < 0) throw ErrorOf("Não foi possível ler o arquivo "_cp, source, errno);
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
@@ -79,7 +78,7 @@ void CopyFileReplacing(const std::filesystem::path& source, const std::filesyste
         const ssize_t got = ::read(in, block.data(), block.size());
         if (got < 0) {
             if (errno == EINTR) continue;
-            throw FileError("Não foi possível ler o arquivo "_cp, source, errno);
+            throw ErrorOf("Não foi possível ler o arquivo "_cp, source, errno);
         }
         if (got == 0) break;
         out.Write(block.data(), static_cast<std::size_t>(got));
@@ -87,4 +86,4 @@ void CopyFileReplacing(const std::filesystem::path& source, const std::filesyste
     out.Commit();
 }
 
-}  // namespace mod_zipador
+}  // namespace objcomuns
