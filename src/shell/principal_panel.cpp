@@ -25,13 +25,14 @@ namespace {
 struct CampoDaTela {
     Campo campo;
     const char* legenda;
+    const char* nome;  // the control's name, by which the end-to-end tests find it
 };
 
 constexpr CampoDaTela kCamposDaTela[] = {
-    {Campo::Municipio, "Indique o Município"},
-    {Campo::Referencia, "Indique a Competência"},
-    {Campo::Documento, "Indique o Tipo de Documento"},
-    {Campo::Orgao, "Indique o Órgão/Unidade"},
+    {Campo::Municipio, "Indique o Município", "dblcMunicipio"},
+    {Campo::Referencia, "Indique a Competência", "dblcReferencia"},
+    {Campo::Documento, "Indique o Tipo de Documento", "dblcDocumento"},
+    {Campo::Orgao, "Indique o Órgão/Unidade", "dblcOrgao"},
 };
 
 struct ComandoDaTela {
@@ -77,6 +78,7 @@ QWidget* TPrincipalPanel::CriaParametros() {
     auto* form = new QFormLayout(grupo);
     for (const CampoDaTela& campo : kCamposDaTela) {
         auto* combo = new QComboBox(grupo);
+        combo->setObjectName(QString::fromLatin1(campo.nome));
         combo->setMinimumWidth(420);
         combo->installEventFilter(this);
         connect(combo, &QComboBox::activated, this, [this, combo, c = campo.campo](int indice) {
@@ -87,8 +89,10 @@ QWidget* TPrincipalPanel::CriaParametros() {
     }
     auto* linha = new QHBoxLayout;
     edOrigem_ = new QLineEdit(grupo);
+    edOrigem_->setObjectName(QStringLiteral("edOrigem"));
     edOrigem_->setReadOnly(true);
     edOrigemBotao_ = new QToolButton(grupo);
+    edOrigemBotao_->setObjectName(QStringLiteral("edOrigemBotao"));
     edOrigemBotao_->setText(QStringLiteral("..."));
     connect(edOrigemBotao_, &QToolButton::clicked, this, &TPrincipalPanel::EscolheArquivo);
     linha->addWidget(edOrigem_, 1);
@@ -102,12 +106,15 @@ QGroupBox* TPrincipalPanel::CriaInformacao() {
     auto* grade = new QGridLayout(grupo);
     grade->addWidget(new QLabel(QStringLiteral("Situação:"), grupo), 0, 0);
     situacao_ = new QLabel(grupo);
+    situacao_->setObjectName(QStringLiteral("lblInfArq_Situacao"));
     QFont negrito = situacao_->font();
     negrito.setBold(true);
     situacao_->setFont(negrito);
     grade->addWidget(situacao_, 0, 1, 1, 3);
     for (std::size_t i = 0; i < pares_.size(); ++i) {
         pares_[i] = {new QLabel(grupo), new QLabel(grupo)};
+        pares_[i].first->setObjectName(QStringLiteral("lblInfArq_Legenda%1").arg(i));
+        pares_[i].second->setObjectName(QStringLiteral("lblInfArq_Valor%1").arg(i));
         const int linha = 1 + static_cast<int>(i / 2);
         const int coluna = static_cast<int>(i % 2) * 2;
         grade->addWidget(pares_[i].first, linha, coluna);

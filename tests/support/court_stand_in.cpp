@@ -17,6 +17,8 @@ namespace {
 
 // Debian's interpreter: the one on the PATH here may be another.
 constexpr const char* kPython = "/usr/bin/python3";
+// util-linux's, on every Debian system: sets the parent-death signal, then runs the stand-in.
+constexpr const char* kSetpriv = "/usr/bin/setpriv";
 
 // The JSON string value after `"key": ` on a line the stand-in wrote (json.dumps, UTF-8).
 std::string JsonString(const std::string& line, const std::string& key) {
@@ -42,7 +44,10 @@ CourtStandIn::CourtStandIn(std::vector<std::string> options) {
                                                         std::to_string(std::random_device{}()));
     std::filesystem::create_directories(folder_);
 
-    std::vector<std::string> args = {kPython, std::string(ANALISADOR_SOURCE_DIR) + "/tools/court_service/court_service.py",
+    // The stand-in ends with the test that started it, also one that crashed: left running,
+    // it would hold the test runner's output open until the runner's time-out.
+    std::vector<std::string> args = {kSetpriv, "--pdeathsig", "TERM", kPython,
+                                     std::string(ANALISADOR_SOURCE_DIR) + "/tools/court_service/court_service.py",
                                      "--port", "0", "--quiet", "--log", (folder_ / "requests.jsonl").string()};
     args.insert(args.end(), options.begin(), options.end());
     std::vector<char*> argv;
@@ -55,7 +60,7 @@ CourtStandIn::CourtStandIn(std::vector<std::string> options) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    const int rc = posix_spawn(&pid_, kPython, &actions, nullptr, argv.data(), environ);
+    const int rc = posix_spawn(&pid_, kSetpriv, &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     if (rc != 0) {

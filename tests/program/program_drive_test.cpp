@@ -1,0 +1,287 @@
+// The program as main() assembles it, driven through its windows with the mouse and the
+// keyboard against the court service's stand-in, from the first start to a delivery archive
+// on disk. Each step leaves a picture of the screen in build/screens/program.
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <memory>
+
+#include "drive.h"
+#include "shell/principal_panel.h"
+#include "shell/principal_window.h"
+#include "shell/programa.h"
+#include "shell/splash_frm.h"
+#include "support/court_stand_in.h"
+#include "support/exec_file_generator.h"
+#include "support/exec_fixture.h"
+#include "support/scratch_folder.h"
+
+namespace fs = std::filesystem;
+using shell::Campo;
+using shell::Comando;
+
+namespace {
+
+// The work folder of the whole drive: the program folder as installed, the user's home.
+QTemporaryDir& Pasta() {
+    static QTemporaryDir pasta;
+    return pasta;
+}
+
+fs::path Raiz() { return Pasta().path().toStdString(); }
+
+}  // namespace
+
+class ProgramaDirigido : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void primeiraPartida();
+    void escolheParametrosPeloTeclado();
+    void escolheParametrosComOMouse();
+    void escolheArquivoDigitandoNoDialogo();
+    void analisaArquivoLimpoEGeraAEntrega();
+    void cleanupTestCase();
+
+private:
+    QComboBox* Lookup(const char* nome) const { return janela()->findChild<QComboBox*>(QString::fromLatin1(nome)); }
+    shell::TprincipalFRM* janela() const { return programa_->Janela(); }
+    shell::TPrincipalController& controle() const { return janela()->Painel->Controller(); }
+    QPushButton* Botao(Comando comando) const { return janela()->Painel->Botao(comando); }
+    QString Texto(const char* nome) const { return janela()->findChild<QLabel*>(QString::fromLatin1(nome))->text(); }
+    // Picks the item with this text from the look-up's open list, with the mouse.
+    void EscolheNaLista(QComboBox* lookup, const QString& texto);
+    // The archive's check by an outside program.
+    static std::string Fora(const std::string& comando) { return testsupport::RunCommand(comando).output; }
+
+    std::unique_ptr<testsupport::CourtStandIn> tribunal_;
+    std::unique_ptr<shell::TPrograma> programa_;
+    drive::ModaisEsperadas* modais_ = nullptr;
+    drive::Abridor* abridor_ = nullptr;
+    fs::path programaDir_;
+    fs::path analisado_;
+};
+
+void ProgramaDirigido::initTestCase() {
+    QVERIFY(Pasta().isValid());
+    QDir(drive::PastaDasFotos()).removeRecursively();
+    // The program folder as the build makes it, in a place of its own.
+    const fs::path construido = fs::path(ANALISADOR_PROGRAM).parent_path();
+    programaDir_ = Raiz() / "programa";
+    fs::create_directories(programaDir_ / "baseib");
+    for (const char* arquivo : {"analisador", "analisador.ini", "logoKRV35.png", "baseib/ZELVANI2025_BASE.ZIP"}) {
+        fs::copy_file(construido / arquivo, programaDir_ / arquivo);
+    }
+    tribunal_ = std::make_unique<testsupport::CourtStandIn>();
+    QSettings ini(QString::fromStdString((programaDir_ / "analisador.ini").string()), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("WebService/EndpointUrl"), QString::fromStdString(tribunal_->EndpointUrl()));
+    ini.sync();
+    modais_ = new drive::ModaisEsperadas;
+    abridor_ = new drive::Abridor;
+}
+
+void ProgramaDirigido::primeiraPartida() {
+    shell::AmbienteDoPrograma ambiente;
+    ambiente.exe_path = (programaDir_ / "analisador").string();
+    ambiente.desktop = (Raiz() / "home" / "Desktop").string();
+    ambiente.instancia = QStringLiteral("analisador");
+    programa_ = std::make_unique<shell::TPrograma>(ambiente);
+    QVERIFY(programa_->PrimeiraInstancia());
+    QVERIFY(programa_->Monta());
+
+    // The start-up window stands in front with its progress while the start synchronises.
+    QVERIFY(shell::SplashFRM != nullptr && shell::SplashFRM->isVisible());
+    int passosVistos = 0;
+    QTimer observa;
+    QObject::connect(&observa, &QTimer::timeout, [&] {
+        const int passo = shell::SplashFRM->pbAguarde->value();
+        if (passosVistos < 8 && passo >= 8) drive::Fotografa(QStringLiteral("partida_progresso"));
+        passosVistos = std::max(passosVistos, passo);
+    });
+    observa.start(10);
+    QVERIFY(programa_->Mostra());
+    observa.stop();
+    QVERIFY2(passosVistos >= 8, qPrintable(QString::number(passosVistos)));
+    QCOMPARE(shell::SplashFRM->pbAguarde->maximum(), 20);
+
+    QVERIFY(QTest::qWaitForWindowExposed(janela()));
+    janela()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(janela()));
+    // The start-up window goes a second after the main window is up.
+    QTRY_VERIFY_WITH_TIMEOUT(shell::SplashFRM == nullptr || !shell::SplashFRM->isVisible(), 5000);
+    QCOMPARE(Texto("lblInfArq_Situacao"), QStringLiteral("NENHUM ARQUIVO SELECIONADO"));
+    QVERIFY(Lookup("dblcMunicipio")->isEnabled());
+    QVERIFY(!Lookup("dblcReferencia")->isEnabled());
+    QVERIFY(!janela()->findChild<QToolButton*>(QStringLiteral("edOrigemBotao"))->isEnabled());
+    for (Comando comando : {Comando::VisualizarTabelas, Comando::Log, Comando::Sobre, Comando::Sair}) {
+        QVERIFY(Botao(comando)->isEnabled());
+    }
+    QVERIFY(!Botao(Comando::Analisar)->isEnabled());
+    QVERIFY(Lookup("dblcMunicipio")->count() >= 2);
+    QVERIFY(modais_->Inesperadas().isEmpty());
+    drive::Fotografa(QStringLiteral("janela_principal"));
+}
+
+void ProgramaDirigido::escolheParametrosPeloTeclado() {
+    // Municipality by typing its name, then Tab from field to field.
+    QComboBox* municipio = Lookup("dblcMunicipio");
+    municipio->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(municipio->hasFocus());
+    QTest::keyClicks(municipio, QStringLiteral("SANTA"));
+    QCOMPARE(controle().Estado(Campo::Municipio).chave, std::string("27"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_VERIFY(Lookup("dblcReferencia")->hasFocus());
+    QTest::keyClicks(Lookup("dblcReferencia"), QStringLiteral("Fev"));
+    QCOMPARE(controle().Estado(Campo::Referencia).chave, std::string("102"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    // The period has one document: it is chosen for the user.
+    QTRY_COMPARE(controle().Estado(Campo::Documento).chave, std::string("9901"));
+    QTRY_VERIFY(Lookup("dblcDocumento")->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_VERIFY(Lookup("dblcOrgao")->hasFocus());
+    QTest::keyClicks(Lookup("dblcOrgao"), QStringLiteral("PREF"));
+    QCOMPARE(controle().Estado(Campo::Orgao).chave, std::string("2701"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_VERIFY(janela()->findChild<QToolButton*>(QStringLiteral("edOrigemBotao"))->isEnabled());
+    QCOMPARE(Lookup("dblcMunicipio")->currentText().left(11), QStringLiteral("SANTA LUZIA"));
+    QVERIFY(modais_->Inesperadas().isEmpty());
+    drive::Fotografa(QStringLiteral("parametros_teclado"));
+}
+
+void ProgramaDirigido::EscolheNaLista(QComboBox* lookup, const QString& texto) {
+    drive::Clica(lookup);
+    QAbstractItemView* lista = lookup->view();
+    QTRY_VERIFY(lista->isVisible());
+    // The list takes no release as a pick right after it opened (the opening click's own).
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    const int linha = lookup->findText(texto, Qt::MatchStartsWith);
+    QVERIFY2(linha >= 0, qPrintable(texto));
+    const QModelIndex indice = lookup->model()->index(linha, 0);
+    lista->scrollTo(indice);
+    const QRect onde = lista->visualRect(indice);
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, onde.center());
+    QTRY_VERIFY(!lista->isVisible());
+}
+
+void ProgramaDirigido::escolheParametrosComOMouse() {
+    EscolheNaLista(Lookup("dblcMunicipio"), QStringLiteral("BELA VISTA"));
+    QCOMPARE(controle().Estado(Campo::Municipio).chave, std::string("15"));
+    // Another municipality: its bodies come from the court when the field is left.
+    EscolheNaLista(Lookup("dblcReferencia"), QStringLiteral("Fevereiro"));
+    QCOMPARE(controle().Estado(Campo::Referencia).chave, std::string("102"));
+    QTRY_COMPARE(controle().Estado(Campo::Documento).chave, std::string("9901"));
+    QTRY_VERIFY(Lookup("dblcOrgao")->isEnabled());
+    EscolheNaLista(Lookup("dblcOrgao"), QStringLiteral("PREFEITURA MUNICIPAL DE BELA VISTA"));
+    QCOMPARE(controle().Estado(Campo::Orgao).chave, std::string("1234"));
+    QTRY_VERIFY(janela()->findChild<QToolButton*>(QStringLiteral("edOrigemBotao"))->isEnabled());
+    QVERIFY(modais_->Inesperadas().isEmpty());
+    drive::Fotografa(QStringLiteral("parametros_mouse"));
+}
+
+void ProgramaDirigido::escolheArquivoDigitandoNoDialogo() {
+    testsupport::ExecFixture fixture;
+    fixture.competencia = "102";
+    const testsupport::ExecFileGenerator gerador(fixture, {.lancamentos = 7, .lancamentosPorLote = 3});
+    analisado_ = Raiz() / "arquivos" / "BAL_FEVEREIRO.TXT";
+    fs::create_directories(analisado_.parent_path());
+    testsupport::WriteBytes(analisado_, testsupport::ExecText(gerador.Records()));
+
+    modais_->Arquivo(QString::fromStdString(analisado_.string()));
+    drive::Clica(janela()->findChild<QToolButton*>(QStringLiteral("edOrigemBotao")));
+    QVERIFY(modais_->Vazia());
+    QVERIFY2(modais_->Inesperadas().isEmpty(), qPrintable(modais_->Inesperadas().join(u'\n')));
+
+    QCOMPARE(Texto("lblInfArq_Situacao"), QStringLiteral("ARQUIVO VÁLIDO PARA ANÁLISE"));
+    const QStringList esperados[] = {
+        {QStringLiteral("Tipo do Arquivo:"), QStringLiteral("EXECUÇÃO ORÇAMENTÁRIA")},
+        {QStringLiteral("Município:"), QStringLiteral("BELA VISTA")},
+        {QStringLiteral("Exercício:"), QStringLiteral("2025")},
+        {QStringLiteral("Competência:"), QStringLiteral("Remessa Mensal - Fevereiro")},
+        {QStringLiteral("Órgão Resp.:"), QStringLiteral("PREFEITURA MUNICIPAL DE BELA V")},
+        {QStringLiteral("Arquivo:"), QStringLiteral("de ")},
+    };
+    for (int i = 0; i < 6; ++i) {
+        const QString legenda = QStringLiteral("lblInfArq_Legenda%1").arg(i);
+        const QString valor = QStringLiteral("lblInfArq_Valor%1").arg(i);
+        QCOMPARE(Texto(qPrintable(legenda)), esperados[i][0]);
+        QVERIFY2(Texto(qPrintable(valor)).startsWith(esperados[i][1]), qPrintable(Texto(qPrintable(valor))));
+        QVERIFY(janela()->findChild<QLabel*>(valor)->isVisible());
+    }
+    QVERIFY(Botao(Comando::Analisar)->isEnabled());
+    QVERIFY(Botao(Comando::VisualizarOrgaos)->isEnabled());
+    drive::Fotografa(QStringLiteral("arquivo_escolhido"));
+}
+
+void ProgramaDirigido::analisaArquivoLimpoEGeraAEntrega() {
+    const fs::path destino = Raiz() / "entrega" / "zv2025_BAL2025_000015_cmp102_und0001234.zip";
+    fs::create_directories(destino.parent_path());
+    modais_->Caixa(QMessageBox::YesRole);  // generate now
+    modais_->Arquivo(QString::fromStdString(destino.string()));
+    modais_->Caixa(QMessageBox::NoRole);   // not the summary
+    drive::Clica(Botao(Comando::Analisar));
+    QVERIFY2(modais_->Inesperadas().isEmpty(), qPrintable(modais_->Inesperadas().join(u'\n')));
+    QVERIFY(modais_->Vazia());
+    const QList<drive::Caixa> caixas = modais_->Vistas();
+    QCOMPARE(caixas.size(), 2);
+    QCOMPARE(caixas[0].titulo, QStringLiteral("Confirmação"));
+    QCOMPARE(caixas[0].texto, QStringLiteral("Análise do arquivo terminada.\nDeseja gerar o arquivo para o KRV/QV agora?"));
+    QCOMPARE(caixas[1].titulo, QStringLiteral("Informação"));
+    QCOMPARE(caixas[1].texto, QStringLiteral("Arquivo gerado com sucesso. Deseja visualizar resumo do arquivo?"));
+    QCOMPARE(Botao(Comando::Analisar)->text(), QStringLiteral("Analisar Arquivo"));
+    QVERIFY(Botao(Comando::Gerar)->isEnabled());
+    QVERIFY(Botao(Comando::Conferencia)->isEnabled());
+
+    // The archive as the court opens it: three members, the digest of the analysed file.
+    QVERIFY(fs::exists(destino));
+    const std::string senha = "senha-de-teste" + std::string("0000001234") + "102";
+    const std::string arquivo = testsupport::ShellQuote(destino.string());
+    QVERIFY(Fora("7z t -p" + senha + " " + arquivo).find("Everything is Ok") != std::string::npos);
+    const std::string teste = Fora("unzip -t -P " + senha + " " + arquivo);
+    QVERIFY2(teste.find("No errors detected") != std::string::npos, teste.c_str());
+    const std::string membros = Fora("unzip -Z1 " + arquivo);
+    QCOMPARE(std::count(membros.begin(), membros.end(), '\n'), 3);
+    const std::string md5 = Fora("md5sum " + testsupport::ShellQuote(analisado_.string())).substr(0, 32);
+    std::string digestoEsperado = md5;
+    for (char& c : digestoEsperado) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string resumo = Fora("unzip -p -P " + senha + " " + arquivo + " '*.md5'");
+    QVERIFY2(resumo.find(digestoEsperado) != std::string::npos, (resumo + " / " + digestoEsperado).c_str());
+    drive::Fotografa(QStringLiteral("entrega_gerada"));
+}
+
+void ProgramaDirigido::cleanupTestCase() {
+    delete abridor_;
+    delete modais_;
+    programa_.reset();
+    tribunal_.reset();
+}
+
+int main(int argc, char** argv) {
+    // The user's home, desktop and runtime folder are the drive's own.
+    const QByteArray home = QFile::encodeName(Pasta().path() + QStringLiteral("/home"));
+    const QByteArray run = QFile::encodeName(Pasta().path() + QStringLiteral("/run"));
+    QDir().mkpath(QString::fromLocal8Bit(home) + QStringLiteral("/Desktop"));
+    QDir().mkpath(QString::fromLocal8Bit(run));
+    QFile::setPermissions(QString::fromLocal8Bit(run), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("HOME", home);
+    qputenv("XDG_RUNTIME_DIR", run);
+    QApplication app(argc, argv);
+    ProgramaDirigido drive;
+    return QTest::qExec(&drive, argc, argv);
+}
+
+#include "program_drive_test.moc"
