@@ -7,6 +7,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QTreeWidget>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -23,8 +26,10 @@
 #include "drive.h"
 #include "shell/principal_panel.h"
 #include "shell/principal_window.h"
+#include "shell/orgaos_frm.h"
 #include "shell/programa.h"
 #include "shell/splash_frm.h"
+#include "shell/tab_apoio_frm.h"
 #include "support/court_stand_in.h"
 #include "support/exec_file_generator.h"
 #include "support/exec_fixture.h"
@@ -56,6 +61,15 @@ private Q_SLOTS:
     void escolheParametrosComOMouse();
     void escolheArquivoDigitandoNoDialogo();
     void analisaArquivoLimpoEGeraAEntrega();
+    void listagemParaConferencia();
+    void arquivoComErrosEVisualizarErros();
+    void analiseInterrompida();
+    void tabelasDeApoio();
+    void orgaosDoMunicipio();
+    void sobreOAnalisador();
+    void logDeAlteracoes();
+    void segundaPartidaTrazAJanelaPrincipal();
+    void saidaPerguntaAntes();
     void cleanupTestCase();
 
 private:
@@ -64,6 +78,10 @@ private:
     shell::TPrincipalController& controle() const { return janela()->Painel->Controller(); }
     QPushButton* Botao(Comando comando) const { return janela()->Painel->Botao(comando); }
     QString Texto(const char* nome) const { return janela()->findChild<QLabel*>(QString::fromLatin1(nome))->text(); }
+    // Writes a budget-execution file of February for the stand-in's municipality and body,
+    // changed by `muda`, and picks it through the file dialog.
+    fs::path EscolheArquivo(const std::string& nome, int lancamentos,
+                            const std::function<void(std::vector<testsupport::ExecRecord>&)>& muda = {});
     // Picks the item with this text from the look-up's open list, with the mouse.
     void EscolheNaLista(QComboBox* lookup, const QString& texto);
     // The archive's check by an outside program.
@@ -193,16 +211,23 @@ void ProgramaDirigido::escolheParametrosComOMouse() {
     drive::Fotografa(QStringLiteral("parametros_mouse"));
 }
 
-void ProgramaDirigido::escolheArquivoDigitandoNoDialogo() {
+fs::path ProgramaDirigido::EscolheArquivo(const std::string& nome, int lancamentos,
+                                          const std::function<void(std::vector<testsupport::ExecRecord>&)>& muda) {
     testsupport::ExecFixture fixture;
     fixture.competencia = "102";
-    const testsupport::ExecFileGenerator gerador(fixture, {.lancamentos = 7, .lancamentosPorLote = 3});
-    analisado_ = Raiz() / "arquivos" / "BAL_FEVEREIRO.TXT";
-    fs::create_directories(analisado_.parent_path());
-    testsupport::WriteBytes(analisado_, testsupport::ExecText(gerador.Records()));
-
-    modais_->Arquivo(QString::fromStdString(analisado_.string()));
+    const testsupport::ExecFileGenerator gerador(fixture, {.lancamentos = lancamentos, .lancamentosPorLote = 3});
+    std::vector<testsupport::ExecRecord> registros = gerador.Records();
+    if (muda) muda(registros);
+    const fs::path arquivo = Raiz() / "arquivos" / nome;
+    fs::create_directories(arquivo.parent_path());
+    testsupport::WriteBytes(arquivo, testsupport::ExecText(registros));
+    modais_->Arquivo(QString::fromStdString(arquivo.string()));
     drive::Clica(janela()->findChild<QToolButton*>(QStringLiteral("edOrigemBotao")));
+    return arquivo;
+}
+
+void ProgramaDirigido::escolheArquivoDigitandoNoDialogo() {
+    analisado_ = EscolheArquivo("BAL_FEVEREIRO.TXT", 7);
     QVERIFY(modais_->Vazia());
     QVERIFY2(modais_->Inesperadas().isEmpty(), qPrintable(modais_->Inesperadas().join(u'\n')));
 
@@ -261,6 +286,172 @@ void ProgramaDirigido::analisaArquivoLimpoEGeraAEntrega() {
     const std::string resumo = Fora("unzip -p -P " + senha + " " + arquivo + " '*.md5'");
     QVERIFY2(resumo.find(digestoEsperado) != std::string::npos, (resumo + " / " + digestoEsperado).c_str());
     drive::Fotografa(QStringLiteral("entrega_gerada"));
+}
+
+void ProgramaDirigido::listagemParaConferencia() {
+    abridor_->abertos.clear();
+    drive::Clica(Botao(Comando::Conferencia));
+    QCOMPARE(abridor_->abertos.size(), 1);
+    const fs::path listagem = abridor_->abertos[0].toLocalFile().toStdString();
+    QCOMPARE(listagem.filename().string(), std::string("ListagemConferencia.htm"));
+    QVERIFY(fs::file_size(listagem) > 0);
+    QVERIFY(modais_->Inesperadas().isEmpty());
+}
+
+void ProgramaDirigido::arquivoComErrosEVisualizarErros() {
+    EscolheArquivo("BAL_COM_ERROS.TXT", 4, [](std::vector<testsupport::ExecRecord>& registros) {
+        for (testsupport::ExecRecord& registro : registros) {
+            if (registro.tipo == "100") {
+                registro.Set("E100_CPFDOORDENADOR", "11111111111");
+                break;
+            }
+        }
+    });
+    // Picking another file takes back what the last analysis allowed.
+    QVERIFY(!Botao(Comando::Gerar)->isEnabled());
+    QVERIFY(!Botao(Comando::Conferencia)->isEnabled());
+    QCOMPARE(Texto("lblInfArq_Situacao"), QStringLiteral("ARQUIVO VÁLIDO PARA ANÁLISE"));
+
+    modais_->Caixa(QMessageBox::AcceptRole);
+    drive::Clica(Botao(Comando::Analisar));
+    QVERIFY(modais_->Vazia());
+    const QList<drive::Caixa> caixas = modais_->Vistas();
+    QCOMPARE(caixas.size(), 1);
+    QCOMPARE(caixas[0].titulo, QStringLiteral("Erro"));
+    QCOMPARE(caixas[0].texto, QStringLiteral("Análise do arquivo terminada com erros!\nVisualize o arquivo de mensagens "
+                                             "para maiores informações.\nNão será possível gerar o arquivo para o KRV/QV"));
+    QVERIFY(!Botao(Comando::Gerar)->isEnabled());
+
+    abridor_->abertos.clear();
+    drive::Clica(Botao(Comando::VisualizarErros));
+    QCOMPARE(abridor_->abertos.size(), 1);
+    const fs::path log = abridor_->abertos[0].toLocalFile().toStdString();
+    QCOMPARE(log.filename().string(), std::string("ZELVANI2025_ERROS.htm"));
+    QVERIFY(testsupport::ReadBytes(log).find("*Erro*") != std::string::npos);
+    QVERIFY(modais_->Inesperadas().isEmpty());
+    drive::Fotografa(QStringLiteral("arquivo_com_erros"));
+}
+
+void ProgramaDirigido::analiseInterrompida() {
+    EscolheArquivo("BAL_GRANDE.TXT", 6000);
+    QVERIFY(Botao(Comando::Analisar)->isEnabled());
+    // Pressed again during the run, the command asks, then stops after the current record.
+    bool pressionado = false;
+    QTimer durante;
+    QObject::connect(&durante, &QTimer::timeout, [&] {
+        QPushButton* analisar = Botao(Comando::Analisar);
+        if (pressionado || analisar->text() != QStringLiteral("Interromper Análise do Arquivo")) return;
+        if (!janela()->StatusPanels[0]->text().startsWith(QStringLiteral("Processando item"))) return;
+        pressionado = true;
+        QVERIFY(!Botao(Comando::Sair)->isEnabled());
+        QVERIFY(!Lookup("dblcMunicipio")->isEnabled());
+        drive::Fotografa(QStringLiteral("analise_em_curso"));
+        drive::Clica(analisar);
+    });
+    durante.start(20);
+    modais_->Caixa(QMessageBox::YesRole);
+    modais_->Caixa(QMessageBox::AcceptRole);
+    drive::Clica(Botao(Comando::Analisar));
+    durante.stop();
+    QVERIFY(pressionado);
+    QVERIFY(modais_->Vazia());
+    const QList<drive::Caixa> caixas = modais_->Vistas();
+    QCOMPARE(caixas.size(), 2);
+    QCOMPARE(caixas[0].texto, QStringLiteral("Tem certeza de que deseja interromper o processamento?"));
+    QCOMPARE(caixas[1].titulo, QStringLiteral("Aviso"));
+    QCOMPARE(caixas[1].texto, QStringLiteral("Análise do arquivo interrompida"));
+    QCOMPARE(Botao(Comando::Analisar)->text(), QStringLiteral("Analisar Arquivo"));
+    QVERIFY(!Botao(Comando::Gerar)->isEnabled());
+    QVERIFY(Botao(Comando::Conferencia)->isEnabled());
+    QVERIFY(Botao(Comando::Sair)->isEnabled());
+    QVERIFY(Lookup("dblcMunicipio")->isEnabled());
+}
+
+void ProgramaDirigido::tabelasDeApoio() {
+    drive::Clica(Botao(Comando::VisualizarTabelas));
+    QTRY_VERIFY(!shell::TabApoioFRM.isNull() && shell::TabApoioFRM->isVisible());
+    QWidget* painel = shell::TabApoioFRM->findChild<QWidget*>(QStringLiteral("painelTabelas"));
+    QVERIFY(painel != nullptr);
+    const QList<QPushButton*> comandos = painel->findChildren<QPushButton*>();
+    QVERIFY(comandos.size() >= 10);
+    for (QPushButton* comando : comandos) {
+        if (!comando->isEnabled()) continue;
+        drive::Clica(comando);
+        QVERIFY2(modais_->Inesperadas().isEmpty(), qPrintable(comando->text() + modais_->Inesperadas().join(u'\n')));
+        QVERIFY2(shell::TabApoioFRM->grdDados->model()->columnCount() > 0, qPrintable(comando->text()));
+    }
+    drive::Clica(comandos.front());
+    drive::Fotografa(QStringLiteral("tabelas_de_apoio"));
+    shell::TabApoioFRM->close();
+    QTRY_VERIFY(shell::TabApoioFRM.isNull() || !shell::TabApoioFRM->isVisible());
+}
+
+void ProgramaDirigido::orgaosDoMunicipio() {
+    QVERIFY(Botao(Comando::VisualizarOrgaos)->isEnabled());
+    drive::Clica(Botao(Comando::VisualizarOrgaos));
+    QTRY_VERIFY(!shell::OrgaosFRM.isNull() && shell::OrgaosFRM->isVisible());
+    QVERIFY(shell::OrgaosFRM->tvOrgaos->topLevelItemCount() > 0);
+    drive::Fotografa(QStringLiteral("orgaos_do_municipio"));
+    shell::OrgaosFRM->close();
+    QTRY_VERIFY(shell::OrgaosFRM.isNull() || !shell::OrgaosFRM->isVisible());
+}
+
+void ProgramaDirigido::sobreOAnalisador() {
+    QString visto;
+    modais_->Outra([&](QWidget* caixa) {
+        visto = caixa->windowTitle();
+        drive::Fotografa(QStringLiteral("sobre"));
+        drive::Clica(caixa);
+    });
+    drive::Clica(Botao(Comando::Sobre));
+    QVERIFY(modais_->Vazia());
+    QCOMPARE(visto, QStringLiteral("Zezodudize de Arquivos 2025 -- Sobre -- KRV/QV"));
+}
+
+void ProgramaDirigido::logDeAlteracoes() {
+    QString titulo;
+    QString texto;
+    modais_->Outra([&](QWidget* janela) {
+        titulo = janela->windowTitle();
+        if (auto* log = janela->findChild<QPlainTextEdit*>()) texto = log->toPlainText();
+        drive::Fotografa(QStringLiteral("log_de_alteracoes"));
+        janela->close();
+    });
+    drive::Clica(Botao(Comando::Log));
+    QVERIFY(modais_->Vazia());
+    QVERIFY2(!texto.isEmpty(), qPrintable(titulo));
+}
+
+void ProgramaDirigido::segundaPartidaTrazAJanelaPrincipal() {
+    QProcess segunda;
+    segunda.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    segunda.start(QString::fromStdString((programaDir_ / "analisador").string()), {});
+    QVERIFY(segunda.waitForStarted(5000));
+    // It tells the running copy and ends; the running copy stays as it was.
+    QTRY_VERIFY_WITH_TIMEOUT(segunda.state() == QProcess::NotRunning, 20000);
+    QCOMPARE(segunda.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(segunda.exitCode(), 0);
+    QVERIFY(janela()->isVisible());
+    QVERIFY(modais_->Inesperadas().isEmpty());
+}
+
+void ProgramaDirigido::saidaPerguntaAntes() {
+    modais_->Caixa(QMessageBox::NoRole);
+    drive::Clica(Botao(Comando::Sair));
+    QVERIFY(modais_->Vazia());
+    QList<drive::Caixa> caixas = modais_->Vistas();
+    QCOMPARE(caixas.size(), 1);
+    QCOMPARE(caixas[0].titulo, QStringLiteral("Confirmação"));
+    QCOMPARE(caixas[0].texto, QStringLiteral("Deseja realmente sair do programa?"));
+    QVERIFY(janela()->isVisible());
+
+    // Yes: the window closes and the message loop ends the program with 0.
+    modais_->Caixa(QMessageBox::YesRole);
+    QTimer::singleShot(0, [this] { drive::Clica(Botao(Comando::Sair)); });
+    QCOMPARE(programa_->Executa(*qApp), 0);
+    QVERIFY(modais_->Vazia());
+    QCOMPARE(modais_->Vistas().size(), 1);
+    QTRY_VERIFY(programa_->Janela() == nullptr);
 }
 
 void ProgramaDirigido::cleanupTestCase() {
