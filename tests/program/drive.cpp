@@ -65,7 +65,7 @@ void ModaisEsperadas::Arquivo(const QString& caminho) {
         nome->setFocus();
         nome->selectAll();
         QTest::keyClicks(nome, caminho);
-        Fotografa(QStringLiteral("dialogo_") + dialogo->windowTitle().left(20));
+        Fotografa(QStringLiteral("dialogo_") + dialogo->windowTitle());
         QTest::keyClick(nome, Qt::Key_Return);
     });
 }
@@ -119,7 +119,9 @@ void Fotografa(const QString& nome) {
     static int numero = 0;
     QDir().mkpath(PastaDasFotos());
     DeixaPintar(nullptr);
-    QString limpo = nome;
+    // Plain letters in the file name: accents dropped, anything else a "_".
+    QString limpo = nome.normalized(QString::NormalizationForm_KD);
+    limpo.remove(QRegularExpression(QStringLiteral("\\p{Mn}")));
     limpo.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]+")), QStringLiteral("_"));
     const QString arquivo = QStringLiteral("%1/%2_%3.png").arg(PastaDasFotos()).arg(++numero, 2, 10, QLatin1Char('0')).arg(limpo);
     QGuiApplication::primaryScreen()->grabWindow(0).save(arquivo);
