@@ -126,6 +126,11 @@ def reply(op, rows, namespace, prefix):
     return envelope("".join(out), prefix)
 
 
+def nil_reply(op, namespace, prefix):
+    """The reply element sent nil: the service answering with no response object."""
+    return envelope(f'<ns2:{op.response} xmlns:ns2="{namespace}" xmlns:xsi="{XSI_NS}" xsi:nil="true"/>', prefix)
+
+
 def fault(code, message, prefix):
     """A SOAP 1.1 fault; code 'Client' for a refused request, 'Server' otherwise."""
     return envelope(f"<{prefix}:Fault><faultcode>{prefix}:{code}</faultcode>"

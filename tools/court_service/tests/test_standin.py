@@ -188,6 +188,18 @@ class FailuresAndLog(unittest.TestCase):
         status, _, body = self.s.post(ok)
         self.assertEqual(status, 200)
         self.assertRaises(ET.ParseError, ET.fromstring, body)
+        self.s.control("DELETE", "fail")
+        self.s.fail("relacaoFuncao", "nil")
+        status, _, body = self.s.post(ok)
+        reply = ET.fromstring(body).find("./{http://schemas.xmlsoap.org/soap/envelope/}Body")[0]
+        self.assertEqual((status, reply.tag.split("}")[1], list(reply), reply.attrib),
+                         (200, "relacaoFuncaoResponse", [],
+                          {"{http://www.w3.org/2001/XMLSchema-instance}nil": "true"}))
+        self.s.control("DELETE", "fail")
+        self.s.fail("relacaoFuncao", "empty")
+        status, _, body = self.s.post(ok)
+        self.assertEqual((status, list(ET.fromstring(body).find("./{http://schemas.xmlsoap.org/soap/envelope/}Body"))),
+                         (200, []))
         for mode in ("drop", "stall"):
             with self.subTest(mode=mode):
                 self.s.control("DELETE", "fail")
