@@ -236,6 +236,15 @@ class StartUp(unittest.TestCase):
         self.assertEqual(result.returncode, 2)
         self.assertIn("funcao.csv:6: codigo", result.stderr)
 
+    def test_an_invalid_cell_goes_out_as_written(self):
+        with tempfile.TemporaryDirectory() as folder:
+            shutil.copytree(os.path.join(os.path.dirname(SCRIPT), "fixtures"), folder, dirs_exist_ok=True)
+            with open(os.path.join(folder, "funcao.csv"), "a", encoding="utf-8") as f:
+                f.write("11,ONZE,{invalid:31/02/2025 & x},S\n")
+            with StandIn("--fixtures", folder) as s:
+                body = s.post(envelope("relacaoFuncao", FUNCAO))[2]
+        self.assertEqual(entries(body, "listaFuncao")[-1].find("dataAtualizacao").text, "31/02/2025 & x")
+
     def test_a_bad_failure_option_stops_the_start(self):
         for option in ("relacaoFuncao:explode", "relacaoFuncoes:fault", "relacaoFuncao:fault:0"):
             with self.subTest(option=option):
