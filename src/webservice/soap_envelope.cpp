@@ -138,9 +138,10 @@ void ReadObject(const WireClass& wire_class, void* object, pugi::xml_node elemen
     }
 }
 
-// Whitespace-only text is kept when it is an element's whole value: a blank text field is a
-// value. Text is embedded in its element, which halves the nodes of a list reply.
-constexpr unsigned kWhole = pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata;
+// Whitespace-only text is kept wherever it stands: a blank text field is a value, and blanks
+// written before a CDATA section are part of it. Text is embedded in its element, which
+// halves the nodes of a list reply.
+constexpr unsigned kWhole = pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_embed_pcdata;
 
 // A list reply is read in pieces of about this size, so that the XML tree of one piece only
 // is in memory beside the reply and the response.
