@@ -134,7 +134,7 @@ TEST_F(SynchronisationTest, ASecondStartSendsTheStoredDateAndLeavesTheTablesIden
     ASSERT_TRUE(session.Consumidor().inicializacao(2025));
     EXPECT_EQ(session.SupportTables(), primeira);
 
-    // Every operation of the start, in the Part's order, the second time too.
+    // Every operation of the start, in the order the start-up asks them, the second time too.
     std::vector<std::string> operacoes;
     const auto requests = session.standIn.Requests();
     for (std::size_t i = pedidos; i < requests.size(); ++i) operacoes.push_back(requests[i].operation);
