@@ -30,6 +30,7 @@
 #include "shell/data_module_database.h"
 #include "shell/principal_window.h"
 #include "shell/qt_user_interface.h"
+#include "shell/regional_numbers.h"
 #include "shell/single_instance.h"
 #include "shell/splash_frm.h"
 #include "shell/startup_bindings.h"
@@ -54,6 +55,7 @@ void DefaultFirebirdLock() {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    shell::AdotaSeparadoresDoUsuario();
 
     // 1. Objects made before any window, the single-instance guard first.
     shell::TSingleInstance SingleInstance(shell::TSingleInstance::NomeDaInstancia(QString::fromLocal8Bit(argv[0])));
