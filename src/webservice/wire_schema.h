@@ -123,6 +123,11 @@ struct XsdCodec<XsdDecimal> {
 struct WireDateIfReadable : std::optional<std::chrono::year_month_day> {
     using optional::optional;
     using optional::operator=;
+    // Compared as the date it holds (the optional's own comparisons would be ambiguous).
+    friend bool operator==(const WireDateIfReadable& a, const WireDateIfReadable& b) {
+        using Date = std::optional<std::chrono::year_month_day>;
+        return static_cast<const Date&>(a) == static_cast<const Date&>(b);
+    }
 };
 
 namespace detail {
