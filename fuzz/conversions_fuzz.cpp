@@ -84,12 +84,13 @@ void CheckDates(std::string_view text) {
     field.FieldAlias = "Data";
     field.FieldData = std::string(text);
     const std::optional<std::string> literal = field.FBDateValue();
+    const objcomuns::SqlValue value = field.AsInsertValue();
+    const auto bound = value.Bound();
+    Check(bound.has_value() == literal.has_value() && (!bound || *bound == *literal),
+          "a bound date differs from its literal");
     try {
-        const objcomuns::SqlValue value = field.AsInsertValue();
-        const auto bound = value.Bound();
-        Check(bound.has_value() == literal.has_value() && (!bound || *bound == *literal),
-              "a bound date differs from its literal");
-        Check(!bound || strict, "a date bound that is no date");
+        field.ConfereData();
+        Check(!literal || strict, "a date passed that is no date");
     } catch (const objcomuns::ConvertError&) {
         Check(literal && !strict, "a valid or null date refused");
     }

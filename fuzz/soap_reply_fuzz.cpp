@@ -1,5 +1,5 @@
 // The reader of the court service's replies, on any bytes: the first byte picks the
-// response class, the rest is the reply. Reading either gives a response or raises the
+// response class, the rest is the reply. Reading either gives a response (or none) or raises the
 // documented errors (a malformed reply, a SOAP fault); nothing else may escape, crash or
 // hang. A response read is written back through the same field tables and must read again
 // as itself.
@@ -28,6 +28,7 @@ void ReadAndRewrite(std::string reply) {
     } catch (const SoapFaultError&) {
         return;
     }
+    if (!first) return;  // the service answered with nothing
     // A zero offset writes each date-time with "Z", which reads back as a zero offset: the
     // responses below carry no date-time, so the offset never shows.
     const std::string again = WriteRequestEnvelope(Response::kWire, first.get(), "urn:x", std::chrono::minutes{0});

@@ -26,6 +26,9 @@ std::optional<objcomuns::RecordResult> TEXEC_REG000::GravarRegistroDB(
     log("GravarRegistroDB Begin", objcomuns::kLogEventTrace);
     const bool valido = ObjRegistro->CamposRegistro.ValidateRecord();
     if (valido && !statement.Empty()) {
+        // The record's own rules have spoken; a date none of them refused is checked now, and
+        // a bad one reaches the driver's guard for this record.
+        ObjRegistro->ConfereDatas();
         // The budget-execution logs have no SQL trace.
         analysis::GravarRegistroNoBanco(analysis::Dm(), analysis::Erro(), statement, *ObjRegistro, log, false,
                                         run_.Switches().ErroSQL ? std::optional<int>(objcomuns::kLogError) : std::nullopt);

@@ -26,6 +26,8 @@ std::optional<objcomuns::RecordResult> TFP_REG000::GravarRegistroDB(
         }
         log("GravarRegistroDB Begin", objcomuns::kLogEventTrace);
         valido = ObjRegistro->CamposRegistro.ValidateRecord(&campo);
+        // The record's own rules have spoken; a date none of them refused is checked now.
+        if (valido) ObjRegistro->ConfereDatas();
     } catch (const std::exception& e) {
         const analysis::ErroNoRegistro erroNoRegistro(analysis::LugarNoModulo(*ObjRegistro), campo, e);
         log(erroNoRegistro.what(), objcomuns::kLogError);

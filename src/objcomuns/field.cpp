@@ -90,16 +90,17 @@ SqlValue TZelvani2003Field::AsInsertValue() const {
             return SqlValue::QuotedView(text);
         }
         case zlft_DATE:
-            // Checked here, before anything is bound: a date with a blank or a missing digit
-            // would be read by the database as another date, and an impossible one refused
-            // in its own words, naming neither the field nor the text in the file.
-            if (FBDateValue() && !DataEstrita(FieldData)) {
-                const std::string& rotulo = Trim(FieldAlias).empty() ? FieldName : FieldAlias;
-                throw ConvertError("Data inválida no campo "_cp + rotulo + ": " + FieldData);
-            }
             return FBDateSqlValue();
     }
     throw std::logic_error("unknown field type " + std::to_string(static_cast<int>(FieldType)));
+}
+
+void TZelvani2003Field::ConfereData() const {
+    // A date with a blank or a missing digit would be read by the database as another date,
+    // and an impossible one refused in its own words, naming neither the field nor the text.
+    if (FieldType != zlft_DATE || !FBDateValue() || DataEstrita(FieldData)) return;
+    const std::string& rotulo = Trim(FieldAlias).empty() ? FieldName : FieldAlias;
+    throw ConvertError("Data inválida no campo "_cp + rotulo + ": " + FieldData);
 }
 
 std::size_t TZelvani2003Field::InsertValueWidth() const {

@@ -78,11 +78,14 @@ public:
     std::optional<std::string> FBDateValue() const;
 
     // The field as a value of the INSERT statement: numeric as its text, alpha quoted unless
-    // it reads as the word null in any letter case, date as AsFBDate. A date that is not
-    // null and not eight digits of a real date raises ConvertError "Data inválida no campo
-    // <alias>: <text>" (the name when the alias is blank). Numbers and texts refer to
-    // FieldData: the value is good until the field's text changes.
+    // it reads as the word null in any letter case, date as AsFBDate, unchecked (see
+    // ConfereData). Numbers and texts refer to FieldData: the value is good until the
+    // field's text changes.
     SqlValue AsInsertValue() const;
+    // A date field that is not null and not eight digits of a real date raises ConvertError
+    // "Data inválida no campo <alias>: <text>" (the name when the alias is blank); any other
+    // field passes.
+    void ConfereData() const;
     // The longest text AsInsertValue binds: the field's length, "MM/DD/YYYY" for a date.
     std::size_t InsertValueWidth() const;
 

@@ -115,6 +115,13 @@ BoundStatement TAnalisadorRegistroPC2003::GerarInsertStatement(bool& ResError, s
     return BoundStatement(insertShape_, std::move(values));
 }
 
+void TAnalisadorRegistroPC2003::ConfereDatas() const {
+    for (const TZelvani2003Field& field : CamposFK) field.ConfereData();
+    for (const TZelvani2003Field& field : CamposRegistro) {
+        if (field.SaveToTable) field.ConfereData();
+    }
+}
+
 std::string TAnalisadorRegistroPC2003::GerarInsertSQL(bool& ResError, std::string& ResMessage) {
     return GerarInsertStatement(ResError, ResMessage).Render();
 }

@@ -104,6 +104,12 @@ public:
     // GerarInsertStatement rendered as literal text: the statement the SQL trace shows.
     std::string GerarInsertSQL(bool& ResError, std::string& ResMessage);
 
+    // ConfereData of every stored field, inherited keys first: raises for the first date that
+    // would reach the database as another date or as its bare refusal. The drivers call it
+    // on a record its validators accepted, just before storing it, so that a record's own
+    // rules judge its dates first.
+    void ConfereDatas() const;
+
     // Writes a message about the record held by ObjRegistro. Only a root module implements
     // it; the base does nothing.
     virtual void LogMessage(TAnalisadorRegistroPC2003* ObjRegistro, const std::string& Mensagem, int tipoMensagem);

@@ -29,6 +29,7 @@
 #include "shell/data_module_database.h"
 #include "shell/end_signals.h"
 #include "shell/principal_window.h"
+#include "shell/regional_numbers.h"
 #include "shell/qt_user_interface.h"
 #include "shell/single_instance.h"
 #include "shell/splash_frm.h"
@@ -116,6 +117,7 @@ bool TPrograma::PrimeiraInstancia() const { return partes_->guarda->PrimeiraInst
 
 bool TPrograma::Monta() {
     Partes& p = *partes_;
+    AdotaSeparadoresDoUsuario();
     DefaultFirebirdLock();
     p.settings_file = NomeSemExtensao(ambiente_.exe_path) + ".ini";
     Contato = LeContato(p.settings_file);

@@ -19,7 +19,7 @@ void HttpServiceProxy::SetURL(std::string url) {
     wsdlLocation_.clear();
 }
 
-void HttpServiceProxy::Call(const WireClass& request_class, const void* request, const WireClass& response_class,
+bool HttpServiceProxy::Call(const WireClass& request_class, const void* request, const WireClass& response_class,
                             void* response) {
     if (url_.empty()) {
         throw TransportError("Endereço do serviço não definido: a ligação pelo WSDL "_cp + wsdlLocation_ +
@@ -28,10 +28,7 @@ void HttpServiceProxy::Call(const WireClass& request_class, const void* request,
     const std::string envelope =
         WriteRequestEnvelope(request_class, request, settings_.serviceNamespace, LocalUtcOffsetNow());
     HttpReply reply = transport_->Post(url_, envelope);
-    if (reply.status >= 200 && reply.status < 300) {
-        ReadReplyEnvelope(std::move(reply.body), response_class, response);
-        return;
-    }
+    if (reply.status >= 200 && reply.status < 300) return ReadReplyEnvelope(std::move(reply.body), response_class, response);
     // SOAP 1.1 sends its faults with status 500: a fault in the body says more than the status.
     try {
         ReadReplyEnvelope(std::move(reply.body), response_class, response);

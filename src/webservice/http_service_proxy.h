@@ -75,13 +75,14 @@ public:
 
 private:
     // One exchange: the request written from its class's table, the reply read into the
-    // response by the response class's table.
-    void Call(const WireClass& request_class, const void* request, const WireClass& response_class, void* response);
+    // response by the response class's table; false when the service answered with nothing.
+    bool Call(const WireClass& request_class, const void* request, const WireClass& response_class, void* response);
 
+    // The response, or null when the service answered with nothing (ReadReplyEnvelope).
     template <class Response, class Request>
     std::unique_ptr<Response> Invoke(const Request& request) {
         auto response = std::make_unique<Response>();
-        Call(Request::kWire, &request, Response::kWire, response.get());
+        if (!Call(Request::kWire, &request, Response::kWire, response.get())) return nullptr;
         return response;
     }
 

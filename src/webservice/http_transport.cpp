@@ -112,6 +112,10 @@ HttpReply HttpTransport::Post(const std::string& url, const std::string& body) {
     Set(curl, CURLOPT_FAILONERROR, 0L);
     Set(curl, CURLOPT_FOLLOWLOCATION, 0L);
     Set(curl, CURLOPT_NOSIGNAL, 1L);
+    // A connection of its own for every call: on a kept-alive connection whose reply was
+    // dropped libcurl sends the request again, unasked, and a call must go out once.
+    Set(curl, CURLOPT_FRESH_CONNECT, 1L);
+    Set(curl, CURLOPT_FORBID_REUSE, 1L);
     Set(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     Set(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!caFile_.empty()) Set(curl, CURLOPT_CAINFO, caFile_.c_str());

@@ -12,9 +12,10 @@ struct HttpReply {
     std::string body;
 };
 
-// HTTP(S) POST of SOAP envelopes over libcurl, one call at a time. The server's certificate
-// and host name are always verified; redirects are not followed; only http and https are
-// spoken, and http only with a loopback host.
+// HTTP(S) POST of SOAP envelopes over libcurl, one call at a time, each on a connection of
+// its own, so that a call's request goes out once. The server's certificate and host name
+// are always verified; redirects are not followed; only http and https are spoken, and http
+// only with a loopback host.
 class HttpTransport {
 public:
     explicit HttpTransport(const ServiceSettings& settings);
@@ -29,7 +30,7 @@ private:
     std::string caFile_;
     long connectTimeoutSeconds_;
     long lowSpeedSeconds_;
-    void* curl_ = nullptr;  // kept between calls so that the connection is reused
+    void* curl_ = nullptr;  // kept between calls for its name and TLS session caches
 };
 
 // Raises TransportError unless `url` is https, or http with a loopback host.

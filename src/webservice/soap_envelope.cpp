@@ -138,9 +138,10 @@ void ReadObject(const WireClass& wire_class, void* object, pugi::xml_node elemen
     }
 }
 
-// Whitespace-only text is kept when it is an element's whole value: a blank text field is a
-// value. Text is embedded in its element, which halves the nodes of a list reply.
-constexpr unsigned kWhole = pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata;
+// Whitespace-only text is kept wherever it stands: a blank text field is a value, and blanks
+// written before a CDATA section are part of it. Text is embedded in its element, which
+// halves the nodes of a list reply.
+constexpr unsigned kWhole = pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_embed_pcdata;
 
 // A list reply is read in pieces of about this size, so that the XML tree of one piece only
 // is in memory beside the reply and the response.
@@ -167,14 +168,15 @@ void Parse(pugi::xml_document& document, char* text, std::size_t size, unsigned 
     throw SoapFaultError(std::move(faultcode), faultstring);
 }
 
-// The element of the expected response in a parsed reply; raises the fault a reply carries.
+// The element of the expected response in a parsed reply, or none when the Body holds no
+// element at all; raises the fault a reply carries.
 pugi::xml_node ResponseElement(const pugi::xml_document& document, const WireClass& response_class) {
     const pugi::xml_node envelope = document.document_element();
     if (LocalName(envelope.name()) != "Envelope") Malformed("o elemento raiz não é um Envelope SOAP"_cp);
     const pugi::xml_node soap_body = ChildNamed(envelope, "Body");
     if (!soap_body) Malformed("o Envelope não tem Body"_cp);
     const pugi::xml_node content = FirstElement(soap_body);
-    if (!content) Malformed("o Body está vazio"_cp);
+    if (!content) return {};
     const std::string_view name = LocalName(content.name());
     if (name == "Fault") RaiseFault(content);
     if (name != response_class.name) {
@@ -202,7 +204,7 @@ std::string WriteRequestEnvelope(const WireClass& request_class, const void* req
     return out;
 }
 
-void ReadReplyEnvelope(std::string body, const WireClass& response_class, void* response) {
+bool ReadReplyEnvelope(std::string body, const WireClass& response_class, void* response) {
     if (body.empty()) Malformed("a resposta está vazia"_cp);
     ReplyOutline outline;
     if (const auto problem = PrescanReply(body, kPieceBytes, outline)) Malformed(*problem);
@@ -211,15 +213,19 @@ void ReadReplyEnvelope(std::string body, const WireClass& response_class, void* 
         // A fault, an unexpected element or an empty response: small, read whole.
         pugi::xml_document document;
         Parse(document, body.data(), body.size(), kWhole, 0);
-        ReadObject(response_class, response, ResponseElement(document, response_class));
-        return;
+        const pugi::xml_node content = ResponseElement(document, response_class);
+        if (!content || IsNil(content)) return false;
+        ReadObject(response_class, response, content);
+        return true;
     }
     // The envelope around the response's content first, then the content piece by piece.
     std::string skeleton = body.substr(0, outline.contentBegin) + body.substr(outline.contentEnd);
     {
         pugi::xml_document document;
         Parse(document, skeleton.data(), skeleton.size(), kWhole, 0);
-        ReadObject(response_class, response, ResponseElement(document, response_class));
+        const pugi::xml_node content = ResponseElement(document, response_class);
+        if (IsNil(content)) return false;
+        ReadObject(response_class, response, content);
     }
     std::size_t begin = outline.contentBegin;
     outline.cuts.push_back(outline.contentEnd);
@@ -230,6 +236,7 @@ void ReadReplyEnvelope(std::string body, const WireClass& response_class, void* 
         ReadObject(response_class, response, piece);
         begin = cut;
     }
+    return true;
 }
 
 }  // namespace webservice

@@ -248,7 +248,7 @@ WIRE_ENTITY(saldoContabil, WIRE_FIELDS_saldoContabil);
     F(C, WireString, codigoZelvani)        \
     F(C, WireDate, dataUltimaAtualizacao)  \
     F(C, WireString, codigoZelvaniGestora) \
-    F(C, WireDate, dataAtivacao)           \
+    F(C, WireDateIfReadable, dataAtivacao) \
     F(C, WireString, ativo)
 WIRE_ENTITY(unidadeGestora, WIRE_FIELDS_unidadeGestora);
 

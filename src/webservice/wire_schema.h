@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "objcomuns/cp1252.h"
@@ -116,6 +117,19 @@ struct XsdCodec<XsdDecimal> {
     static std::string Format(const XsdDecimal& value, const WriteContext&) { return value.text; }
 };
 
+// A date of a reply that the service is known to send unreadable now and then, where the
+// value is only a help: such a text reads as absent for that entry instead of failing the
+// whole reply. Otherwise a WireDate.
+struct WireDateIfReadable : std::optional<std::chrono::year_month_day> {
+    using optional::optional;
+    using optional::operator=;
+    // Compared as the date it holds (the optional's own comparisons would be ambiguous).
+    friend bool operator==(const WireDateIfReadable& a, const WireDateIfReadable& b) {
+        using Date = std::optional<std::chrono::year_month_day>;
+        return static_cast<const Date&>(a) == static_cast<const Date&>(b);
+    }
+};
+
 namespace detail {
 
 template <class T>
@@ -171,6 +185,22 @@ constexpr WireField MakeField(std::string_view name) {
         field.at = [](const void* o, std::size_t) -> const void* {
             const auto& entity = Access::Of(o);
             return entity ? &*entity : nullptr;
+        };
+    } else if constexpr (std::is_same_v<M, WireDateIfReadable>) {
+        using Codec = XsdCodec<std::chrono::year_month_day>;
+        field.kind = Codec::kKind;
+        field.read = [](void* o, std::string_view text) {
+            try {
+                Access::Of(o) = Codec::Parse(text);
+            } catch (const XsdValueError&) {
+                Access::Of(o).reset();
+            }
+        };
+        field.unset = [](void* o) { Access::Of(o).reset(); };
+        field.write = [](const void* o, const WriteContext& context, std::string& text) {
+            const auto& value = Access::Of(o);
+            if (value) text = Codec::Format(*value, context);
+            return value.has_value();
         };
     } else if constexpr (detail::Optional<M>::value) {
         using Codec = XsdCodec<typename detail::Optional<M>::Value>;

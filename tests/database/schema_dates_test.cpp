@@ -55,6 +55,7 @@ TEST_F(SchemaDatesTest, FileDatesAreStoredAsDatesOrNull) {
         ++seq;
         std::string stored;
         try {
+            date.ConfereData();
             const objcomuns::SqlValue value = date.AsInsertValue();
             const std::optional<std::string_view> bound = value.Bound();
             session.Exec(

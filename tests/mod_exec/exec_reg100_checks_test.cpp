@@ -142,6 +142,30 @@ TEST_F(ExecReg100, EachFaultOfAnEntryGivesItsMessagesAndDecidesWhetherItIsStored
                 "correspondem. Identificador do lote = 0000000001 Data do lote = 01012025 Data no lançamento = "
                 "01022025")},
          {}, true},
+        {"an impossible date the rules read as a day outside the period: the entry's own rules judge it and refuse "
+         "it, the batch compares it",
+         Campo("E100_DATADOLANCAMENTO", "32022024"),
+         {E(11, "Data do lançamento fora do período permitido para esta competência. Data do lançamento = 32022024"),
+          E(11, "CPF do Ordenador não consta nos registros de ordenadores da unidade gestora ou data do lançamento fora "
+                "do período de ordenação do mesmo. CPF = 12345678909 Data do lançamento = 32022024"),
+          E(11, "CPF do Contador não consta nos registros de contadores da unidade gestora ou data do lançamento fora do "
+                "período de atuação do mesmo. CPF = 98765432100 Data do lançamento = 32022024"),
+          E(11, kNaoValido),
+          E(11, "A data informada no registro 090 deve ser a mesma informada nos registros 100 que a ela "
+                "correspondem. Identificador do lote = 0000000001 Data do lote = 01012025 Data no lançamento = "
+                "32022024")},
+         {}, false},
+        {"an impossible date the rules read as a day of the period: no rule refuses it, so it is refused before "
+         "storing, and the batch never sees the entry",
+         Campo("E100_DATADOLANCAMENTO", "32012025"),
+         {Driver(11, kExecucao + "Data inválida no campo 07. Data do Lançamento: 32012025")}, {}, false},
+        {"an impossible date of an entry its own rules refuse: only the rules and the batch speak",
+         Campos(0, {{"E100_CODIGODACONTA", "999999999"}, {"E100_DATADOLANCAMENTO", "32012025"}}),
+         {E(11, "Conta inexistente no plano de contas: 9.9.9.9.9.99.99"), E(11, kNaoValido),
+          E(11, "A data informada no registro 090 deve ser a mesma informada nos registros 100 que a ela "
+                "correspondem. Identificador do lote = 0000000001 Data do lote = 01012025 Data no lançamento = "
+                "32012025")},
+         {}, false},
 
         // Event, account, history.
         {"an event without a script: its account and history cannot be the event's either",

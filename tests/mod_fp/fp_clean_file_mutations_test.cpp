@@ -124,6 +124,13 @@ std::vector<Caso> Casos() {
                                                      "lotacionograma (registro 030) para a UG/UO: Código do "
                                                      "Cargo = 00002, Código da UG = 00001, Código da UO = 00001")}},
          {{"select count(*) from F030_LOT", 1}}},
+        {"030 with an impossible act date is refused by its own rule, without a message of its own; the run goes on",
+         [](auto& r) { Campo(r, "030", 1, "F030_DTATO") = "31022025"; },
+         {{"5", "030", kAbortando}, {"11", "041", W("Não foi possível localizar o Código do Cargo indicado no "
+                                                     "lotacionograma (registro 030) para a UG/UO: Código do "
+                                                     "Cargo = 00002, Código da UG = 00001, Código da UO = 00001")}},
+         {{"select count(*) from F030_LOT", 1}, {"select count(*) from F040_FUN", 2},
+          {"select count(*) from F042_DIARIAS", 2}}},
         {"040 with a wrong CPF and a wrong PIS/PASEP: both reported, CPF first, and stored",
          [](auto& r) {
              Campo(r, "040", 0, "F040_CPF") = "10000000100";
@@ -191,6 +198,11 @@ std::vector<Caso> Casos() {
          {{"9", "042", W("Data do início do período da diária não pode ser menor que a data do ato")},
           {"9", "042", kAbortando}},
          {{"select count(*) from F042_DIARIAS", 1}}},
+        {"042 whose travel starts on an impossible day is judged by its own rule",
+         [](auto& r) { Campo(r, "042", 0, "F042_DTINICIODIARIA") = "32012025"; },
+         {{"9", "042", W("Data do início do período da diária não pode ser menor que a data do ato")},
+          {"9", "042", kAbortando}},
+         {{"select count(*) from F042_DIARIAS", 1}, {"select count(*) from F040_FUN", 2}}},
         {"042 whose travel starts and ends before its act gets both messages, then one refusal",
          [](auto& r) {
              Campo(r, "042", 0, "F042_DTINICIODIARIA") = "05012025";
@@ -288,7 +300,8 @@ TEST_F(FpMutatedFile, EachChangeGivesItsMessagesAndStoresWhatItShould) {
 // Errors a record raises end the payroll loop (there is no guard per record). The log and
 // the caller's box both name the record, and the field whose check raised, in Portuguese:
 // a code a rule looks up that holds letters or is blank ("null") makes the database refuse
-// the rule's parameter; a date that is no date is refused before it is bound.
+// the rule's parameter; a date that is no date, and that no rule of its record refused, is
+// refused before it is bound.
 TEST_F(FpMutatedFile, ARecordErrorEndsTheRunNamingTheRecordAndTheField) {
     const std::string kExecucao = W("Erro na execução do registro: ");
     const struct {
@@ -303,9 +316,6 @@ TEST_F(FpMutatedFile, ARecordErrorEndsTheRunNamingTheRecordAndTheField) {
         {"letters in the post code of a payment",
          [](auto& r) { Campo(r, "041", 0, "F030_CODCARGO") = "0000A"; }, "7", "041",
          kExecucao + W("sequencial 0000000007, tipo 041, campo Situação: o valor \"0000A\" não é um número"), 1},
-        {"an impossible act date of a post",
-         [](auto& r) { Campo(r, "030", 1, "F030_DTATO") = "31022019"; }, "5", "030",
-         kExecucao + W("sequencial 0000000005, tipo 030: Data inválida no campo Data do Ato: 31022019"), 0},
         {"a birth date with a digit missing",
          [](auto& r) { Campo(r, "040", 1, "F040_DTNASCIMENTO") = "1505198"; }, "10", "040",
          kExecucao + W("sequencial 0000000010, tipo 040: Data inválida no campo Data Nascimento: 1505198"), 1},

@@ -82,8 +82,9 @@ TEST(Field, FBDateValueIsTheUnquotedDateOfAsFBDate) {
     EXPECT_EQ(field.FBDateValue(), std::nullopt);
 }
 
-// Only the statement's value is checked; AsFBDate keeps rendering what it is given.
-TEST(Field, AsInsertValueRefusesADateThatIsNotEightDigitsOfARealDate) {
+// The check is a step of its own, taken after the record's rules: AsInsertValue and AsFBDate
+// keep rendering what they are given.
+TEST(Field, ConfereDataRefusesADateThatIsNotEightDigitsOfARealDate) {
     TZelvani2003FieldCollection fields;
     TZelvani2003Field& field = fields.Add();
     field.FieldType = zlft_DATE;
@@ -91,7 +92,7 @@ TEST(Field, AsInsertValueRefusesADateThatIsNotEightDigitsOfARealDate) {
     field.FieldAlias = "Data de Nascimento";
     const struct {
         const char* data;
-        std::optional<std::string> bound;  // nothing: raises
+        std::optional<std::string> bound;  // "raise": refused by ConfereData
     } cases[] = {
         {"31122025", "12/31/2025"},
         {"29022024", "02/29/2024"},
@@ -111,12 +112,14 @@ TEST(Field, AsInsertValueRefusesADateThatIsNotEightDigitsOfARealDate) {
     for (const auto& c : cases) {
         field.FieldData = c.data;
         if (c.bound != "raise") {
+            EXPECT_NO_THROW(field.ConfereData()) << '"' << c.data << '"';
             EXPECT_EQ(field.AsInsertValue().Bound(), c.bound) << '"' << c.data << '"';
             continue;
         }
+        EXPECT_NO_THROW(field.AsInsertValue()) << '"' << c.data << '"';
         try {
-            field.AsInsertValue();
-            ADD_FAILURE() << '"' << c.data << "\" was bound";
+            field.ConfereData();
+            ADD_FAILURE() << '"' << c.data << "\" passed";
         } catch (const ConvertError& e) {
             EXPECT_EQ(std::string(e.what()), std::string("Data inv\xE1lida no campo Data de Nascimento: ") + c.data);
         }
@@ -126,13 +129,16 @@ TEST(Field, AsInsertValueRefusesADateThatIsNotEightDigitsOfARealDate) {
     EXPECT_THROW(
         {
             try {
-                field.AsInsertValue();
+                field.ConfereData();
             } catch (const ConvertError& e) {
                 EXPECT_STREQ(e.what(), "Data inv\xE1lida no campo F040_DTNASCIMENTO: 31022025");
                 throw;
             }
         },
         ConvertError);
+    // Only dates are checked.
+    field.FieldType = zlft_ALPHA;
+    EXPECT_NO_THROW(field.ConfereData());
 }
 
 TEST(Field, AsIntegerRaisesTheConversionErrorForNonIntegers) {

@@ -62,7 +62,9 @@ TEST(HostileReply, EachIsAClearMalformedReply) {
         {"markup in a value", Funcoes("<listaFuncao><codigo><b>4</b></codigo></listaFuncao>"), "valor simples"},
         {"not an envelope", "<relacaoFuncaoResponse/>", "Envelope"},
         {"another operation's reply", Envelope("<relacaoIdusoResponse/>"), "esperado o elemento relacaoFuncaoResponse"},
-        {"empty body", Envelope(""), "Body"},
+        // (A Body with no element is the service answering with nothing, not a faulty reply.)
+        {"no body", "<?xml version=\"1.0\"?><S:Envelope xmlns:S=\"http://schemas.xmlsoap.org/soap/envelope/\"/>",
+         "Body"},
         {"html page", "<html><body><h1>502 Bad Gateway</h1></body></html>", "Envelope"},
     };
     for (const auto& c : cases) {

@@ -97,6 +97,35 @@ TEST(ReplyReading, NilAndAbsentElementsStayUnset) {
     EXPECT_FALSE(doc.versaoSoftware);
 }
 
+TEST(ReplyReading, EveryTextNodeOfAFieldCounts) {
+    const struct {
+        const char* xml;
+        const char* text;
+    } cases[] = {
+        {"<excessoes> <![CDATA[  ]]></excessoes>", "   "},
+        {"<excessoes><![CDATA[111]]> ; <![CDATA[222]]></excessoes>", "111 ; 222"},
+        {"<excessoes>&#32;x <![CDATA[ ]]>\n</excessoes>", " x  \n"},
+    };
+    for (const auto& c : cases) {
+        const auto reply = ReadReply<relacaoEventoRoteiroResponse>(
+            Reply(std::string("<relacaoEventoRoteiroResponse><listaEventoRoteiro>") + c.xml +
+                  "</listaEventoRoteiro></relacaoEventoRoteiroResponse>"));
+        EXPECT_EQ((*reply)[0]->excessoes, c.text) << c.xml;
+    }
+}
+
+// The service answering with nothing -- its reply element sent nil, or a Body without one --
+// is no response object, which the callers take as such; anything else in the Body is still
+// a faulty reply.
+TEST(ReplyReading, AnAnswerWithNothingGivesNoResponse) {
+    for (const char* inner : {"<r:relacaoSaldoContabilResponse xmlns:r=\"urn:x\" xsi:nil=\"true\"/>",
+                              "<relacaoSaldoContabilResponse xsi:nil=\"1\"></relacaoSaldoContabilResponse>", "",
+                              " \n "}) {
+        EXPECT_EQ(ReadReply<relacaoSaldoContabilResponse>(Reply(inner)), nullptr) << inner;
+    }
+    EXPECT_THROW(ReadReply<relacaoSaldoContabilResponse>(Reply("<relacaoEventoResponse/>")), MalformedReplyError);
+}
+
 TEST(ReplyReading, WireTextBecomesWindows1252) {
     const auto reply = ReadReply<relacaoFuncaoResponse>(Reply(
         "<relacaoFuncaoResponse><listaFuncao><codigo>4</codigo>"

@@ -6,15 +6,18 @@
 #include "database/principal_dm.h"
 #include "objcomuns/cp1252.h"
 #include "stand_in_session.h"
+#include "webservice/service_errors.h"
 #include "ws_consumer/per_body_data.h"
 
 namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
 
-class AnalysisSetUpStandInTest : public ::testing::Test {
-protected:
-    AnalysisSetUpStandInTest() {
+// The program after its start against the stand-in run with these options, about to set up
+// a 2025 file of body 1234 (activated in 2001) of municipality 15.
+class Programa {
+public:
+    explicit Programa(std::vector<std::string> opcoesDoServico = {}) : session(std::move(opcoesDoServico)) {
         database::perBodyDataSource = &dados;
         EXPECT_TRUE(session.Consumidor().inicializacao(2025));
         session.Consumidor().buscaOrgao(2025, 15, true);
@@ -23,11 +26,15 @@ protected:
         arquivo.Municipio = "000015";
         arquivo.Orgao = "0001234";
     }
-    ~AnalysisSetUpStandInTest() override { database::perBodyDataSource = nullptr; }
+    ~Programa() { database::perBodyDataSource = nullptr; }
+    Programa(const Programa&) = delete;
+    Programa& operator=(const Programa&) = delete;
 
     wstest::StandInSession session;
     ws_consumer::PerBodyData dados{session.Consumidor()};
 };
+
+class AnalysisSetUpStandInTest : public ::testing::Test, protected Programa {};
 
 TEST_F(AnalysisSetUpStandInTest, EachPeriodFillsThePreviousBalancesAsItShould) {
     const std::string bilhao = "1000000000";  // 10,000,000.00 reais, in cents
@@ -82,6 +89,43 @@ TEST_F(AnalysisSetUpStandInTest, PerBodyTablesComeFromTheService) {
     EXPECT_EQ(dm.cdEventos.RecordCount(), 12u);
     EXPECT_EQ(dm.cdExptEventos.RecordCount(), 3u);
     EXPECT_EQ(dm.cdHP.RecordCount(), 3u);
+}
+
+// The court answering with nothing -- its reply element sent nil, or a Body with no element
+// -- means the balances were not sent: a body that was due to have them is told so.
+TEST(AnalysisSetUpStandIn, BalancesTheServiceAnsweredWithNothingAreReportedMissing) {
+    for (const std::string modo : {"nil", "empty"}) {
+        SCOPED_TRACE(modo);
+        Programa programa({"--fail", "relacaoSaldoContabil:" + modo});
+        database::TInfArquivo& arquivo = programa.session.open.Arquivo();
+        arquivo.Competencia = "102";
+        EXPECT_EQ(programa.session.Dm().InitBanco(),
+                  (database::OperationResult{false, "Não foi possível recuperar os saldos da competência Janeiro"_cp}));
+        EXPECT_TRUE(arquivo.ErroRemessaMesAnterior);
+        EXPECT_EQ(arquivo.MsgRemessaMesAnterior,
+                  "* Não foi possível recuperar os saldos da competência do mês de Janeiro"_cp);
+        EXPECT_EQ(programa.session.Rows("select count(*) from e100_sldcnt_ws"), (Rows{{"0"}}));
+    }
+}
+
+// A balance fetch that failed is no answer of the court: the set-up stops with the error.
+TEST(AnalysisSetUpStandIn, AFailedBalanceFetchStaysAnError) {
+    const struct {
+        const char* modo;
+        const char* erro;
+    } casos[] = {{"fault", "SoapFaultError"}, {"drop", "TransportError"}, {"malformed", "MalformedReplyError"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.modo);
+        Programa programa({"--fail", std::string("relacaoSaldoContabil:") + caso.modo});
+        programa.session.open.Arquivo().Competencia = "102";
+        try {
+            programa.session.Dm().InitBanco();
+            ADD_FAILURE() << "the set-up went on";
+        } catch (const webservice::ServiceError& e) {
+            EXPECT_STREQ(e.TypeName(), caso.erro);
+        }
+        EXPECT_FALSE(programa.session.open.Arquivo().ErroRemessaMesAnterior);
+    }
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "objcomuns/cp1252.h"
 #include "stand_in_session.h"
+#include "webservice/service_errors.h"
 
 namespace {
 
@@ -16,6 +18,40 @@ using Rows = std::vector<std::vector<std::string>>;
 
 const std::string kSemOrgaos =
     "O município selecionado não possui órgãos ativos no ORIVEX do KRV/QV para este exercício"_cp;
+
+// A copy of the stand-in's shipped world whose managing-unit file went through `muda`, line
+// by line (an empty result drops the line); removed with the object.
+class MundoAlterado {
+public:
+    explicit MundoAlterado(const std::function<std::string(const std::string&)>& muda)
+        : pasta_(std::filesystem::temp_directory_path() / ("mundo_" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(pasta_);
+        std::filesystem::copy(std::string(ANALISADOR_SOURCE_DIR) + "/tools/court_service/fixtures", pasta_);
+        std::ifstream in(pasta_ / "unidadeGestora.csv");
+        std::string mudado, linha;
+        while (std::getline(in, linha)) {
+            const std::string nova = muda(linha);
+            if (!nova.empty()) mudado += nova + "\n";
+        }
+        in.close();
+        std::ofstream(pasta_ / "unidadeGestora.csv") << mudado;
+    }
+    ~MundoAlterado() { std::filesystem::remove_all(pasta_); }
+    MundoAlterado(const MundoAlterado&) = delete;
+    MundoAlterado& operator=(const MundoAlterado&) = delete;
+
+    std::vector<std::string> Opcoes() const { return {"--fixtures", pasta_.string()}; }
+
+private:
+    std::filesystem::path pasta_;
+};
+
+// The text of a line with `de` replaced by `para` when the line begins with `inicio`.
+std::string Troca(const std::string& linha, const std::string& inicio, const std::string& de, const std::string& para) {
+    const std::size_t onde = linha.find(de);
+    if (!linha.starts_with(inicio) || onde == std::string::npos) return linha;
+    return linha.substr(0, onde) + para + linha.substr(onde + de.size());
+}
 
 TEST(Bodies, EachListMarksTheUnitsItBringsAndTheLookUpShowsTheManagingUnits) {
     wstest::StandInSession session;
@@ -52,21 +88,9 @@ TEST(Bodies, WithoutStoringNothingIsWrittenAndTheLookUpIsReopened) {
 
 TEST(Bodies, AMunicipalityWithoutManagingUnitsWarnsOnceAndStillStoresItsBudgetUnits) {
     // The shipped world with the managing units of municipality 27 taken out.
-    const std::filesystem::path fixtures =
-        std::filesystem::temp_directory_path() / ("sem_gestoras_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(fixtures);
-    std::filesystem::copy(std::string(ANALISADOR_SOURCE_DIR) + "/tools/court_service/fixtures", fixtures);
+    const MundoAlterado mundo([](const std::string& linha) { return linha.starts_with("27,") ? "" : linha; });
     {
-        std::ifstream in(fixtures / "unidadeGestora.csv");
-        std::string kept, line;
-        while (std::getline(in, line)) {
-            if (!line.starts_with("27,")) kept += line + "\n";
-        }
-        in.close();
-        std::ofstream(fixtures / "unidadeGestora.csv") << kept;
-    }
-    {
-        wstest::StandInSession session({"--fixtures", fixtures.string()});
+        wstest::StandInSession session(mundo.Opcoes());
         session.Consumidor().buscaOrgao(2025, 27, true);
         const auto boxes = session.Ui().Of(UiRecorder::Call::Message);
         ASSERT_EQ(boxes.size(), 1u);
@@ -76,7 +100,35 @@ TEST(Bodies, AMunicipalityWithoutManagingUnitsWarnsOnceAndStillStoresItsBudgetUn
                   (Rows{{"2701", "X"}, {"2702", "X"}, {"2703", "X"}}));
         EXPECT_TRUE(session.Dm().NamedQuery("Aux_orgao4").Eof());
     }
-    std::filesystem::remove_all(fixtures);
+}
+
+// An activation date that is no date costs its body only that date: every body of the
+// municipality is refreshed, the date stored before stays. Any other value that is not of
+// its type still makes the reply a faulty one.
+TEST(Bodies, AnUnreadableActivationDateIsReadAsAbsentForItsBodyOnly) {
+    {
+        const MundoAlterado mundo([](const std::string& linha) {
+            return Troca(Troca(linha, "15,1,", ",2001-01-01,", ",{invalid:2001-02-30},"), "15,2,", ",2001-01-01,",
+                         ",{invalid:ontem},");
+        });
+        wstest::StandInSession session(mundo.Opcoes());
+        session.open.Exec("insert into aux_orgao (codmunicipio, codorgao, descricao, gestora, data_ativacao) "
+                          "values (15, 1234, 'ANTIGO', 'S', '2020-05-01')");
+        session.Consumidor().buscaOrgao(2025, 15, true);
+        EXPECT_EQ(session.Rows("select codorgao, descricao, gestora, data_ativacao from aux_orgao order by 1"),
+                  (Rows{{"1234", "PREFEITURA MUNICIPAL DE BELA VISTA", "S", "01/05/2020"},
+                        {"1235", "CÂMARA MUNICIPAL DE BELA VISTA"_cp, "S", "<null>"},
+                        {"1236", "FUNDO MUNICIPAL DE SAÚDE DE BELA VISTA"_cp, "N", "<null>"},
+                        {"1237", "SECRETARIA MUNICIPAL DE EDUCAÇÃO DE BELA VISTA"_cp, "X", "<null>"}}));
+        EXPECT_TRUE(session.Ui().Of(UiRecorder::Call::Message).empty());
+    }
+    {
+        const MundoAlterado mundo([](const std::string& linha) {
+            return Troca(linha, "15,1,", ",2025-01-02,", ",{invalid:2025-01-32},");
+        });
+        wstest::StandInSession session(mundo.Opcoes());
+        EXPECT_THROW(session.Consumidor().buscaOrgao(2025, 15, true), webservice::MalformedReplyError);
+    }
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ TEST_F(SynchronisationTest, ASecondStartSendsTheStoredDateAndLeavesTheTablesIden
     ASSERT_TRUE(session.Consumidor().inicializacao(2025));
     EXPECT_EQ(session.SupportTables(), primeira);
 
-    // Every operation of the start, in the Part's order, the second time too.
+    // Every operation of the start, in the order the start-up asks them, the second time too.
     std::vector<std::string> operacoes;
     const auto requests = session.standIn.Requests();
     for (std::size_t i = pedidos; i < requests.size(); ++i) operacoes.push_back(requests[i].operation);
@@ -171,12 +171,23 @@ TEST_F(SynchronisationTest, ASecondStartSendsTheStoredDateAndLeavesTheTablesIden
     }
 }
 
-TEST(SynchronisationFailure, AFaultLeavesEveryTableAsItWasAndShowsTheBox) {
-    // The ninth of the fifteen incremental fetches, and the change log after all of them.
-    for (const std::string operacao : {"relacaoEvento", "relacaoVersaoAnalisador"}) {
+TEST(SynchronisationFailure, AFailedFetchLeavesEveryTableAsItWasAndShowsTheBox) {
+    const struct {
+        std::string operacao;
+        const char* falha;
+        const char* erro;
+    } casos[] = {
+        // The ninth of the fifteen incremental fetches, and the change log after all of them.
+        {"relacaoEvento", "fault", "SoapFaultError"},
+        {"relacaoVersaoAnalisador", "fault", "SoapFaultError"},
+        // A reply dropped on a connection earlier calls used: the request is not sent again.
+        {"relacaoHistoricoPadrao", "drop:1", "TransportError"},
+    };
+    for (const auto& caso : casos) {
+        const std::string& operacao = caso.operacao;
         SCOPED_TRACE(operacao);
         BrasiliaTime zone;
-        wstest::StandInSession session({"--fail", operacao + ":fault"});
+        wstest::StandInSession session({"--fail", operacao + ":" + caso.falha});
         // What a database holds before the run: some rows of its own, and no date yet, so
         // that the run rewrites every table before it fails.
         session.open.Exec("insert into aux_munic (codmunicipio, descricao) values (99, 'LOCAL')");
@@ -193,11 +204,13 @@ TEST(SynchronisationFailure, AFaultLeavesEveryTableAsItWasAndShowsTheBox) {
         EXPECT_EQ(boxes[0].kind, database::MessageKind::Error);
         const std::string inicio =
             "Houve um problema na comunicação via internet com o computador servidor do KRV/QV. Impossível "
-            "continuar aplicação\r\nSoapFaultError\r\n"_cp;
+            "continuar aplicação\r\n"_cp + std::string(caso.erro) + "\r\n";
         EXPECT_EQ(boxes[0].text.substr(0, inicio.size()), inicio);
-        EXPECT_GT(boxes[0].text.size(), inicio.size());  // the fault's own message follows
-        // The service was asked no further.
-        EXPECT_EQ(session.standIn.Requests().back().operation, operacao);
+        EXPECT_GT(boxes[0].text.size(), inicio.size());  // the failure's own message follows
+        // Asked once, and no further.
+        const auto pedidos = session.standIn.Requests();
+        EXPECT_EQ(pedidos.back().operation, operacao);
+        EXPECT_EQ(std::ranges::count(pedidos, operacao, &testsupport::CourtStandIn::Request::operation), 1);
     }
 }
 

@@ -5,7 +5,7 @@ import threading
 
 from .wire import OPERATIONS
 
-MODES = ("fault", "http500", "malformed", "drop", "stall")
+MODES = ("fault", "http500", "malformed", "drop", "stall", "nil", "empty")
 
 
 class Rule:

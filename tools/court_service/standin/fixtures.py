@@ -12,6 +12,14 @@ from .wire import ENTITIES, tables
 NIL = "{nil}"
 EMPTY = "{empty}"
 PROGRAM_VERSION = "{versao}"
+# "{invalid:TEXT}": TEXT sent as written though it is no value of its field, to try how a
+# client copes with a faulty reply.
+INVALID = "{invalid:"
+
+
+def invalid_text(cell):
+    """The text of an {invalid:...} cell, or None for any other cell."""
+    return cell[len(INVALID):-1] if cell.startswith(INVALID) and cell.endswith("}") else None
 
 SHIPPED = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "fixtures")
 
@@ -44,7 +52,7 @@ def check_row(path, line, entity, selectors, row, program_version):
             raise FixtureError(f"{path}: coluna {column} não é campo de {entity} nem critério de seleção")
         if cell == PROGRAM_VERSION:
             row[column] = cell = program_version
-        if column in fields and cell not in ("", NIL, EMPTY):
+        if column in fields and cell not in ("", NIL, EMPTY) and invalid_text(cell) is None:
             why = values.problem(fields[column], cell)
             if why:
                 raise FixtureError(f"{path}:{line}: {column}: {why}")

@@ -11,6 +11,7 @@ from urllib.parse import urlsplit
 from . import answers, soap, wsdl
 from .failures import Failures, Rule
 from .requestlog import RequestLog
+from .wire import OPERATIONS
 
 ENDPOINT = "/krv-qv-ws/services/analisadorV1"
 CONTROL = "/_control/"
@@ -132,6 +133,11 @@ class Handler(BaseHTTPRequestHandler):
             except soap.Refused:
                 whole = soap.fault("Client", "requisição recusada", self.service.prefix)
             self.send(200, "text/xml; charset=utf-8", whole[: len(whole) // 2])
+        elif rule.mode == "nil":
+            self.send(200, "text/xml; charset=utf-8", soap.nil_reply(OPERATIONS[name], self.service.namespace,
+                                                                    self.service.prefix))
+        elif rule.mode == "empty":
+            self.send(200, "text/xml; charset=utf-8", soap.envelope("", self.service.prefix))
         else:
             if rule.mode == "stall":
                 self.service.stopping.wait(self.service.stall_seconds)

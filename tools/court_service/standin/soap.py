@@ -7,7 +7,7 @@ import xml.etree.ElementTree as ET
 from xml.sax.saxutils import escape
 
 from . import values
-from .fixtures import EMPTY, NIL
+from .fixtures import EMPTY, NIL, invalid_text
 from .wire import ENTITIES, OPERATIONS, UNCALLED
 
 ENVELOPE_NS = "http://schemas.xmlsoap.org/soap/envelope/"
@@ -120,10 +120,17 @@ def reply(op, rows, namespace, prefix):
             if cell == NIL:
                 out.append(f'<{field} xsi:nil="true"/>')
             elif cell:
-                out.append(f"<{field}>{escape('' if cell == EMPTY else cell)}</{field}>")
+                text = invalid_text(cell)
+                text = ("" if cell == EMPTY else cell) if text is None else text
+                out.append(f"<{field}>{escape(text)}</{field}>")
         out.append(f"</{op.field}>")
     out.append(f"</ns2:{op.response}>")
     return envelope("".join(out), prefix)
+
+
+def nil_reply(op, namespace, prefix):
+    """The reply element sent nil: the service answering with no response object."""
+    return envelope(f'<ns2:{op.response} xmlns:ns2="{namespace}" xmlns:xsi="{XSI_NS}" xsi:nil="true"/>', prefix)
 
 
 def fault(code, message, prefix):

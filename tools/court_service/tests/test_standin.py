@@ -188,6 +188,18 @@ class FailuresAndLog(unittest.TestCase):
         status, _, body = self.s.post(ok)
         self.assertEqual(status, 200)
         self.assertRaises(ET.ParseError, ET.fromstring, body)
+        self.s.control("DELETE", "fail")
+        self.s.fail("relacaoFuncao", "nil")
+        status, _, body = self.s.post(ok)
+        reply = ET.fromstring(body).find("./{http://schemas.xmlsoap.org/soap/envelope/}Body")[0]
+        self.assertEqual((status, reply.tag.split("}")[1], list(reply), reply.attrib),
+                         (200, "relacaoFuncaoResponse", [],
+                          {"{http://www.w3.org/2001/XMLSchema-instance}nil": "true"}))
+        self.s.control("DELETE", "fail")
+        self.s.fail("relacaoFuncao", "empty")
+        status, _, body = self.s.post(ok)
+        self.assertEqual((status, list(ET.fromstring(body).find("./{http://schemas.xmlsoap.org/soap/envelope/}Body"))),
+                         (200, []))
         for mode in ("drop", "stall"):
             with self.subTest(mode=mode):
                 self.s.control("DELETE", "fail")
@@ -223,6 +235,15 @@ class StartUp(unittest.TestCase):
             result = self.run_standin("--fixtures", folder)
         self.assertEqual(result.returncode, 2)
         self.assertIn("funcao.csv:6: codigo", result.stderr)
+
+    def test_an_invalid_cell_goes_out_as_written(self):
+        with tempfile.TemporaryDirectory() as folder:
+            shutil.copytree(os.path.join(os.path.dirname(SCRIPT), "fixtures"), folder, dirs_exist_ok=True)
+            with open(os.path.join(folder, "funcao.csv"), "a", encoding="utf-8") as f:
+                f.write("11,ONZE,{invalid:31/02/2025 & x},S\n")
+            with StandIn("--fixtures", folder) as s:
+                body = s.post(envelope("relacaoFuncao", FUNCAO))[2]
+        self.assertEqual(entries(body, "listaFuncao")[-1].find("dataAtualizacao").text, "31/02/2025 & x")
 
     def test_a_bad_failure_option_stops_the_start(self):
         for option in ("relacaoFuncao:explode", "relacaoFuncoes:fault", "relacaoFuncao:fault:0"):
