@@ -13,9 +13,11 @@
 #include "mod_exec/exec_batch.h"
 #include "mod_exec/exec_reg000.h"
 #include "mod_fp/fp_reg000.h"
+#include "mod_zipador/zip_error.h"
 #include "mod_zipador/zipador.h"
 #include "objcomuns/cp1252.h"
 #include "receipts/recibo_dm.h"
+#include "shell/error_text.h"
 #include "shell/generation.h"
 #include "shell/header_decode.h"
 #include "shell/run_screen.h"
@@ -91,7 +93,7 @@ void TPrincipalController::actAnalisarArquivoExecute() {
         preparo = servicos_.InitBanco();
     } catch (const std::exception& erro) {
         ocupado_ = false;
-        Ui().ShowMessage(MessageKind::Error, erro.what());
+        Ui().ShowMessage(MessageKind::Error, TextoDoErro(erro));
         return;
     }
     ocupado_ = false;
@@ -114,7 +116,7 @@ void TPrincipalController::actAnalisarArquivoExecute() {
         }
     } catch (const std::exception& erro) {
         RestauraAposAnalise();
-        Ui().ShowMessage(MessageKind::Error, erro.what());
+        Ui().ShowMessage(MessageKind::Error, TextoDoErro(erro));
         return;
     }
     const int erros = EhFolha(InfArquivo) ? mod_fp::FP_REG000->QdeErro() : mod_exec::EXEC_REG000->QdeErro();
@@ -296,7 +298,7 @@ void TPrincipalController::actConferenciaExecute() {
         if (GerarListagem().ok) AbreDocumento(InfArquivo.ListagemNome);
     } catch (const std::exception& erro) {
         espera.Fim();
-        Ui().ShowMessage(MessageKind::Error, erro.what());
+        Ui().ShowMessage(MessageKind::Error, TextoDoErro(erro));
     }
     espera.Fim();
     Ui().ProcessMessages();

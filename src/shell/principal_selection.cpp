@@ -5,12 +5,14 @@
 #include "shell/principal_controller.h"
 
 #include <exception>
+#include <utility>
 
 #include "database/principal_dm.h"
 #include "database/user_interface.h"
 #include "firebird/fb_query.h"
 #include "objcomuns/cp1252.h"
 #include "objcomuns/integer_conversion.h"
+#include "shell/error_text.h"
 
 namespace shell {
 
@@ -72,7 +74,7 @@ void TPrincipalController::Sai(Campo campo) {
                 try {
                     servicos_.buscaOrgao(Numero(municipio));
                 } catch (const std::exception& erro) {
-                    database::Ui().ShowMessage(database::MessageKind::Error, erro.what());
+                    database::Ui().ShowMessage(database::MessageKind::Error, TextoDoErro(erro));
                 }
                 ocupado_ = false;
                 RecarregaOrgaos(Numero(municipio));
@@ -155,7 +157,7 @@ void TPrincipalController::dblcMunicipioChange() {
             ChecarCabecalhoArquivo();
         } catch (const std::exception& erro) {
             InfArquivo.ArquivoValido = false;
-            database::Ui().ShowMessage(database::MessageKind::Error, erro.what());
+            database::Ui().ShowMessage(database::MessageKind::Error, TextoDoErro(erro));
         }
         SegueValidade();
         database::Ui().SetWaitCursor(false);
