@@ -252,30 +252,39 @@ void TPrincipalController::Gera(const std::string& destino) {
         zipador.AbrirArquivoZIPAnalise(destino, SenhaEntrega(servicos_.SenhaBase(), InfArquivo.Orgao,
                                                              InfArquivo.Competencia),
                                        mod_zipador::fmCreate);
+        // Every member is tried, so that one missing file does not hide another.
+        bool completo = true;
         try {
-            for (const std::string& nome : database::ArquivosDeclaracao->nomes()) zipador.Zipar(nome);
+            for (const std::string& nome : database::ArquivosDeclaracao->nomes()) {
+                try {
+                    completo = zipador.Zipar(nome) && completo;
+                } catch (const mod_zipador::ErroZipador&) {
+                    completo = false;
+                }
+            }
         } catch (...) {
-            // An archive without every member is never delivered.
             zipador.FecharArquivoZIP(false);
             throw;
         }
-        const mod_zipador::ResultadoFechamento copia = zipador.FecharArquivoZIP(true);
+        // An archive without every member is never delivered: it is closed without a copy.
+        const mod_zipador::ResultadoFechamento copia = zipador.FecharArquivoZIP(completo);
         espera.Fim();
-        if (copia.ok) {
+        if (completo && copia.ok) {
             if (Ui().AskYesNo("Arquivo gerado com sucesso. Deseja visualizar resumo do arquivo?",
                               MessageKind::Information)) {
                 AbreDocumento(InfArquivo.ReciboNome);
             }
             return;
         }
-        Ui().ShowMessage(MessageKind::Error, copia.message.value_or(""));
+        Ui().ShowMessage(MessageKind::Error,
+                         completo ? copia.message.value_or("") : "Não foi possível consolidar o arquivo para entrega"_cp);
         if (Ui().AskYesNo("Deseja visualizar resumo do arquivo gravado?", MessageKind::Information)) {
             AbreDocumento(InfArquivo.ReciboNome);
         }
     } catch (const std::exception& erro) {
         espera.Fim();
         Ui().ShowMessage(MessageKind::Error, std::string("Erro na geração do arquivo!\r\nEntre em contato com o suporte do "
-                                             "KRV/QV\r\nMensagem de Erro: "_cp) + erro.what());
+                                             "KRV/QV\r\nMensagem de Erro: "_cp) + TextoDoErro(erro));
     }
 }
 
