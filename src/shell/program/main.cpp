@@ -29,6 +29,7 @@
 #include "shell/end_signals.h"
 #include "shell/data_module_database.h"
 #include "shell/principal_window.h"
+#include "shell/qt_translations.h"
 #include "shell/qt_user_interface.h"
 #include "shell/single_instance.h"
 #include "shell/splash_frm.h"
@@ -54,6 +55,7 @@ void DefaultFirebirdLock() {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    shell::TraduzTextosDoQt(app);
 
     // 1. Objects made before any window, the single-instance guard first.
     shell::TSingleInstance SingleInstance(shell::TSingleInstance::NomeDaInstancia(QString::fromLocal8Bit(argv[0])));
@@ -93,7 +95,7 @@ int main(int argc, char* argv[]) {
     screen.AddHomologationBadge(shell::SplashFRM->btnHomologa);
 
     // 3. The application's title.
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Zezodudize 2025"));
+    QCoreApplication::setApplicationName(QStringLiteral("Zezodudize 2025"));
 
     // 4. The main window (its creation prepares the working database), then the modules.
     shell::StartupEnvironment environment;
