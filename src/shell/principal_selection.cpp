@@ -53,7 +53,13 @@ void TPrincipalController::CarregarListas() {
 }
 
 void TPrincipalController::Escolhe(Campo campo, const std::string& chave) {
-    if (ocupado_ || InfArquivo.Analisando || !Estado(campo).habilitado) return;
+    if (InfArquivo.Analisando || !Estado(campo).habilitado) return;
+    // A pick made in a list while the bodies are fetched is the user's latest word: it is
+    // applied when the fetch ends, not dropped.
+    if (ocupado_) {
+        escolhaAdiada_ = {campo, chave};
+        return;
+    }
     L(campo).chave = chave;
     dblcMunicipioChange();
 }
@@ -84,6 +90,10 @@ void TPrincipalController::Sai(Campo campo) {
                 L(Campo::Orgao).chave.clear();
                 // The picked file must not stay valid for a body the field no longer shows.
                 dblcMunicipioChange();
+            }
+            if (escolhaAdiada_) {
+                const auto [adiado, chave] = *std::exchange(escolhaAdiada_, std::nullopt);
+                Escolhe(adiado, chave);
             }
             break;
         }

@@ -31,6 +31,16 @@ TEST_F(FilePick, EachChoiceEnablesTheNextAndTheBodyIsFetchedWhenTheFieldsAreLeft
     EXPECT_EQ(controller->Estado(Campo::Orgao).chave, "1234") << "the same municipality keeps it";
 }
 
+// A slow court lets window messages through while it answers: a pick made in a list then
+// is applied once the fetch ends.
+TEST_F(FilePick, APickMadeWhileTheBodiesAreFetchedIsKept) {
+    EscolheParametros();
+    controller->Servicos().buscaOrgao = [this](std::int32_t) { controller->Escolhe(Campo::Orgao, "2222"); };
+    controller->Entra(Campo::Orgao);
+    controller->Sai(Campo::Orgao);
+    EXPECT_EQ(controller->Estado(Campo::Orgao).chave, "2222");
+}
+
 TEST_F(FilePick, AnnualPeriodsFixTheMunicipalitysOwnBody) {
     EscolheParametros("901");
     EXPECT_EQ(controller->Estado(Campo::Orgao).chave, "1001");
