@@ -43,9 +43,10 @@ std::string TextoDoErro(const std::exception& erro) {
         Eh<ws_consumer::RespostaIncompleta>(erro)) {
         return erro.what();
     }
-    // The court's own fault text is for the user; the HTTP client's details are not.
-    if (const auto* falha = dynamic_cast<const webservice::SoapFaultError*>(&erro)) {
-        return kServidor + "\r\n" + falha->what();
+    // The court's own fault text and the connection's failure (told in Portuguese by the
+    // transport) are for the user; a status line or a reply's parse error are not.
+    if (Eh<webservice::SoapFaultError>(erro) || Eh<webservice::TransportError>(erro)) {
+        return kServidor + "\r\n" + erro.what();
     }
     if (Eh<webservice::ServiceError>(erro)) return kServidor + "\r\nVerifique a conexão com a internet e tente novamente."_cp;
     if (const auto* banco = dynamic_cast<const fb::FbError*>(&erro)) {

@@ -33,7 +33,10 @@ TEST(ErrorText, NoLibrarysEnglishReachesABox) {
         {std::make_exception_ptr(fb::FbError(-902, 335544344, "I/O error during \"open\" operation")),
          "Erro no banco de dados de trabalho (código 335544344).\r\nEntre em contato com o suporte do KRV/QV "
          "para maiores informações"_cp},
-        {std::make_exception_ptr(webservice::TransportError("Falha na comunicação com h: Couldn't connect"_cp)),
+        {std::make_exception_ptr(webservice::TransportError("Falha na comunicação com h: recusada"_cp)),
+         "Houve um problema na comunicação com o computador servidor do KRV/QV.\r\nFalha na comunicação com h: "
+         "recusada"_cp},
+        {std::make_exception_ptr(webservice::MalformedReplyError("reply: unexpected element")),
          "Houve um problema na comunicação com o computador servidor do KRV/QV.\r\nVerifique a conexão com a "
          "internet e tente novamente."_cp},
         {std::make_exception_ptr(objcomuns::ConvertError(objcomuns::InvalidIntegerMessage("12A"))),
