@@ -239,8 +239,10 @@ void TPrincipalPanel::ExecutaSaidas() {
     // Leaving may fetch from the court and show boxes, which let window messages through: run
     // inside the click that moved the focus, the button would get its release before its
     // press and stay drawn pressed, its command lost. So the click ends first (its command
-    // runs), and a list the click opened is closed (its pick kept) before the field is left.
-    if (QGuiApplication::mouseButtons() != Qt::NoButton || QApplication::activePopupWidget() != nullptr) {
+    // runs, and a window it opened modally is closed again), and a list the click opened is
+    // closed (its pick kept) before the field is left.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton || QApplication::activePopupWidget() != nullptr ||
+        QApplication::activeModalWidget() != nullptr) {
         QTimer::singleShot(kEsperaDoGestoMs, this, &TPrincipalPanel::ExecutaSaidas);
         return;
     }
