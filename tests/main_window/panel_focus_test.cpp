@@ -9,11 +9,13 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFocusEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -76,7 +78,11 @@ protected:
     }
 
     void Foca(Campo campo) {
-        Combo(campo)->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(Espera([&] {
+            janela_->activateWindow();
+            Combo(campo)->setFocus(Qt::TabFocusReason);
+            return QApplication::focusWidget() == Combo(campo);
+        }));
         QTest::qWait(30);
     }
 
@@ -125,18 +131,37 @@ TEST_F(PanelFocus, TheClickThatLeavesTheFieldRunsItsCommandAndThenTheFetch) {
     ASSERT_TRUE(Espera([this] { return !orgaosBuscados.empty(); }));
     EXPECT_EQ(orgaosBuscados, std::vector<int>{15});
 
+    // The change log opens modally: the fetch waits for it to close too.
     std::vector<std::string> passos;
     painel->Controller().Servicos().buscaOrgao = [&](std::int32_t) { passos.push_back("busca"); };
-    QPushButton* tabelas = painel->Botao(Comando::VisualizarTabelas);
-    QObject::connect(tabelas, &QPushButton::clicked, [&] { passos.push_back("comando"); });
-    QTest::mousePress(tabelas, Qt::LeftButton);
-    EXPECT_EQ(tabelas, QApplication::focusWidget());
-    QTest::qWait(60);
-    EXPECT_EQ(passos, std::vector<std::string>{}) << "nothing runs while the button is held";
-    QTest::mouseRelease(tabelas, Qt::LeftButton);
-    EXPECT_FALSE(tabelas->isDown());
-    Espera([&] { return passos.size() == 2; });
-    EXPECT_EQ(passos, (std::vector<std::string>{"comando", "busca"}));
+    QObject::connect(painel->Botao(Comando::VisualizarTabelas), &QPushButton::clicked,
+                     [&] { passos.push_back("tabelas"); });
+    QObject::connect(painel->Botao(Comando::Log), &QPushButton::clicked, [&] {
+        passos.push_back("log");
+        QDialog log(janela_.get());
+        QTimer::singleShot(100, &log, [&] {
+            passos.push_back("log fechado");
+            log.accept();
+        });
+        log.exec();
+    });
+    const std::pair<Comando, std::vector<std::string>> casos[] = {
+        {Comando::VisualizarTabelas, {"tabelas", "busca"}},
+        {Comando::Log, {"log", "log fechado", "busca"}},
+    };
+    for (const auto& [comando, esperados] : casos) {
+        Foca(Campo::Orgao);
+        passos.clear();
+        QPushButton* botao = painel->Botao(comando);
+        QTest::mousePress(botao, Qt::LeftButton);
+        EXPECT_EQ(botao, QApplication::focusWidget());
+        QTest::qWait(60);
+        EXPECT_EQ(passos, std::vector<std::string>{}) << "nothing runs while the button is held";
+        QTest::mouseRelease(botao, Qt::LeftButton);
+        EXPECT_FALSE(botao->isDown());
+        Espera([&] { return passos.size() == esperados.size(); });
+        EXPECT_EQ(passos, esperados);
+    }
 }
 
 // Qt's own texts speak the program's language, and the filters show their captions only.
