@@ -131,7 +131,7 @@ TEST_F(Certificates, UntrustedCertificateIsRefused) {
     const std::string untrusted =
         Raised<TransportError>([&] { Bind(server_->Url("https"))->relacaoMunicipio({}); });
     EXPECT_TRUE(untrusted.starts_with("TransportError: ")) << untrusted;
-    EXPECT_NE(untrusted.find("certificate"), std::string::npos) << untrusted;
+    EXPECT_NE(untrusted.find("o certificado do servidor não é confiável"_cp), std::string::npos) << untrusted;
 }
 
 TEST_F(Certificates, TrustedByTheSettingsCaFile) {
