@@ -17,6 +17,7 @@
 #include "database/principal_frm.h"
 #include "database/temp_folder.h"
 #include "objcomuns/cp1252.h"
+#include "objcomuns/system_error_text.h"
 
 namespace database {
 
@@ -39,7 +40,7 @@ std::string UpperHex(const unsigned char* bytes, unsigned size) {
 
 std::runtime_error ReadError(const std::string& fileName, int error) {
     return std::runtime_error("Não foi possível ler o arquivo "_cp + objcomuns::cp1252::FromUtf8(fileName) + ": " +
-                              std::strerror(error));
+                              objcomuns::TextoDoErroDoSistema(error));
 }
 
 struct FdCloser {

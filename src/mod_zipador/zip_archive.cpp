@@ -11,6 +11,7 @@
 #include "mod_zipador/oem_names.h"
 #include "mod_zipador/zip_error.h"
 #include "objcomuns/cp1252.h"
+#include "objcomuns/system_error_text.h"
 
 namespace mod_zipador {
 
@@ -24,8 +25,51 @@ constexpr zip_uint32_t kDosArchiveAttribute = 0x20;
 
 std::string Shown(const std::string& path) { return objcomuns::cp1252::FromUtf8(path); }
 
-ErroZipador ArchiveError(const std::string& path, std::string_view what, const char* detail) {
-    return ErroZipador("Arquivo compactado "_cp + Shown(path) + ": " + std::string(what) + " (" + detail + ")");
+struct Motivo {
+    int codigo;
+    const char* texto;
+};
+
+// libzip's reasons, in the user's words (its own texts are English).
+constexpr Motivo kMotivos[] = {
+    {ZIP_ER_RENAME, "falha ao renomear o arquivo temporário"_cp},
+    {ZIP_ER_CLOSE, "falha ao fechar o arquivo"},
+    {ZIP_ER_SEEK, "erro de posicionamento no arquivo"},
+    {ZIP_ER_READ, "erro de leitura"},
+    {ZIP_ER_WRITE, "erro de gravação"_cp},
+    {ZIP_ER_CRC, "CRC incorreto"},
+    {ZIP_ER_NOENT, "arquivo inexistente"},
+    {ZIP_ER_EXISTS, "o arquivo já existe"_cp},
+    {ZIP_ER_OPEN, "não foi possível abrir o arquivo"_cp},
+    {ZIP_ER_TMPOPEN, "não foi possível criar o arquivo temporário"_cp},
+    {ZIP_ER_ZLIB, "erro na compressão"_cp},
+    {ZIP_ER_MEMORY, "memória insuficiente"_cp},
+    {ZIP_ER_COMPNOTSUPP, "método de compressão não suportado"_cp},
+    {ZIP_ER_EOF, "fim prematuro do arquivo"},
+    {ZIP_ER_NOZIP, "não é um arquivo compactado ZIP"_cp},
+    {ZIP_ER_INCONS, "arquivo compactado inconsistente"},
+    {ZIP_ER_REMOVE, "não foi possível remover o arquivo"_cp},
+    {ZIP_ER_ENCRNOTSUPP, "método de criptografia não suportado"_cp},
+    {ZIP_ER_RDONLY, "arquivo compactado somente para leitura"},
+    {ZIP_ER_NOPASSWD, "senha não informada"_cp},
+    {ZIP_ER_WRONGPASSWD, "senha incorreta"},
+    {ZIP_ER_COMPRESSED_DATA, "dados compactados inválidos"_cp},
+};
+
+std::string Detalhe(const zip_error_t* error) {
+    const int codigo = zip_error_code_zip(error);
+    std::string texto = "erro "_cp + std::to_string(codigo) + " da biblioteca ZIP";
+    for (const Motivo& motivo : kMotivos) {
+        if (motivo.codigo == codigo) texto = motivo.texto;
+    }
+    if (zip_error_system_type(error) == ZIP_ET_SYS && zip_error_code_system(error) != 0) {
+        texto += ": " + objcomuns::TextoDoErroDoSistema(zip_error_code_system(error));
+    }
+    return texto;
+}
+
+ErroZipador ArchiveError(const std::string& path, std::string_view what, const zip_error_t* error) {
+    return ErroZipador("Arquivo compactado "_cp + Shown(path) + ": " + std::string(what) + " (" + Detalhe(error) + ")");
 }
 
 bool IsFolderName(std::string_view name) { return !name.empty() && (name.back() == '/' || name.back() == '\\'); }
@@ -44,7 +88,7 @@ ZipArchive::ZipArchive(std::string path, Mode mode) : path_(std::move(path)) {
     if (archive_ == nullptr) {
         zip_error_t error;
         zip_error_init_with_code(&error, code);
-        const ErroZipador failure = ArchiveError(path_, "não pode ser aberto"_cp, zip_error_strerror(&error));
+        const ErroZipador failure = ArchiveError(path_, "não pode ser aberto"_cp, &error);
         zip_error_fini(&error);
         throw failure;
     }
@@ -54,7 +98,7 @@ ZipArchive::~ZipArchive() {
     if (archive_ != nullptr) zip_discard(archive_);
 }
 
-void ZipArchive::Fail(std::string_view what) { throw ArchiveError(path_, what, zip_strerror(archive_)); }
+void ZipArchive::Fail(std::string_view what) { throw ArchiveError(path_, what, zip_get_error(archive_)); }
 
 void ZipArchive::AddFile(const std::string& file, const std::string& memberName, const std::string& password) {
     // A member of that name is replaced: deleted first, since libzip's own overwrite keeps
@@ -149,7 +193,7 @@ void ZipArchive::ReadMember(std::uint64_t index, const std::string& password, st
     if (!file) Fail("senha incorreta ou membro danificado: "_cp + member);
     const auto readError = [&] {
         return ArchiveError(path_, "senha incorreta ou membro danificado: "_cp + member,
-                            zip_file_strerror(file.get()));
+                            zip_file_get_error(file.get()));
     };
 
     std::vector<char> block(kReadBlock);
@@ -170,7 +214,7 @@ void ZipArchive::ReadMember(std::uint64_t index, const std::string& password, st
 
 void ZipArchive::Close() {
     if (zip_close(archive_) != 0) {
-        const ErroZipador failure = ArchiveError(path_, "não foi possível gravar"_cp, zip_strerror(archive_));
+        const ErroZipador failure = ArchiveError(path_, "não foi possível gravar"_cp, zip_get_error(archive_));
         zip_discard(archive_);
         archive_ = nullptr;
         throw failure;

@@ -15,6 +15,7 @@
 #include "mod_zipador/zip_error.h"
 #include "objcomuns/atomic_file.h"
 #include "objcomuns/cp1252.h"
+#include "objcomuns/system_error_text.h"
 #include "objcomuns/text.h"
 
 namespace mod_zipador {
@@ -42,7 +43,7 @@ ZipArchive::Mode ArchiveMode(std::uint16_t mode) {
 void RequireReadable(const std::string& file) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        throw ErroZipador("Não foi possível ler o arquivo "_cp + Shown(file) + ": " + std::strerror(errno));
+        throw ErroZipador("Não foi possível ler o arquivo "_cp + Shown(file) + ": " + objcomuns::TextoDoErroDoSistema(errno));
     }
     ::close(fd);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "objcomuns/cp1252.h"
+#include "objcomuns/system_error_text.h"
 
 namespace objcomuns {
 
@@ -18,7 +19,7 @@ constexpr std::size_t kCopyBlock = 1 << 20;
 
 FileError ErrorOf(std::string_view doing, const std::filesystem::path& path, int error) {
     return FileError(std::string(doing) + cp1252::FromUtf8(path.string()) + ": " +
-                       std::strerror(error));
+                       TextoDoErroDoSistema(error));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "objcomuns/cp1252.h"
 #include "objcomuns/text.h"
 
 namespace objcomuns {
@@ -13,6 +14,11 @@ std::string Key(std::string_view section, std::string_view key) {
     return LowerCase(Trim(section)) + '\n' + LowerCase(Trim(key));
 }
 
+// The program shows this in its first box, before any window: in the user's words.
+std::string NaoLido(const std::filesystem::path& path) {
+    return "Não foi possível ler o arquivo de configurações "_cp + cp1252::FromUtf8(path.string());
+}
+
 }  // namespace
 
 IniFile IniFile::Load(const std::filesystem::path& path) {
@@ -20,10 +26,10 @@ IniFile IniFile::Load(const std::filesystem::path& path) {
     if (!std::filesystem::exists(path, error)) return IniFile{};
     std::ifstream in(path, std::ios::binary);
     if (!in || !std::filesystem::is_regular_file(path, error)) {
-        throw std::runtime_error("cannot read settings file " + path.string());
+        throw std::runtime_error(NaoLido(path));
     }
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) throw std::runtime_error("cannot read settings file " + path.string());
+    if (in.bad()) throw std::runtime_error(NaoLido(path));
     return Parse(text);
 }
 

@@ -13,9 +13,11 @@
 #include "mod_exec/exec_batch.h"
 #include "mod_exec/exec_reg000.h"
 #include "mod_fp/fp_reg000.h"
+#include "mod_zipador/zip_error.h"
 #include "mod_zipador/zipador.h"
 #include "objcomuns/cp1252.h"
 #include "receipts/recibo_dm.h"
+#include "shell/error_text.h"
 #include "shell/generation.h"
 #include "shell/header_decode.h"
 #include "shell/run_screen.h"
@@ -91,7 +93,7 @@ void TPrincipalController::actAnalisarArquivoExecute() {
         preparo = servicos_.InitBanco();
     } catch (const std::exception& erro) {
         ocupado_ = false;
-        Ui().ShowMessage(MessageKind::Error, erro.what());
+        Ui().ShowMessage(MessageKind::Error, TextoDoErro(erro));
         return;
     }
     ocupado_ = false;
@@ -114,7 +116,7 @@ void TPrincipalController::actAnalisarArquivoExecute() {
         }
     } catch (const std::exception& erro) {
         RestauraAposAnalise();
-        Ui().ShowMessage(MessageKind::Error, erro.what());
+        Ui().ShowMessage(MessageKind::Error, TextoDoErro(erro));
         return;
     }
     const int erros = EhFolha(InfArquivo) ? mod_fp::FP_REG000->QdeErro() : mod_exec::EXEC_REG000->QdeErro();
@@ -250,30 +252,39 @@ void TPrincipalController::Gera(const std::string& destino) {
         zipador.AbrirArquivoZIPAnalise(destino, SenhaEntrega(servicos_.SenhaBase(), InfArquivo.Orgao,
                                                              InfArquivo.Competencia),
                                        mod_zipador::fmCreate);
+        // Every member is tried, so that one missing file does not hide another.
+        bool completo = true;
         try {
-            for (const std::string& nome : database::ArquivosDeclaracao->nomes()) zipador.Zipar(nome);
+            for (const std::string& nome : database::ArquivosDeclaracao->nomes()) {
+                try {
+                    completo = zipador.Zipar(nome) && completo;
+                } catch (const mod_zipador::ErroZipador&) {
+                    completo = false;
+                }
+            }
         } catch (...) {
-            // An archive without every member is never delivered.
             zipador.FecharArquivoZIP(false);
             throw;
         }
-        const mod_zipador::ResultadoFechamento copia = zipador.FecharArquivoZIP(true);
+        // An archive without every member is never delivered: it is closed without a copy.
+        const mod_zipador::ResultadoFechamento copia = zipador.FecharArquivoZIP(completo);
         espera.Fim();
-        if (copia.ok) {
+        if (completo && copia.ok) {
             if (Ui().AskYesNo("Arquivo gerado com sucesso. Deseja visualizar resumo do arquivo?",
                               MessageKind::Information)) {
                 AbreDocumento(InfArquivo.ReciboNome);
             }
             return;
         }
-        Ui().ShowMessage(MessageKind::Error, copia.message.value_or(""));
+        Ui().ShowMessage(MessageKind::Error,
+                         completo ? copia.message.value_or("") : "Não foi possível consolidar o arquivo para entrega"_cp);
         if (Ui().AskYesNo("Deseja visualizar resumo do arquivo gravado?", MessageKind::Information)) {
             AbreDocumento(InfArquivo.ReciboNome);
         }
     } catch (const std::exception& erro) {
         espera.Fim();
         Ui().ShowMessage(MessageKind::Error, std::string("Erro na geração do arquivo!\r\nEntre em contato com o suporte do "
-                                             "KRV/QV\r\nMensagem de Erro: "_cp) + erro.what());
+                                             "KRV/QV\r\nMensagem de Erro: "_cp) + TextoDoErro(erro));
     }
 }
 
@@ -296,7 +307,7 @@ void TPrincipalController::actConferenciaExecute() {
         if (GerarListagem().ok) AbreDocumento(InfArquivo.ListagemNome);
     } catch (const std::exception& erro) {
         espera.Fim();
-        Ui().ShowMessage(MessageKind::Error, erro.what());
+        Ui().ShowMessage(MessageKind::Error, TextoDoErro(erro));
     }
     espera.Fim();
     Ui().ProcessMessages();

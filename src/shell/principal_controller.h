@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "database/inf_arquivo.h"
@@ -186,6 +187,8 @@ private:
     // A set-up or a service fetch is under way; it lets window messages through, so a
     // second click must not start another operation meanwhile.
     bool ocupado_ = false;
+    // A look-up's pick that came while the bodies were fetched.
+    std::optional<std::pair<Campo, std::string>> escolhaAdiada_;
 };
 
 }  // namespace shell

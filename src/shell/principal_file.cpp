@@ -18,6 +18,7 @@
 #include "objcomuns/number_format.h"
 #include "objcomuns/str_zero.h"
 #include "objcomuns/text.h"
+#include "shell/error_text.h"
 #include "shell/generation.h"
 #include "shell/header_decode.h"
 
@@ -123,15 +124,14 @@ database::TZelvaniTipoArquivo TPrincipalController::Arquivo_ColetarInfo() {
             InfArquivo.TpArquivoStr = tipo.descricao;
         }
         InfArquivo.Registros = 24;
+        // A year or period that is not a number is a code like any other that matches no
+        // choice: the period reads "<code> - CÓDIGO INVÁLIDO" and the check fails, no box.
         InfArquivo.CompetenciaStr = NomeCompetencia(InfArquivo.Competencia, InfArquivo.TpArquivo);
-        // Year and period are numbers; a header where they are not is refused here, once.
-        objcomuns::StrToInt(InfArquivo.Competencia);
-        objcomuns::StrToInt(InfArquivo.Exercicio);
         naoDecodificado_ = false;
         ChecarCabecalhoArquivo();
     } catch (const std::exception& erro) {
         InfArquivo.ArquivoValido = false;
-        database::Ui().ShowMessage(MessageKind::Error, erro.what());
+        database::Ui().ShowMessage(MessageKind::Error, TextoDoErro(erro));
         if (naoDecodificado_) return InfArquivo.TpArquivo;
     }
     InfArquivo.RegistrosStr = objcomuns::FormatGrouped(InfArquivo.Registros);
@@ -240,7 +240,7 @@ void TPrincipalController::ChecarCabecalhoArquivo() {
                   InfArquivo.Competencia == Chave(Campo::Referencia) &&
                   ((InfArquivo.Layout.str().starts_with("BAL") && documento == "9901") ||
                    (InfArquivo.Layout.str().starts_with("FPG") && documento == "9902")) &&
-                  objcomuns::StrToInt(InfArquivo.Exercicio) == kAnoPrograma;
+                  objcomuns::TryStrToInt(InfArquivo.Exercicio) == kAnoPrograma;
     const std::string& orgao = Chave(Campo::Orgao);
     const std::string orgaoEscolhido = orgao.empty() ? std::string() : objcomuns::dmlib::StrZero(objcomuns::StrToInt(orgao), 7);
     valido = valido && !orgaoEscolhido.empty() && InfArquivo.Orgao == orgaoEscolhido;

@@ -1,11 +1,11 @@
 #include "shell/principal_panel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
-#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -58,6 +59,22 @@ constexpr ComandoDaTela kComandosGerais[] = {
 
 QString Tela(const std::string& texto) { return FromCore(texto); }
 
+// How often a field left in the middle of a click or of an open list looks again whether
+// the gesture has ended.
+constexpr int kEsperaDoGestoMs = 20;
+
+// The combo already lists these rows: rebuilding it would reset a list the user has open.
+bool MesmasLinhas(const QComboBox& combo, const std::vector<LinhaLookup>& linhas) {
+    if (combo.count() != static_cast<int>(linhas.size())) return false;
+    for (int i = 0; i < combo.count(); ++i) {
+        const LinhaLookup& linha = linhas[static_cast<std::size_t>(i)];
+        if (combo.itemData(i).toString() != QString::fromStdString(linha.chave) || combo.itemText(i) != Tela(linha.texto)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 TPrincipalPanel::TPrincipalPanel(database::TInfArquivo& InfArquivo, ServicosPrincipal servicos, QWidget* parent)
@@ -68,6 +85,7 @@ TPrincipalPanel::TPrincipalPanel(database::TInfArquivo& InfArquivo, ServicosPrin
     layout->addWidget(CriaInformacao());
     layout->addWidget(CriaAnalise(), 1);
     controller_->Mudou = [this] { Atualiza(); };
+    connect(qApp, &QApplication::focusChanged, this, &TPrincipalPanel::AcompanhaFoco);
     Atualiza();
 }
 
@@ -80,7 +98,6 @@ QWidget* TPrincipalPanel::CriaParametros() {
         auto* combo = new QComboBox(grupo);
         combo->setObjectName(QString::fromLatin1(campo.nome));
         combo->setMinimumWidth(420);
-        combo->installEventFilter(this);
         connect(combo, &QComboBox::activated, this, [this, combo, c = campo.campo](int indice) {
             controller_->Escolhe(c, combo->itemData(indice).toString().toStdString());
         });
@@ -159,12 +176,24 @@ QGroupBox* TPrincipalPanel::CriaAnalise() {
 
 void TPrincipalPanel::Inicia() { controller_->CarregarListas(); }
 
+void PreparaDialogoDeOrigem(QFileDialog& dialogo, const QString& pasta) {
+    dialogo.setWindowTitle(QStringLiteral("Arquivo de Origem para Análise"));
+    dialogo.setDirectory(pasta);
+    dialogo.setFileMode(QFileDialog::ExistingFile);
+    dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+    // Each filter's caption is the text before its last parentheses, which the dialog hides:
+    // the user reads the captions, while the patterns match any case, as file names coming
+    // from other systems are often written in capitals.
+    dialogo.setOption(QFileDialog::HideNameFilterDetails);
+    dialogo.setNameFilters({QStringLiteral("Arquivos de Texto (*.txt) (*.[tT][xX][tT] *.[bB][iI][nN])"),
+                            QStringLiteral("Todos os Arquivos (*.*) (*)")});
+}
+
 void TPrincipalPanel::EscolheArquivo() {
-    const QString nome = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Arquivo de Origem para Análise"), QFile::decodeName(controller_->DialogoOrigemPasta.c_str()),
-        QStringLiteral("Arquivos de Texto (*.txt *.bin);;Todos os Arquivos (*)"));
-    if (nome.isEmpty()) return;
-    controller_->edOrigemAfterDialog(QFile::encodeName(nome).toStdString());
+    QFileDialog dialogo(this);
+    PreparaDialogoDeOrigem(dialogo, QFile::decodeName(controller_->DialogoOrigemPasta.c_str()));
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return;
+    controller_->edOrigemAfterDialog(QFile::encodeName(dialogo.selectedFiles().constFirst()).toStdString());
 }
 
 void TPrincipalPanel::VigiaSelo(QWidget* selo) {
@@ -178,20 +207,56 @@ bool TPrincipalPanel::eventFilter(QObject* watched, QEvent* event) {
         controller_->btnHomologaClick();
         return true;
     }
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-        // Opening a look-up's list moves the focus to the list: the field is not left.
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
-            for (const CampoDaTela& campo : kCamposDaTela) {
-                if (watched != lookups_[static_cast<std::size_t>(campo.campo)]) continue;
-                if (event->type() == QEvent::FocusIn) {
-                    controller_->Entra(campo.campo);
-                } else {
-                    controller_->Sai(campo.campo);
-                }
-            }
-        }
-    }
     return QWidget::eventFilter(watched, event);
+}
+
+std::optional<Campo> TPrincipalPanel::CampoDe(const QWidget* controle) const {
+    if (controle == nullptr) return std::nullopt;
+    for (const CampoDaTela& campo : kCamposDaTela) {
+        const QComboBox* combo = lookups_[static_cast<std::size_t>(campo.campo)];
+        if (controle == combo || combo->isAncestorOf(controle)) return campo.campo;
+    }
+    return std::nullopt;
+}
+
+void TPrincipalPanel::AcompanhaFoco() {
+    // The window's own focus widget changes only when another of its controls takes the
+    // focus. Opening a look-up's list, a box or switching to another program moves the
+    // application's focus (with the popup, "other" or active-window reasons) but leaves the
+    // window's where it was, and none of them leaves the field.
+    QWidget* agora = window()->focusWidget();
+    if (agora == controleAtivo_) return;
+    const std::optional<Campo> saiu = CampoDe(controleAtivo_);
+    const std::optional<Campo> entrou = CampoDe(agora);
+    controleAtivo_ = agora;
+    if (entrou) controller_->Entra(*entrou);
+    if (saiu) {
+        saidas_.push_back(*saiu);
+        AgendaSaida();
+    }
+}
+
+void TPrincipalPanel::AgendaSaida() {
+    if (saidaAgendada_) return;
+    saidaAgendada_ = true;
+    QTimer::singleShot(0, this, &TPrincipalPanel::ExecutaSaidas);
+}
+
+void TPrincipalPanel::ExecutaSaidas() {
+    // Leaving may fetch from the court and show boxes, which let window messages through: run
+    // inside the click that moved the focus, the button would get its release before its
+    // press and stay drawn pressed, its command lost. So the click ends first (its command
+    // runs, and a window it opened modally is closed again), and a list the click opened is
+    // closed (its pick kept) before the field is left.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton || QApplication::activePopupWidget() != nullptr ||
+        QApplication::activeModalWidget() != nullptr) {
+        QTimer::singleShot(kEsperaDoGestoMs, this, &TPrincipalPanel::ExecutaSaidas);
+        return;
+    }
+    saidaAgendada_ = false;
+    std::vector<Campo> saidas;
+    saidas.swap(saidas_);
+    for (const Campo campo : saidas) controller_->Sai(campo);
 }
 
 void TPrincipalPanel::Atualiza() {
@@ -199,13 +264,13 @@ void TPrincipalPanel::Atualiza() {
         const Lookup& estado = controller_->Estado(campo.campo);
         QComboBox* combo = lookups_[static_cast<std::size_t>(campo.campo)];
         const QSignalBlocker bloqueio(combo);
-        combo->clear();
-        int atual = -1;
-        for (const LinhaLookup& linha : estado.linhas) {
-            if (linha.chave == estado.chave) atual = combo->count();
-            combo->addItem(Tela(linha.texto), QString::fromStdString(linha.chave));
+        if (!MesmasLinhas(*combo, estado.linhas)) {
+            combo->clear();
+            for (const LinhaLookup& linha : estado.linhas) {
+                combo->addItem(Tela(linha.texto), QString::fromStdString(linha.chave));
+            }
         }
-        combo->setCurrentIndex(atual);
+        combo->setCurrentIndex(estado.chave.empty() ? -1 : combo->findData(QString::fromStdString(estado.chave)));
         combo->setEnabled(estado.habilitado);
     }
     edOrigemBotao_->setEnabled(controller_->edOrigemHabilitado());

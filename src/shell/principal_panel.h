@@ -1,14 +1,19 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "shell/principal_controller.h"
 
 class QCheckBox;
 class QComboBox;
+class QFileDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -16,6 +21,11 @@ class QPushButton;
 class QToolButton;
 
 namespace shell {
+
+// The file pick's dialog as the user meets it: title, start folder, and the filters'
+// captions "Arquivos de Texto (*.txt)" (text and .bin files, in any case) and
+// "Todos os Arquivos (*.*)".
+void PreparaDialogoDeOrigem(QFileDialog& dialogo, const QString& pasta);
 
 // The main window's working area: the parameter look-ups and the file pick, the
 // information area, and the analysis area's commands. It only shows the controller's
@@ -47,6 +57,14 @@ protected:
 
 private:
     void EscolheArquivo();
+    // Follows the control that holds the window's focus: a look-up is entered and left only
+    // when another control of this window takes the focus, not when a list, a box or
+    // another program does.
+    void AcompanhaFoco();
+    std::optional<Campo> CampoDe(const QWidget* controle) const;
+    // Runs what leaving a field does once the gesture that left it has ended.
+    void AgendaSaida();
+    void ExecutaSaidas();
     QWidget* CriaParametros();
     QGroupBox* CriaInformacao();
     QGroupBox* CriaAnalise();
@@ -59,6 +77,9 @@ private:
     std::array<std::pair<QLabel*, QLabel*>, 6> pares_{};
     std::array<QPushButton*, kComandos> botoes_{};
     QWidget* selo_ = nullptr;
+    QPointer<QWidget> controleAtivo_;
+    std::vector<Campo> saidas_;
+    bool saidaAgendada_ = false;
 };
 
 }  // namespace shell

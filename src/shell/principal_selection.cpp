@@ -5,12 +5,14 @@
 #include "shell/principal_controller.h"
 
 #include <exception>
+#include <utility>
 
 #include "database/principal_dm.h"
 #include "database/user_interface.h"
 #include "firebird/fb_query.h"
 #include "objcomuns/cp1252.h"
 #include "objcomuns/integer_conversion.h"
+#include "shell/error_text.h"
 
 namespace shell {
 
@@ -51,7 +53,13 @@ void TPrincipalController::CarregarListas() {
 }
 
 void TPrincipalController::Escolhe(Campo campo, const std::string& chave) {
-    if (ocupado_ || InfArquivo.Analisando || !Estado(campo).habilitado) return;
+    if (InfArquivo.Analisando || !Estado(campo).habilitado) return;
+    // A pick made in a list while the bodies are fetched is the user's latest word: it is
+    // applied when the fetch ends, not dropped.
+    if (ocupado_) {
+        escolhaAdiada_ = {campo, chave};
+        return;
+    }
     L(campo).chave = chave;
     dblcMunicipioChange();
 }
@@ -72,7 +80,7 @@ void TPrincipalController::Sai(Campo campo) {
                 try {
                     servicos_.buscaOrgao(Numero(municipio));
                 } catch (const std::exception& erro) {
-                    database::Ui().ShowMessage(database::MessageKind::Error, erro.what());
+                    database::Ui().ShowMessage(database::MessageKind::Error, TextoDoErro(erro));
                 }
                 ocupado_ = false;
                 RecarregaOrgaos(Numero(municipio));
@@ -82,6 +90,10 @@ void TPrincipalController::Sai(Campo campo) {
                 L(Campo::Orgao).chave.clear();
                 // The picked file must not stay valid for a body the field no longer shows.
                 dblcMunicipioChange();
+            }
+            if (escolhaAdiada_) {
+                const auto [adiado, chave] = *std::exchange(escolhaAdiada_, std::nullopt);
+                Escolhe(adiado, chave);
             }
             break;
         }
@@ -155,7 +167,7 @@ void TPrincipalController::dblcMunicipioChange() {
             ChecarCabecalhoArquivo();
         } catch (const std::exception& erro) {
             InfArquivo.ArquivoValido = false;
-            database::Ui().ShowMessage(database::MessageKind::Error, erro.what());
+            database::Ui().ShowMessage(database::MessageKind::Error, TextoDoErro(erro));
         }
         SegueValidade();
         database::Ui().SetWaitCursor(false);

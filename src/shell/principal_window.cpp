@@ -25,7 +25,9 @@ namespace {
 
 constexpr const char* kSaveDialogKey = "SaveDialog_InitialDir";
 constexpr int kStatusWidths[] = {350, 75, 75};
-constexpr int kProgressWidth = 50;
+// The bar takes the rest of the status bar: a run of tens of thousands of records must be
+// readable at a glance beside the driver's text.
+constexpr int kProgressMinimumWidth = 200;
 
 }  // namespace
 
@@ -69,10 +71,10 @@ TprincipalFRM::TprincipalFRM(TStartup& startup) : startup_(startup) {
     }
     // The progress bar lives in the status bar's fourth panel.
     ProgressBar = new QProgressBar(StatusBar);
-    ProgressBar->setFixedWidth(kProgressWidth);
+    ProgressBar->setMinimumWidth(kProgressMinimumWidth);
     ProgressBar->setTextVisible(false);
     ProgressBar->setValue(0);
-    StatusBar->addWidget(ProgressBar);
+    StatusBar->addWidget(ProgressBar, 1);
     layout->addWidget(StatusBar);
 
     actVisualizarTabelas = new QAction(QStringLiteral("Visualizar Tabelas de Apoio"), this);

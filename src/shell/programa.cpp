@@ -28,7 +28,9 @@
 #include "shell/court_contact.h"
 #include "shell/data_module_database.h"
 #include "shell/end_signals.h"
+#include "shell/error_text.h"
 #include "shell/principal_window.h"
+#include "shell/qt_translations.h"
 #include "shell/regional_numbers.h"
 #include "shell/qt_user_interface.h"
 #include "shell/single_instance.h"
@@ -117,6 +119,7 @@ bool TPrograma::PrimeiraInstancia() const { return partes_->guarda->PrimeiraInst
 
 bool TPrograma::Monta() {
     Partes& p = *partes_;
+    TraduzTextosDoQt(*QCoreApplication::instance());
     AdotaSeparadoresDoUsuario();
     DefaultFirebirdLock();
     p.settings_file = NomeSemExtensao(ambiente_.exe_path) + ".ini";
@@ -132,7 +135,7 @@ bool TPrograma::Monta() {
         p.consumidor = true;
     } catch (const std::exception& error) {
         // A settings file nobody can use: say so before any window, and end.
-        QMessageBox::critical(nullptr, QStringLiteral("Erro"), QString::fromLocal8Bit(error.what()));
+        QMessageBox::critical(nullptr, QStringLiteral("Erro"), FromCore(TextoDoErro(error)));
         return false;
     }
     mod_fp::CriarFP_REG000();
@@ -151,8 +154,9 @@ bool TPrograma::Monta() {
     p.tela->SetProgressBar(SplashFRM->pbAguarde);
     p.tela->AddHomologationBadge(SplashFRM->btnHomologa);
 
-    // 3. The application's title.
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Zezodudize 2025"));
+    // 3. The application's title: its name, not a display name, which the window system
+    // would append to every box's own title.
+    QCoreApplication::setApplicationName(QStringLiteral("Zezodudize 2025"));
 
     // 4. The main window (its creation prepares the working database), then the modules.
     p.banco_de_trabalho = std::make_unique<DataModuleDatabase>(*p.principal_dm);

@@ -158,9 +158,15 @@ void TSplashFRM::AjustaStartup() {
     show();
     repaint();
     flgStartup = true;
+    inicioEmCurso_ = true;
 }
 
-void TSplashFRM::LigaTmrClose() { tmrClose.start(); }
+void TSplashFRM::LigaTmrClose() {
+    // The start is over: nothing needs this window any more, so a request to close (the
+    // system ending the program in this last second) is no longer refused.
+    inicioEmCurso_ = false;
+    tmrClose.start();
+}
 
 void TSplashFRM::tmrCloseTimer() {
     tmrClose.stop();
@@ -171,10 +177,13 @@ void TSplashFRM::tmrCloseTimer() {
 
 void TSplashFRM::closeEvent(QCloseEvent* event) {
     // The start still steps the bar of this window: it stays until the start is over.
-    if (flgStartup) {
+    if (inicioEmCurso_) {
         event->ignore();
         return;
     }
+    tmrClose.stop();
+    tmrRefresh.stop();
+    flgStartup = false;
     if (SplashFRM == this) SplashFRM = nullptr;
     event->accept();
 }

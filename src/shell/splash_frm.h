@@ -21,9 +21,11 @@ class TSplashFRM : public QWidget {
 public:
     explicit TSplashFRM(QWidget* parent = nullptr);
 
-    // Start-up mode: stays on top, shows the waiting label and the bar, cannot be closed.
+    // Start-up mode: stays on top, shows the waiting label and the bar, cannot be closed
+    // until the start is over.
     void AjustaStartup();
-    // Closes the window one second from now, ending start-up mode.
+    // The start is over: closes the window one second from now, ending start-up mode; it
+    // may be closed before.
     void LigaTmrClose();
 
     QLabel* Label1;
@@ -50,6 +52,8 @@ private:
     void tmrCloseTimer();
 
     TitleStrip* title_;
+    // From AjustaStartup until LigaTmrClose: the start still uses the bar and the timers.
+    bool inicioEmCurso_ = false;
 };
 
 // The start-up window while it exists; null before and after.

@@ -4,13 +4,15 @@
 
 #include <functional>
 
+class QSizeGrip;
+
 namespace shell {
 
 class TitleStrip;
 
-// What the two viewers share: a resizable window of 576 by 432 pixels, centred on the
-// screen, owned by the application, with the title strip's minimize, maximize/restore
-// and close buttons. Closing it discards it.
+// What the two viewers share: a window of 576 by 432 pixels, centred on the screen, owned
+// by the application, with the title strip's minimize, maximize/restore and close
+// buttons, resized by dragging its edges or the grip in its corner. Closing it discards it.
 class TViewerWindow : public QWidget {
     Q_OBJECT
 public:
@@ -26,9 +28,11 @@ protected:
     void SetBody(QWidget* body);
     // The close button: the window's own farewell, then the window closes.
     virtual void btnCloseClick() { close(); }
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     TitleStrip* title_;
+    QSizeGrip* grip_;
 };
 
 // Runs a command of a window; an error it raises is shown in an error box, as every

@@ -12,6 +12,36 @@
 namespace webservice {
 namespace {
 
+struct Motivo {
+    CURLcode codigo;
+    const char* texto;
+};
+
+// The HTTP client's reasons in the user's words (its own texts are English); the code
+// stays for the support.
+constexpr Motivo kMotivos[] = {
+    {CURLE_COULDNT_RESOLVE_HOST, "endereço do servidor não encontrado"_cp},
+    {CURLE_COULDNT_CONNECT, "o servidor recusou a conexão"_cp},
+    {CURLE_OPERATION_TIMEDOUT, "o servidor não respondeu a tempo"_cp},
+    {CURLE_PEER_FAILED_VERIFICATION, "o certificado do servidor não é confiável"_cp},
+    {CURLE_SSL_CONNECT_ERROR, "falha na conexão segura"_cp},
+    {CURLE_SSL_CACERT_BADFILE, "o arquivo de certificados não pôde ser lido"_cp},
+    {CURLE_SEND_ERROR, "a conexão foi interrompida no envio"_cp},
+    {CURLE_RECV_ERROR, "a conexão foi interrompida na resposta"_cp},
+    {CURLE_GOT_NOTHING, "o servidor fechou a conexão sem responder"_cp},
+    {CURLE_PARTIAL_FILE, "a resposta chegou incompleta"},
+    {CURLE_UNSUPPORTED_PROTOCOL, "protocolo não permitido"_cp},
+    {CURLE_URL_MALFORMAT, "endereço inválido"_cp},
+    {CURLE_OUT_OF_MEMORY, "memória insuficiente"_cp},
+};
+
+std::string MotivoDaFalha(CURLcode codigo) {
+    for (const Motivo& motivo : kMotivos) {
+        if (motivo.codigo == codigo) return std::string(motivo.texto) + " (código "_cp + std::to_string(codigo) + ")";
+    }
+    return "erro do cliente HTTP, código "_cp + std::to_string(codigo);
+}
+
 CURL* Handle(void* curl) { return static_cast<CURL*>(curl); }
 
 struct UrlDeleter {
@@ -97,7 +127,6 @@ HttpReply HttpTransport::Post(const std::string& url, const std::string& body) {
     curl_easy_reset(curl);
 
     HttpReply reply;
-    char error[CURL_ERROR_SIZE] = {};
     std::unique_ptr<curl_slist, HeaderListDeleter> headers;
     for (const char* header : {"Content-Type: text/xml; charset=utf-8", "SOAPAction: \"\"", "Expect:"}) {
         headers.reset(curl_slist_append(headers.release(), header));
@@ -123,17 +152,14 @@ HttpReply HttpTransport::Post(const std::string& url, const std::string& body) {
     // No byte for this long ends the call, however long a large reply takes in all.
     Set(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     Set(curl, CURLOPT_LOW_SPEED_TIME, lowSpeedSeconds_);
-    Set(curl, CURLOPT_ERRORBUFFER, error);
     Set(curl, CURLOPT_WRITEFUNCTION, &AppendBody);
     Set(curl, CURLOPT_WRITEDATA, &reply);
     Set(curl, CURLOPT_HEADERFUNCTION, &ReadHeader);
     Set(curl, CURLOPT_HEADERDATA, &reply);
 
     const CURLcode result = curl_easy_perform(curl);
-    Set(curl, CURLOPT_ERRORBUFFER, static_cast<char*>(nullptr));
     if (result != CURLE_OK) {
-        const std::string detail = error[0] ? error : curl_easy_strerror(result);
-        throw TransportError("Falha na comunicação com "_cp + url + ": " + detail);
+        throw TransportError("Falha na comunicação com "_cp + url + ": " + MotivoDaFalha(result));
     }
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply.status);
     return reply;

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "objcomuns/cp1252.h"
+
 namespace webservice {
 namespace {
 
@@ -10,7 +12,7 @@ long Seconds(const std::string& key, const std::string& text) {
     long value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size() || value <= 0) {
-        throw std::invalid_argument("[WebService] " + key + "=" + text + ": expected a positive number of seconds");
+        throw std::invalid_argument("[WebService] " + key + "=" + text + ": o valor deve ser um número positivo de segundos"_cp);
     }
     return value;
 }

@@ -201,17 +201,20 @@ TEST_F(AnalysisCommands, NoArchiveIsDeliveredWithoutThePasswordBaseOrTheDigest) 
     EXPECT_EQ(Caixas(), (std::vector<std::string>{"Erro|" + shell::TPrincipalController::kSemResumoMD5}));
     EXPECT_FALSE(std::filesystem::exists(destino));
 
-    // A file of the list is gone: the archive would lack it, so nothing is copied.
+    // A file of the list is gone: the archive would lack it, so nothing is copied, and the
+    // receipt written for it is offered.
     std::filesystem::remove(std::filesystem::path(janela.InfArquivo.AppPath) / "temp");
-    ui.saveAnswers = {destino.string()};
     database::ArquivosDeclaracao->Add((pasta / "sumiu.txt").string());
-    controller->actGerarArquivoExecute();
-    const std::vector<std::string> caixas = Caixas();
-    ASSERT_EQ(caixas.size(), 1u);
-    EXPECT_TRUE(caixas[0].starts_with("Erro|Erro na gera\xE7\xE3o do arquivo!\r\nEntre em contato com o suporte do KRV/QV\r\n"
-                                      "Mensagem de Erro: "))
-        << caixas[0];
-    EXPECT_FALSE(std::filesystem::exists(destino));
+    for (const bool abre : {false, true}) {
+        ui.saveAnswers = {destino.string()};
+        ui.answers = {abre};
+        abertos.clear();
+        controller->actGerarArquivoExecute();
+        EXPECT_EQ(Caixas(), (std::vector<std::string>{"Erro|Não foi possível consolidar o arquivo para entrega"_cp,
+                                                      "?Info|Deseja visualizar resumo do arquivo gravado?"}));
+        EXPECT_FALSE(std::filesystem::exists(destino));
+        EXPECT_EQ(abertos, abre ? std::vector<std::string>{janela.InfArquivo.ReciboNome} : std::vector<std::string>{});
+    }
 }
 
 TEST_F(AnalysisCommands, ListingAndLogViewers) {

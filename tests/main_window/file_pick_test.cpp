@@ -31,6 +31,16 @@ TEST_F(FilePick, EachChoiceEnablesTheNextAndTheBodyIsFetchedWhenTheFieldsAreLeft
     EXPECT_EQ(controller->Estado(Campo::Orgao).chave, "1234") << "the same municipality keeps it";
 }
 
+// A slow court lets window messages through while it answers: a pick made in a list then
+// is applied once the fetch ends.
+TEST_F(FilePick, APickMadeWhileTheBodiesAreFetchedIsKept) {
+    EscolheParametros();
+    controller->Servicos().buscaOrgao = [this](std::int32_t) { controller->Escolhe(Campo::Orgao, "2222"); };
+    controller->Entra(Campo::Orgao);
+    controller->Sai(Campo::Orgao);
+    EXPECT_EQ(controller->Estado(Campo::Orgao).chave, "2222");
+}
+
 TEST_F(FilePick, AnnualPeriodsFixTheMunicipalitysOwnBody) {
     EscolheParametros("901");
     EXPECT_EQ(controller->Estado(Campo::Orgao).chave, "1001");
@@ -82,7 +92,6 @@ TEST_F(FilePick, HeaderFaultsStopTheDecodeWithTheirBoxAndTheFileStaysInvalid) {
          "análise do arquivo"_cp},
         {"e000_codmunicipio", "", "Código do município não informado. Impossível continuar análise do arquivo"_cp},
         {"e000_CNPJOrgao", "", "CNPJ do órgão responsável não informado. Impossível continuar análise do arquivo"_cp},
-        {"e000_tipoDeclaracao", "1X1", "'1X1' is not a valid integer value"},
     };
     EscolheParametros();
     for (const Caso& caso : casos) {
@@ -114,6 +123,37 @@ TEST_F(FilePick, CodesThatAreNotFoundShowTheirTextsWithoutABox) {
     EXPECT_EQ(janela.InfArquivo.MunicipioStr, "1 OR 1 CÓDIGO INVÁLIDO"_cp);
     EXPECT_EQ(janela.InfArquivo.OrgaoStr, "CNPJ 00000000000000 NÃO ENCONT"_cp);
     EXPECT_FALSE(controller->Habilitado(Comando::Analisar));
+}
+
+// A period or year that is not a number is a code that matches no choice: the pairs show
+// which field is wrong, and no library's English text reaches a box.
+TEST_F(FilePick, APeriodOrYearThatIsNotANumberIsAnInvalidCode) {
+    struct Caso {
+        const char* campo;
+        const char* valor;
+        std::size_t par;
+        std::string mostrado;
+    };
+    const Caso casos[] = {
+        {"e000_tipoDeclaracao", "12A", 3, "12A - CÓDIGO INVÁLIDO"_cp},
+        {"e000_exercicio", "2O25", 2, "2O25"},
+    };
+    EscolheParametros();
+    for (const Caso& caso : casos) {
+        std::vector<testsupport::ExecRecord> records = Limpo();
+        NthRecord(records, "000").Set(caso.campo, caso.valor);
+        Escolhe(ExecText(records), std::string(caso.campo) + ".txt");
+        EXPECT_EQ(Caixas(), std::vector<std::string>{}) << caso.campo;
+        const shell::AreaInformacao& info = controller->Informacao();
+        EXPECT_TRUE(info.visivel) << caso.campo;
+        EXPECT_EQ(info.situacao, "ARQUIVO INVÁLIDO PARA ANÁLISE"_cp);
+        EXPECT_EQ(info.pares[caso.par].second, caso.mostrado);
+        EXPECT_FALSE(controller->Habilitado(Comando::Analisar)) << caso.campo;
+        // A change of a choice checks it again, without a box either.
+        controller->Escolhe(Campo::Documento, "9901");
+        EXPECT_EQ(Caixas(), std::vector<std::string>{}) << caso.campo;
+        EXPECT_FALSE(janela.InfArquivo.ArquivoValido) << caso.campo;
+    }
 }
 
 TEST_F(FilePick, APeriodMarkedForHomologationShowsTheBadge) {

@@ -133,6 +133,15 @@ TEST_F(DeliveryArchiveTest, OperationsWithoutAnOpenArchiveOrAFileFailClearly) {
     }
     EXPECT_THROW(zipador->Renomear("nada.gdb", "outro.gdb"), mod_zipador::ErroZipador);
     EXPECT_THROW(zipador->AbrirArquivoZIP((scratch / "b.zip").string(), kPassword, 2), mod_zipador::ErroZipador);
+    // The archive library's reason is told in the user's words.
+    WriteBytes(scratch / "texto.zip", "not an archive");
+    try {
+        zipador->AbrirArquivoZIP((scratch / "texto.zip").string(), kPassword, mod_zipador::fmOpenRead);
+        FAIL() << "a text file was opened as an archive";
+    } catch (const mod_zipador::ErroZipador& error) {
+        EXPECT_NE(std::string(error.what()).find("(não é um arquivo compactado ZIP)"_cp), std::string::npos)
+            << error.what();
+    }
 }
 
 TEST_F(DeliveryArchiveTest, AProgramFolderWhoseTempCannotBeMadeStopsBeforeAnyArchive) {

@@ -1,16 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QTimer>
 #include <QLabel>
 #include <QProgressBar>
+#include <QSizeGrip>
+#include <QTest>
 #include <QThread>
 #include <QToolButton>
 
+#include <csignal>
+
 #include "qt_app.h"
+#include "shell/end_signals.h"
 #include "shell/principal_window.h"
 #include "shell/splash_frm.h"
 #include "shell/title_strip.h"
+#include "shell/viewer_window.h"
 #include "startup_world.h"
 
 namespace shelltest {
@@ -65,6 +73,28 @@ TEST_F(Windows, MaximizeHintFollowsTheWindowState) {
     EXPECT_EQ(strip.Button(shell::TitleButton::MaximizeRestore)->toolTip(), QStringLiteral("Maximizar"));
 }
 
+// The viewers have no system frame, yet the user resizes them by their edges and corners.
+TEST_F(Windows, AViewerIsResizedByDraggingItsEdgesOrItsGrip) {
+    shell::TViewerWindow janela(QStringLiteral("Tabelas de Apoio -- KRV/QV"));
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    EXPECT_TRUE(janela.windowFlags().testFlag(Qt::FramelessWindowHint));
+    const QSize inicial = janela.size();
+
+    QTest::mouseMove(&janela, QPoint(1, inicial.height() / 2));
+    EXPECT_EQ(janela.cursor().shape(), Qt::SizeHorCursor) << "the left edge shows it can be dragged";
+    const QPoint canto(inicial.width() - 2, inicial.height() - 2);
+    QTest::mousePress(&janela, Qt::LeftButton, {}, canto);
+    QTest::mouseMove(&janela, canto + QPoint(60, 40));
+    QTest::mouseRelease(&janela, Qt::LeftButton, {}, canto + QPoint(60, 40));
+    EXPECT_EQ(janela.size(), inicial + QSize(60, 40));
+
+    const QList<QSizeGrip*> grips = janela.findChildren<QSizeGrip*>();
+    ASSERT_EQ(grips.size(), 1);
+    EXPECT_TRUE(grips[0]->isVisible());
+    EXPECT_EQ(grips[0]->geometry().bottomRight(), janela.rect().bottomRight()) << "in the corner";
+}
+
 TEST_F(Windows, RemoveTitleBarKeepsTheClientSize) {
     QWidget window;
     window.resize(321, 123);
@@ -98,6 +128,30 @@ TEST_F(Windows, StartupWindowCannotBeClosedDuringTheStart) {
         QThread::msleep(50);
     }
     EXPECT_EQ(shell::SplashFRM, nullptr);
+    EXPECT_FALSE(shell::flgStartup);
+}
+
+// The program ends on SIGTERM as its message loop does: the request closes every window. In
+// the start-up window's last second (the main window is up, the start is over) nothing may
+// refuse that close, or the request is lost.
+TEST_F(Windows, TheSystemsRequestToEndIsNotRefusedInTheStartUpWindowsLastSecond) {
+    auto* splash = new shell::TSplashFRM;
+    shell::SplashFRM = splash;
+    splash->AjustaStartup();
+    QWidget principal;
+    principal.show();
+    splash->LigaTmrClose();
+    EXPECT_TRUE(shell::flgStartup) << "clicks are still ignored in that second";
+
+    shell::EndSignals end_signals;
+    QObject::connect(&end_signals, &shell::EndSignals::EndRequested, qApp, [] { QCoreApplication::quit(); });
+    QObject timers;
+    QTimer::singleShot(0, &timers, [] { std::raise(SIGTERM); });
+    // A lost request leaves the loop running: end it with another code.
+    QTimer::singleShot(900, &timers, [] { QCoreApplication::exit(7); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(shell::SplashFRM, nullptr);
+    EXPECT_FALSE(principal.isVisible());
     EXPECT_FALSE(shell::flgStartup);
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "objcomuns/cp1252.h"
 #include "webservice/child_server.h"
 #include "webservice/http_service_proxy.h"
 #include "webservice/http_transport.h"
@@ -65,6 +66,8 @@ TEST(CallErrors, RefusedConnectionIsATransportError) {
     const std::string refused = Raised<TransportError>([&] { Bind(url)->relacaoMunicipio({}); });
     EXPECT_TRUE(refused.starts_with("TransportError: ")) << refused;
     EXPECT_NE(refused.find(url), std::string::npos) << refused;
+    // The reason reaches boxes: in the user's words, not the HTTP client's English.
+    EXPECT_NE(refused.find("o servidor recusou a conexão (código 7)"_cp), std::string::npos) << refused;
 }
 
 TEST(CallErrors, PlainHttpOnlyForLoopback) {
@@ -128,7 +131,7 @@ TEST_F(Certificates, UntrustedCertificateIsRefused) {
     const std::string untrusted =
         Raised<TransportError>([&] { Bind(server_->Url("https"))->relacaoMunicipio({}); });
     EXPECT_TRUE(untrusted.starts_with("TransportError: ")) << untrusted;
-    EXPECT_NE(untrusted.find("certificate"), std::string::npos) << untrusted;
+    EXPECT_NE(untrusted.find("o certificado do servidor não é confiável"_cp), std::string::npos) << untrusted;
 }
 
 TEST_F(Certificates, TrustedByTheSettingsCaFile) {
