@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# From a fresh machine to the running program in one command: installs the packages, builds,
-# installs the program folder, starts the local stand-in of the court's service on 127.0.0.1,
-# points the program at it and starts the program. The stand-in stops when the program ends.
+# From a fresh machine to the running program in one command: installs the packages, builds
+# the program (not the tests and benchmarks: scripts/test.sh builds those), installs the
+# program folder, starts the local stand-in of the court's service on 127.0.0.1, points the
+# program at it and starts the program. The stand-in stops when the program ends.
 #   ANALISADOR_PREFIX  the program folder (default: ~/Zelvani2025)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -14,7 +15,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     exit 1
 fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc)"
+cmake --build build -j "$(nproc)" --target program_folder
 cmake --install build --prefix "$prefix"
 
 standin_out=$(mktemp)
@@ -47,4 +48,5 @@ with open(path, "w", encoding="utf-8") as f:
     ini.write(f, space_around_delimiters=False)
 PY
 
+echo "Starting the program from $prefix. To stop it, close its window (or press Ctrl+C here)."
 "$prefix/analisador"

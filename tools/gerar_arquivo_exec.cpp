@@ -1,16 +1,16 @@
-// Writes a clean monthly budget-execution file: header, balance declarations that agree
-// with the entries, batches of entries whose debits equal their credits, trailer. Given a
-// database name, also writes a copy of the installed database holding the support rows the
-// file's checks read. (The in-memory rule tables the entry checks read are filled in the
-// analysing process, from ExecFixture::Regras().)
-//
-//   gerar_arquivo_exec ARQUIVO LANCAMENTOS [LANCAMENTOS_POR_LOTE [COMPETENCIA [BANCO]]]
-//
-// COMPETENCIA is a monthly period code, 101 (January) to 112; the default is 101.
+// Writes a clean monthly budget-execution file to try the program with: header, balance
+// declarations that agree with the entries, batches of entries whose debits equal their
+// credits, trailer. Its municipality, body and period are those of the local stand-in of the
+// court's service, so that the program started by scripts/run.sh analyses it without an
+// error or an alert. Given a database name, also writes a copy of the installed database
+// holding the support rows the file's checks read, for runs without the stand-in. (The
+// in-memory rule tables the entry checks read are then filled in the analysing process, from
+// ExecFixture::Regras().)
 
 #include <stdlib.h>
 
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -18,15 +18,44 @@
 
 #include "firebird/fb_database.h"
 #include "firebird/fb_transaction.h"
+#include "objcomuns/competencia_months.h"
+#include "database/principal_dm.h"
 #include "support/exec_file_generator.h"
 #include "support/exec_fixture.h"
+#include "support/main_window_choices.h"
 #include "support/test_database.h"
 
 namespace {
 
-int Uso(const char* programa) {
-    std::fprintf(stderr, "usage: %s ARQUIVO LANCAMENTOS [LANCAMENTOS_POR_LOTE [COMPETENCIA [BANCO]]]\n", programa);
-    return 2;
+constexpr int kLancamentos = 20;
+constexpr int kLancamentosPorLote = 4;
+// January is not the default: the stand-in carries the budget law's closing balances of
+// accounts 522110100 and 622110100 into it, which these files do not declare.
+constexpr const char* kCompetencia = "102";
+
+constexpr const char* kUso = "usage: %s [--help] ARQUIVO [LANCAMENTOS [LANCAMENTOS_POR_LOTE [COMPETENCIA [BANCO]]]]\n";
+
+void Ajuda(const char* programa) {
+    std::printf(kUso, programa);
+    std::printf(
+        "\n"
+        "Writes a clean monthly budget-execution file (layout BAL202500, fiscal year 2025) of\n"
+        "municipality 15 BELA VISTA, body 1234 PREFEITURA MUNICIPAL DE BELA VISTA (CNPJ\n"
+        "11222333000181): header, opening and closing balances, batches of entries whose debits\n"
+        "equal their credits, trailer. The program started by scripts/run.sh, which talks to the\n"
+        "local stand-in of the court's service, analyses it with no error and no alert.\n"
+        "\n"
+        "  ARQUIVO               the file to write\n"
+        "  LANCAMENTOS           accounting entries, at least 2 (default %d)\n"
+        "  LANCAMENTOS_POR_LOTE  entries per batch, at least 2 (default %d)\n"
+        "  COMPETENCIA           monthly period, 101 (January) to 112 (December) (default %s);\n"
+        "                        a January file ends with one error against the stand-in, which\n"
+        "                        carries the budget law's balances of 522110100 and 622110100 into it\n"
+        "  BANCO                 also write a copy of the installed database holding the support\n"
+        "                        rows the file's checks read, for runs without the stand-in\n"
+        "\n"
+        "Prints the choices to make in the program's main window before picking the file.\n",
+        kLancamentos, kLancamentosPorLote, kCompetencia);
 }
 
 void GravaBanco(const testsupport::ExecFixture& fixture, const std::filesystem::path& banco) {
@@ -44,17 +73,34 @@ void GravaBanco(const testsupport::ExecFixture& fixture, const std::filesystem::
     db.Detach();
 }
 
+// The main window's look-ups show these rows of the stand-in's tables.
+testsupport::MainWindowChoices Escolhas(const testsupport::ExecFixture& fixture) {
+    using F = testsupport::ExecFixture;
+    const std::string mes = objcomuns::GetMesCompetencia(fixture.competencia);
+    return {database::TPrincipalDM::calcDESCRICAO(F::kMunicipioNome, std::stoi(std::string(F::kMunicipio))), mes,
+            "Remessa Mensal - " + mes, database::TPrincipalDM::calcDESCRICAO(F::kOrgaoNome, std::stoi(std::string(F::kOrgao)))};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3 || argc > 6) return Uso(argv[0]);
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            Ajuda(argv[0]);
+            return 0;
+        }
+    }
+    if (argc < 2 || argc > 6) {
+        std::fprintf(stderr, kUso, argv[0]);
+        return 2;
+    }
     setenv("FIREBIRD_LOCK", ANALISADOR_FIREBIRD_LOCK, 0);
     try {
         testsupport::ExecFixture fixture;
         testsupport::ExecFileOptions opcoes;
-        opcoes.lancamentos = std::stoi(argv[2]);
-        if (argc > 3) opcoes.lancamentosPorLote = std::stoi(argv[3]);
-        if (argc > 4) fixture.competencia = argv[4];
+        opcoes.lancamentos = argc > 2 ? std::stoi(argv[2]) : kLancamentos;
+        opcoes.lancamentosPorLote = argc > 3 ? std::stoi(argv[3]) : kLancamentosPorLote;
+        fixture.competencia = argc > 4 ? argv[4] : kCompetencia;
         fixture.Mes();  // refuses a period that is not monthly
 
         const testsupport::ExecFileGenerator gerador(fixture, opcoes);
@@ -66,6 +112,7 @@ int main(int argc, char** argv) {
 
         std::printf("%s: %d entries in %d batches, debits = credits = %lld cents\n", argv[1], opcoes.lancamentos,
                     gerador.Lotes(), static_cast<long long>(gerador.TotalDebitos()));
+        std::fputs(testsupport::ChoicesText(Escolhas(fixture)).c_str(), stdout);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "error: %s\n", e.what());

@@ -2,6 +2,7 @@
 // court's stand-in and its rule tables filled by the analysis set-up, as the program does,
 // instead of the test fixtures.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "exec_run.h"
@@ -12,6 +13,9 @@
 #include "support/court_stand_in.h"
 #include "support/exec_file_generator.h"
 #include "support/exec_fixture.h"
+#include "support/main_window_choices.h"
+#include "support/scratch_folder.h"
+#include "support/sql_helpers.h"
 #include "ws_consumer/consumidor_ws.h"
 #include "ws_consumer/per_body_data.h"
 
@@ -33,6 +37,23 @@ protected:
         ws_consumer::servico.reset();
     }
 
+    void Synchronise() {
+        ASSERT_TRUE(consumidor->inicializacao(2025));
+        consumidor->buscaOrgao(2025, 15, true);
+    }
+
+    // Analyses the file as the main window does after its header was found valid.
+    void ExpectClean(const testsupport::ExecFixture& fixture, const std::string& text) {
+        fixture.PrepararArquivo(window.InfArquivo);
+        ASSERT_EQ(dm.InitBanco(), (database::OperationResult{true, ""}));
+        ASSERT_TRUE(dm.DeleteAll());
+        ASSERT_TRUE(Run(text));
+        EXPECT_EQ(Errors(), std::vector<LogEntry>{});
+        EXPECT_EQ(Alerts(), std::vector<LogEntry>{});
+        EXPECT_EQ(root.QdeErro(), 0);
+        EXPECT_EQ(root.QdeAlerta(), 0);
+    }
+
     testsupport::CourtStandIn standIn;
     std::unique_ptr<ws_consumer::TConsumidorWSAnalisador> consumidor;
     std::unique_ptr<ws_consumer::PerBodyData> dados;
@@ -43,26 +64,47 @@ protected:
 };
 
 TEST_F(ExecCleanFileStandIn, AnalysesWithoutAnyMessage) {
-    ASSERT_TRUE(consumidor->inicializacao(2025));
-    consumidor->buscaOrgao(2025, 15, true);
+    Synchronise();
     // January is left out: the stand-in carries the budget law's closing balances of the
     // 52211/62211 accounts into it, which the generator's files do not declare.
     for (const char* competencia : {"102", "112"}) {
         SCOPED_TRACE(competencia);
         testsupport::ExecFixture fixture;
         fixture.competencia = competencia;
-        fixture.PrepararArquivo(window.InfArquivo);
-        ASSERT_EQ(dm.InitBanco(), (database::OperationResult{true, ""}));
-        ASSERT_TRUE(dm.DeleteAll());
-
         const testsupport::ExecFileGenerator generator(fixture, {.lancamentos = 7, .lancamentosPorLote = 3});
-        ASSERT_TRUE(Run(testsupport::ExecText(generator.Records())));
-        EXPECT_EQ(Errors(), std::vector<LogEntry>{});
-        EXPECT_EQ(Alerts(), std::vector<LogEntry>{});
-        EXPECT_EQ(root.QdeErro(), 0);
-        EXPECT_EQ(root.QdeAlerta(), 0);
+        ExpectClean(fixture, testsupport::ExecText(generator.Records()));
         EXPECT_EQ(Count("E100_REL"), 7);
     }
+}
+
+// What a newcomer does: runs the file generator with its defaults, makes the choices it
+// prints and analyses the file against the stand-in.
+TEST_F(ExecCleanFileStandIn, TheGeneratorsDefaultFileIsValidForTheChoicesItPrintsAndAnalysesClean) {
+    Synchronise();
+    const testsupport::ScratchFolder folder;
+    const std::filesystem::path file = folder / "execucao.txt";
+    const testsupport::CommandResult generated =
+        testsupport::RunCommand(testsupport::ShellQuote(GERAR_ARQUIVO_EXEC) + " " + testsupport::ShellQuote(file));
+    ASSERT_EQ(generated.status, 0) << generated.output;
+    const std::string text = testsupport::ReadBytes(file);
+
+    // The header's municipality (columns 19-24), period (36-38) and body's CNPJ (87-100).
+    testsupport::ExecFixture fixture;
+    fixture.competencia = text.substr(35, 3);
+    const int municipio = std::stoi(text.substr(18, 6));
+    const std::string cnpj = text.substr(86, 14);
+    std::vector<int> orgaos;
+    for (const std::vector<std::string>& row : testsupport::SqlRows(
+             dm.mainDB, dm.mainTM, "select CODORGAO, CNPJ from AUX_ORGAO where CODMUNICIPIO = " + std::to_string(municipio))) {
+        if (row[1] == cnpj) orgaos.push_back(std::stoi(row[0]));
+    }
+    ASSERT_EQ(orgaos.size(), 1u) << "the header's CNPJ names one body of the municipality";
+    const testsupport::MainWindowChoices choices = testsupport::ChoicesInDatabase(
+        dm.mainDB, dm.mainTM, municipio, std::stoi(fixture.competencia), 9901, orgaos.front());
+    EXPECT_THAT(generated.output, testing::HasSubstr(testsupport::ChoicesText(choices)));
+
+    ExpectClean(fixture, text);
+    EXPECT_GT(Count("E100_REL"), 0);
 }
 
 }  // namespace

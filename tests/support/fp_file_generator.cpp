@@ -6,6 +6,7 @@
 #include <fstream>
 #include <ostream>
 #include <stdexcept>
+#include <utility>
 
 namespace testsupport {
 namespace {
@@ -193,13 +194,24 @@ std::string CnpjWithCheckDigits(std::string_view body12) {
     return cnpj;
 }
 
-FpFileGenerator::FpFileGenerator(std::int64_t funcionarios, int funcionariosPorUO)
-    : funcionarios_(funcionarios), funcionariosPorUO_(funcionariosPorUO) {
+FpWorld FpWorld::Fixture() {
+    FpWorld world{std::string(FpCleanSetup::kMunicipio), "", FpCleanSetup::kOrgaoUG, "PREFEITURA MUNICIPAL",
+                  CnpjWithCheckDigits(kCnpjBody), {}};
+    for (int uo = 0; uo < FpCleanSetup::kMaxUOs; ++uo) world.orgaosUO.push_back(FpCleanSetup::kOrgaoUO + uo);
+    return world;
+}
+
+FpWorld FpWorld::StandIn() {
+    return {"000015", "BELA VISTA", 1234, "PREFEITURA MUNICIPAL DE BELA VISTA", "11222333000181", {1236}};
+}
+
+FpFileGenerator::FpFileGenerator(std::int64_t funcionarios, int funcionariosPorUO, FpWorld world)
+    : funcionarios_(funcionarios), funcionariosPorUO_(funcionariosPorUO), world_(std::move(world)) {
     if (funcionariosPorUO < 1 || funcionariosPorUO > FpCleanSetup::kFuncionariosPorUO) {
         throw std::invalid_argument("employees per budget unit: 1 to " +
                                     std::to_string(FpCleanSetup::kFuncionariosPorUO));
     }
-    const std::int64_t maximo = static_cast<std::int64_t>(funcionariosPorUO) * FpCleanSetup::kMaxUOs;
+    const std::int64_t maximo = static_cast<std::int64_t>(funcionariosPorUO) * static_cast<std::int64_t>(world_.orgaosUO.size());
     if (funcionarios < 0 || funcionarios > maximo) {
         throw std::invalid_argument("a clean payroll file holds 0 to " + std::to_string(maximo) + " employees");
     }
@@ -219,25 +231,25 @@ std::int64_t FpFileGenerator::RecordCount() const {
 void FpFileGenerator::ForEachRecord(const std::function<void(const FpRecord&)>& visit) const {
     visit({"000",
            {{"F000_EXERCICIO", std::string(FpCleanSetup::kExercicio)},
-            {"F000_CODMUNICIPIO", std::string(FpCleanSetup::kMunicipio)},
+            {"F000_CODMUNICIPIO", world_.municipio},
             {"F000_VERSAOLAYOUT", std::string(FpCleanSetup::kLayout)},
-            {"F000_CODKRV", Zeros(FpCleanSetup::kOrgaoUG)},
+            {"F000_CODKRV", Zeros(world_.orgaoUG)},
             {"F000_COMPETENCIA", std::string(FpCleanSetup::kCompetencia)},
             {"F000_DTGERACAO", "05022025"},
             {"F000_USOORGAO", "FOLHA DE PAGAMENTO DE JANEIRO"}}});
     visit({"010",
            {{"F010_CODUG", Zeros(1)},
-            {"F010_DESCRICAO", "PREFEITURA MUNICIPAL"},
+            {"F010_DESCRICAO", world_.orgaoNome},
             {"F010_TIPO", "01"},
-            {"F010_CODKRV", Zeros(FpCleanSetup::kOrgaoUG)},
-            {"F010_CNPJ", CnpjWithCheckDigits(kCnpjBody)}}});
+            {"F010_CODKRV", Zeros(world_.orgaoUG)},
+            {"F010_CNPJ", world_.cnpjUG}}});
 
     std::int64_t i = 1;
     for (int uo = 0; uo == 0 || i <= funcionarios_; ++uo) {
         visit({"020",
                {{"F020_CODUO", Zeros(uo + 1)},
                 {"F020_DESCRICAO", "SECRETARIA MUNICIPAL " + Digits(uo + 1, 2)},
-                {"F020_CODKRV", Zeros(FpCleanSetup::kOrgaoUO + uo)}}});
+                {"F020_CODKRV", Zeros(world_.orgaosUO.at(static_cast<std::size_t>(uo)))}}});
         for (const Cargo& cargo : kCargos) {
             visit({"030",
                    {{"F030_CODCARGO", Zeros(cargo.codigo)},
@@ -331,14 +343,14 @@ void InsertFpFixtureRows(const FpExec& exec) {
     }
 }
 
-void SetFpInfArquivo(database::TInfArquivo& arquivo) {
+void SetFpInfArquivo(database::TInfArquivo& arquivo, const FpWorld& world) {
     arquivo.TpArquivo = database::TZelvaniTipoArquivo::etaFP;
     arquivo.TpArquivoSiglaStr = "FPG";
     arquivo.Layout = std::string(FpCleanSetup::kLayout);
     arquivo.Exercicio = std::string(FpCleanSetup::kExercicio);
-    arquivo.Municipio = std::string(FpCleanSetup::kMunicipio);
-    arquivo.Orgao = Digits(FpCleanSetup::kOrgaoUG, 7);
-    arquivo.CNPJ = CnpjWithCheckDigits(kCnpjBody);
+    arquivo.Municipio = world.municipio;
+    arquivo.Orgao = Digits(world.orgaoUG, 7);
+    arquivo.CNPJ = world.cnpjUG;
     arquivo.Competencia = std::string(FpCleanSetup::kCompetencia);
 }
 

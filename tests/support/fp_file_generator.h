@@ -41,6 +41,23 @@ struct FpCleanSetup {
     static constexpr int kCargos = 2;
 };
 
+// The municipality and bodies a clean payroll file declares, with the names the main
+// window's look-ups show for them.
+struct FpWorld {
+    std::string municipio;      // six digits, as the header writes it
+    std::string municipioNome;
+    int orgaoUG = 0;            // the managing body of the header and of the unit
+    std::string orgaoNome;
+    std::string cnpjUG;         // the unit's CNPJ
+    std::vector<int> orgaosUO;  // the body of each budget unit the file may open, in order
+
+    // The tests' own world, the rows InsertFpFixtureRows writes.
+    static FpWorld Fixture();
+    // The local stand-in of the court's service (tools/court_service/fixtures): municipality
+    // 15, its prefeitura 1234 and the fund 1236 the prefeitura manages.
+    static FpWorld StandIn();
+};
+
 // One record: its type ("000" ... "999") and its field texts by field name (any letter
 // case); fields not named are blank. The type, sequential and end mark are written when
 // the record is rendered.
@@ -66,11 +83,13 @@ FpRecord& NthFpRecord(std::vector<FpRecord>& records, std::string_view tipo, int
 // A clean payroll file: header; one unit (010); its budget units (020), each followed by
 // its posts (030) and employees; each employee (040) with one payment (041), that
 // payment's detail (043) and one daily allowance (042); trailer. Any number of employees
-// (up to funcionariosPorUO * kMaxUOs): each has its own CPF and PIS/PASEP.
+// (up to funcionariosPorUO times the world's budget-unit bodies): each has its own CPF and
+// PIS/PASEP.
 class FpFileGenerator {
 public:
     // funcionariosPorUO (1 to kFuncionariosPorUO): employees of one budget unit before the next.
-    explicit FpFileGenerator(std::int64_t funcionarios, int funcionariosPorUO = FpCleanSetup::kFuncionariosPorUO);
+    explicit FpFileGenerator(std::int64_t funcionarios, int funcionariosPorUO = FpCleanSetup::kFuncionariosPorUO,
+                             FpWorld world = FpWorld::Fixture());
 
     // Every record in file order, for small files a test changes before rendering.
     std::vector<FpRecord> Records() const;
@@ -91,6 +110,7 @@ private:
 
     std::int64_t funcionarios_;
     int funcionariosPorUO_;
+    FpWorld world_;
 };
 
 // Check digits by the mod-11 rules (a remainder of 0 or 1 gives 0, else 11 - remainder).
@@ -107,6 +127,6 @@ using FpExec = std::function<void(const std::string& sql, const std::vector<std:
 void InsertFpFixtureRows(const FpExec& exec);
 
 // The file-information record as the main window fills it when the clean file is picked.
-void SetFpInfArquivo(database::TInfArquivo& arquivo);
+void SetFpInfArquivo(database::TInfArquivo& arquivo, const FpWorld& world = FpWorld::Fixture());
 
 }  // namespace testsupport
