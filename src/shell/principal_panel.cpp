@@ -1,5 +1,7 @@
 #include "shell/principal_panel.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -247,8 +249,14 @@ void TPrincipalPanel::ExecutaSaidas() {
     // inside the click that moved the focus, the button would get its release before its
     // press and stay drawn pressed, its command lost. So the click ends first (its command
     // runs, and a window it opened modally is closed again), and a list the click opened is
-    // closed (its pick kept) before the field is left.
-    if (QGuiApplication::mouseButtons() != Qt::NoButton || QApplication::activePopupWidget() != nullptr ||
+    // closed (its pick kept) before a field whose leaving fetches from the court is left.
+    // Leaving the period or the document fetches nothing and must not wait for that list:
+    // the document list the leaving click opens is the one the period's leaving fills.
+    const bool buscaNoTribunal = std::any_of(saidas_.begin(), saidas_.end(), [](Campo campo) {
+        return campo == Campo::Municipio || campo == Campo::Orgao;
+    });
+    if (QGuiApplication::mouseButtons() != Qt::NoButton ||
+        (buscaNoTribunal && QApplication::activePopupWidget() != nullptr) ||
         QApplication::activeModalWidget() != nullptr) {
         QTimer::singleShot(kEsperaDoGestoMs, this, &TPrincipalPanel::ExecutaSaidas);
         return;

@@ -33,6 +33,7 @@
 #include "support/court_stand_in.h"
 #include "support/exec_file_generator.h"
 #include "support/exec_fixture.h"
+#include "support/fp_file_generator.h"
 #include "support/scratch_folder.h"
 
 namespace fs = std::filesystem;
@@ -64,6 +65,7 @@ private Q_SLOTS:
     void listagemParaConferencia();
     void arquivoComErrosEVisualizarErros();
     void analiseInterrompida();
+    void arquivoDaFolhaAnalisado();
     void tabelasDeApoio();
     void orgaosDoMunicipio();
     void sobreOAnalisador();
@@ -199,11 +201,17 @@ void ProgramaDirigido::EscolheNaLista(QComboBox* lookup, const QString& texto) {
 void ProgramaDirigido::escolheParametrosComOMouse() {
     EscolheNaLista(Lookup("dblcMunicipio"), QStringLiteral("BELA VISTA"));
     QCOMPARE(controle().Estado(Campo::Municipio).chave, std::string("15"));
-    // Another municipality: its bodies come from the court when the field is left.
+    // Another municipality: its bodies come from the court when the field is left for the
+    // period.
     EscolheNaLista(Lookup("dblcReferencia"), QStringLiteral("Fevereiro"));
     QCOMPARE(controle().Estado(Campo::Referencia).chave, std::string("102"));
+    // Leaving the period for the document chooses the period's one document.
+    EscolheNaLista(Lookup("dblcDocumento"), QStringLiteral("Remessa Mensal - Fevereiro"));
     QTRY_COMPARE(controle().Estado(Campo::Documento).chave, std::string("9901"));
     QTRY_VERIFY(Lookup("dblcOrgao")->isEnabled());
+    // The bodies of the new municipality, fetched once its field was left.
+    QTRY_VERIFY(Lookup("dblcOrgao")->findText(QStringLiteral("PREFEITURA MUNICIPAL DE BELA VISTA"),
+                                              Qt::MatchStartsWith) >= 0);
     EscolheNaLista(Lookup("dblcOrgao"), QStringLiteral("PREFEITURA MUNICIPAL DE BELA VISTA"));
     QCOMPARE(controle().Estado(Campo::Orgao).chave, std::string("1234"));
     QTRY_VERIFY(janela()->findChild<QToolButton*>(QStringLiteral("edOrigemBotao"))->isEnabled());
@@ -365,6 +373,37 @@ void ProgramaDirigido::analiseInterrompida() {
     QVERIFY(Botao(Comando::Conferencia)->isEnabled());
     QVERIFY(Botao(Comando::Sair)->isEnabled());
     QVERIFY(Lookup("dblcMunicipio")->isEnabled());
+}
+
+void ProgramaDirigido::arquivoDaFolhaAnalisado() {
+    // Another period with the mouse: the document list opened next is the new period's.
+    EscolheNaLista(Lookup("dblcReferencia"), QStringLiteral("Folha de Pagamento - Janeiro"));
+    EscolheNaLista(Lookup("dblcDocumento"), QStringLiteral("Remessa da Folha de Pagamento - Janeiro"));
+    QCOMPARE(controle().Estado(Campo::Documento).chave, std::string("9902"));
+    QTRY_VERIFY(Lookup("dblcOrgao")->isEnabled());
+    QCOMPARE(controle().Estado(Campo::Orgao).chave, std::string("1234"));
+
+    const fs::path folha = Raiz() / "arquivos" / "FOLHA_JANEIRO.TXT";
+    testsupport::FpFileGenerator(12, testsupport::FpCleanSetup::kFuncionariosPorUO, testsupport::FpWorld::StandIn())
+        .Write(folha);
+    modais_->Arquivo(QString::fromStdString(folha.string()));
+    drive::Clica(janela()->findChild<QToolButton*>(QStringLiteral("edOrigemBotao")));
+    QVERIFY(modais_->Vazia());
+    QCOMPARE(Texto("lblInfArq_Situacao"), QStringLiteral("ARQUIVO VÁLIDO PARA ANÁLISE"));
+    QCOMPARE(Texto("lblInfArq_Valor0"), QStringLiteral("FOLHA DE PAGAMENTO"));
+    QCOMPARE(Texto("lblInfArq_Valor3"), QStringLiteral("Remessa Mensal - Janeiro"));
+
+    // A clean payroll file: the question to generate now, answered no; generation stays allowed.
+    modais_->Caixa(QMessageBox::NoRole);
+    drive::Clica(Botao(Comando::Analisar));
+    QVERIFY(modais_->Vazia());
+    const QList<drive::Caixa> caixas = modais_->Vistas();
+    QCOMPARE(caixas.size(), 1);
+    QCOMPARE(caixas[0].texto, QStringLiteral("Análise do arquivo terminada.\nDeseja gerar o arquivo para o KRV/QV agora?"));
+    QVERIFY(Botao(Comando::Gerar)->isEnabled());
+    QVERIFY(Botao(Comando::Conferencia)->isEnabled());
+    QVERIFY(modais_->Inesperadas().isEmpty());
+    drive::Fotografa(QStringLiteral("folha_analisada"));
 }
 
 void ProgramaDirigido::tabelasDeApoio() {
