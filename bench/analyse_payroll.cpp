@@ -8,8 +8,9 @@
 //
 // Each size runs in a process of its own, on a private copy of the installed database removed
 // at the end. Giving several sizes shows how the final phase grows with the file (target: its
-// peak memory within 10 MB from the smallest size to the largest); fewer employees per budget
-// unit repeat the identifiers, which some stages join on.
+// peak memory within 10 MB, its time per employee within 1.2 times, from the smallest size
+// to the largest); fewer employees per budget unit repeat the identifiers, which some stages
+// join on.
 
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -37,6 +38,9 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The final phase's time per employee may grow at most this much from the first size to the last.
+constexpr double kMaxGrowth = 1.2;
 
 double Seconds(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
 
@@ -113,7 +117,13 @@ std::string Ascii(std::string_view text) {
     return out;
 }
 
-long Analyse(std::int64_t employees, int perUnit) {
+// What a size's process hands back.
+struct Outcome {
+    long finalPeakKilobytes = 0;
+    double finalMicrosecondsPerEmployee = 0;
+};
+
+Outcome Analyse(std::int64_t employees, int perUnit) {
     PrivateFolder folder;
     const std::filesystem::path database = folder.Path() / "bench.fdb";
     std::filesystem::copy_file(ANALISADOR_INSTALLED_DB, database);
@@ -177,7 +187,7 @@ long Analyse(std::int64_t employees, int perUnit) {
     database::PrincipalDM = nullptr;
     database::ErroDM = nullptr;
     database::userInterface = nullptr;
-    return finalPeak;
+    return {finalPeak, 1e6 * final / static_cast<double>(std::max<std::int64_t>(employees, 1))};
 }
 
 }  // namespace
@@ -187,6 +197,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> sizes(argv + 1, argv + argc);
     if (sizes.empty()) sizes = {"5000", "40000"};
     std::vector<long> peaks;
+    std::vector<double> perEmployee;
     try {
         for (const std::string& size : sizes) {
             const std::size_t colon = size.find(':');
@@ -194,10 +205,11 @@ int main(int argc, char** argv) {
             const int perUnit = colon == std::string::npos ? testsupport::FpCleanSetup::kFuncionariosPorUO
                                                            : std::stoi(size.substr(colon + 1));
             // Each size in a process of its own, so that its peak memory is its own.
-            const std::optional<long> peak =
-                bench::RunApart<long>([employees, perUnit] { return Analyse(employees, perUnit); });
-            if (!peak) return 1;
-            peaks.push_back(*peak);
+            const std::optional<Outcome> outcome =
+                bench::RunApart<Outcome>([employees, perUnit] { return Analyse(employees, perUnit); });
+            if (!outcome) return 1;
+            peaks.push_back(outcome->finalPeakKilobytes);
+            perEmployee.push_back(outcome->finalMicrosecondsPerEmployee);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "analyse_payroll: %s\n", e.what());
@@ -206,5 +218,10 @@ int main(int argc, char** argv) {
     const long spread = *std::max_element(peaks.begin(), peaks.end()) - *std::min_element(peaks.begin(), peaks.end());
     std::printf("final phase peak memory spread %.1f MB (%s 10 MB)\n", spread / 1024.0,
                 spread <= 10 * 1024 ? "within" : "ABOVE");
-    return spread <= 10 * 1024 ? 0 : 3;
+    // The final phase grows with the file, not faster: its time per employee at the last size
+    // against the first. Noisy on a shared machine; the stages' processor time tells more.
+    const double growth = perEmployee.back() / perEmployee.front();
+    std::printf("final phase time per employee, last size against the first: %.2fx (%s %.1fx)\n", growth,
+                growth <= kMaxGrowth ? "within" : "ABOVE", kMaxGrowth);
+    return spread <= 10 * 1024 && growth <= kMaxGrowth ? 0 : 3;
 }
