@@ -3,8 +3,9 @@
 // field checks, logs, one block and one retaining commit per record, end-of-file checks --
 // against the floor of the database: the same statements in the same order, each kind
 // prepared once, bound and committed one by one, with no reading, checks or logging. Prints
-// entries per second of both, their ratio (target: at most 1.3), and the analysis' peak memory
-// (target: within 10 MB from the smallest size to the largest).
+// entries per second of both, their ratio (target: at most 1.15), and the analysis' peak memory
+// (target: within 3 MB from the smallest size to the largest). On a shared machine take the
+// median of several runs: one run's ratio moves by a tenth either way.
 //
 //   analyse_clean_file [entries ...]     (default 10000 100000)
 //
@@ -46,7 +47,9 @@
 namespace {
 
 // The target: the whole analysis costs at most this many times the floor.
-constexpr double kMaxRatio = 1.3;
+constexpr double kMaxRatio = 1.15;
+// The analysis keeps no more as the file grows: its peak memory spread across the sizes.
+constexpr long kMaxSpreadKilobytes = 3 * 1024;
 
 using Clock = std::chrono::steady_clock;
 
@@ -219,8 +222,8 @@ int main(int argc, char** argv) {
     }
     const long spread = peaks.empty() ? 0 : *std::max_element(peaks.begin(), peaks.end()) -
                                                 *std::min_element(peaks.begin(), peaks.end());
-    std::printf("time within %.1fx the floor: %s; peak memory spread %.1f MB (%s 10 MB)\n", kMaxRatio,
-                withinTime ? "yes" : "NO",
-                spread / 1024.0, spread <= 10 * 1024 ? "within" : "ABOVE");
-    return withinTime && spread <= 10 * 1024 ? 0 : 3;
+    std::printf("time within %.2fx the floor: %s; peak memory spread %.1f MB (%s %.0f MB)\n", kMaxRatio,
+                withinTime ? "yes" : "NO", spread / 1024.0, spread <= kMaxSpreadKilobytes ? "within" : "ABOVE",
+                kMaxSpreadKilobytes / 1024.0);
+    return withinTime && spread <= kMaxSpreadKilobytes ? 0 : 3;
 }

@@ -1,10 +1,14 @@
 #include "analysis/record_input_file.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <system_error>
 
 namespace analysis {
 namespace {
+
+constexpr std::size_t kBlock = 64 * 1024;
 
 [[noreturn]] void Fail(const char* what, const std::string& path) {
     throw std::system_error(errno, std::generic_category(), std::string(what) + " " + path);
@@ -12,20 +16,41 @@ namespace {
 
 }  // namespace
 
-RecordInputFile::RecordInputFile(const std::string& path) : file_(std::fopen(path.c_str(), "rb")), path_(path) {
+RecordInputFile::RecordInputFile(const std::string& path)
+    : file_(std::fopen(path.c_str(), "rb")), path_(path), block_(kBlock) {
     if (file_ == nullptr) Fail("Cannot open", path);
 }
 
 RecordInputFile::~RecordInputFile() { std::fclose(file_); }
 
-std::size_t RecordInputFile::Read(char* buffer, std::size_t count) {
-    const std::size_t read = std::fread(buffer, 1, count, file_);
-    if (read < count && std::ferror(file_)) Fail("Cannot read", path_);
-    return read;
+void RecordInputFile::Fill(std::size_t count) {
+    if (last_ - first_ >= count) return;
+    // What is waiting goes to the front; the block grows for a request larger than itself.
+    std::memmove(block_.data(), block_.data() + first_, last_ - first_);
+    last_ -= first_;
+    first_ = 0;
+    if (block_.size() < count) block_.resize(count);
+    while (last_ < count) {
+        const std::size_t read = std::fread(block_.data() + last_, 1, block_.size() - last_, file_);
+        if (read == 0) {
+            if (std::ferror(file_)) Fail("Cannot read", path_);
+            return;
+        }
+        last_ += read;
+    }
 }
 
-void RecordInputFile::SeekBack(std::size_t count) {
-    if (std::fseek(file_, -static_cast<long>(count), SEEK_CUR) != 0) Fail("Cannot read", path_);
+std::size_t RecordInputFile::Peek(char* buffer, std::size_t count) {
+    Fill(count);
+    const std::size_t available = std::min(count, last_ - first_);
+    std::memcpy(buffer, block_.data() + first_, available);
+    return available;
+}
+
+std::size_t RecordInputFile::Read(char* buffer, std::size_t count) {
+    const std::size_t read = Peek(buffer, count);
+    first_ += read;
+    return read;
 }
 
 }  // namespace analysis

@@ -3,11 +3,13 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace analysis {
 
-// An input file read as raw bytes, the way the drivers read records: a few bytes to peek
-// at the type, a step back, then the whole record.
+// An input file read as raw bytes, the way the drivers read records: a few bytes peeked at
+// for the type, then the whole record. The file is read in large blocks of its own, so that
+// looking at a record's type before reading it costs no call to the system.
 class RecordInputFile {
 public:
     // std::system_error when the file cannot be opened for reading.
@@ -19,12 +21,18 @@ public:
     // Up to count bytes into buffer; fewer only at the end of the file. std::system_error
     // on a read error.
     std::size_t Read(char* buffer, std::size_t count);
-    // Moves the read position back by count bytes.
-    void SeekBack(std::size_t count);
+    // The same bytes Read would give, without moving past them.
+    std::size_t Peek(char* buffer, std::size_t count);
 
 private:
+    // At least count bytes waiting, unless the file ends first.
+    void Fill(std::size_t count);
+
     std::FILE* file_;
     std::string path_;
+    std::vector<char> block_;
+    std::size_t first_ = 0;  // the waiting bytes are block_[first_, last_)
+    std::size_t last_ = 0;
 };
 
 }  // namespace analysis

@@ -28,11 +28,10 @@ std::size_t RecordBufferSize(const RecordTypeTable& tipos) {
 RecordStep ReadRecord(RecordInputFile& arquivo, const RecordTypeTable& tipos, std::vector<char>& buffer) {
     RecordStep step;
     char cabeca[kColunasTipo + 1] = {};
-    const std::size_t lidos = arquivo.Read(cabeca, kColunasTipo);
+    // Only looked at: the record is then read from its first byte, and a remnant of one or
+    // two bytes at the end of the file is read as itself.
+    const std::size_t lidos = arquivo.Peek(cabeca, kColunasTipo);
     if (lidos == 0) return step;
-    // Back to the start of the record, by no more than what was read: a remnant of one or
-    // two bytes at the end of the file is read again as itself.
-    arquivo.SeekBack(lidos);
 
     step.tipo.assign(cabeca, std::strlen(cabeca));
     const std::optional<int> tamanho = tipos.Length(step.tipo);

@@ -30,8 +30,8 @@ struct RecordStep {
 // The bytes a record buffer needs for the table's longest record and its CR LF.
 std::size_t RecordBufferSize(const RecordTypeTable& tipos);
 
-// Reads the next record the way both drivers do: up to three bytes for the type, back by
-// what was read, the type looked up in the table, then the record and its CR LF into buffer.
+// Reads the next record the way both drivers do: up to three bytes looked at for the type,
+// the type looked up in the table, then the record and its CR LF into buffer.
 // A record cut short by the end of the file, or without "*" in its last column, is
 // MissingEndMark. std::length_error, before anything is read into it, when the buffer
 // cannot hold the record and its CR LF.

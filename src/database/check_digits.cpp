@@ -121,25 +121,32 @@ RuleResult ValidaCGCCPF(std::string_view pCGCCPF, TDocIDTipo pTipo) {
     bool cpfPassed = false;
     bool cnpjPassed = false;
 
+    // Where either reading will do, neither reading's own message is ever shown, and a number
+    // that reads as a CPF needs no CNPJ reading: this runs for every entry with a creditor.
+    const bool ambos = pTipo == TDocIDTipo::ditAmbos;
+    const auto falha = [&](const char* what, const std::string& message) {
+        if (!ambos) result = Fails(Quoted(what, pCGCCPF) + message);
+    };
+
     if (pTipo != TDocIDTipo::ditCGC) {
         const std::string_view cpf =
             pTipo == TDocIDTipo::ditCPF ? pCGCCPF : objcomuns::Copy(pCGCCPF, 4, 11);
         const TDVResInt dv = DVCPF(cpf);
         if (dv.Error) {
-            result = Fails(Quoted("CPF", pCGCCPF) + dv.Message);
+            falha("CPF", dv.Message);
         } else if (IsRepeatedDigit(cpf) || dv.DVResult != dv.DVOrig) {
-            result = Fails(Quoted("CPF", pCGCCPF) + NotValidMessage("CPF"));
+            falha("CPF", NotValidMessage("CPF"));
         } else {
             cpfPassed = true;
         }
     }
 
-    if (pTipo != TDocIDTipo::ditCPF) {
+    if (pTipo != TDocIDTipo::ditCPF && !(ambos && cpfPassed)) {
         const TDVResInt dv = DVCGC(pCGCCPF);
         if (dv.Error) {
-            result = Fails(Quoted("CNPJ", pCGCCPF) + dv.Message);
+            falha("CNPJ", dv.Message);
         } else if (IsZero(pCGCCPF) || dv.DVResult != dv.DVOrig) {
-            result = Fails(Quoted("CNPJ", pCGCCPF) + NotValidMessage("CNPJ"));
+            falha("CNPJ", NotValidMessage("CNPJ"));
         } else {
             cnpjPassed = true;
         }

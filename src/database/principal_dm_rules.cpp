@@ -85,12 +85,12 @@ std::string FormatDmy(const year_month_day& date) {
     return text;
 }
 
-// Bounds of an officer's or accountant's period as "yyyymmdd" texts. The court leaves out
+// Bounds of an officer's or accountant's period as "yyyymmdd" keys. The court leaves out
 // the start of a period that has always run and the end of one still running: read as a
 // date, either would be the zero date, and an officer still in office would then match
 // no entry at all.
-std::string InicioText(const Date& date) { return date ? objcomuns::DataAnalisadorStr(*date) : std::string("00000000"); }
-std::string FimText(const Date& date) { return date ? objcomuns::DataAnalisadorStr(*date) : std::string("99999999"); }
+int InicioChave(const Date& date) { return date ? objcomuns::DataAnalisadorChave(*date) : 0; }
+int FimChave(const Date& date) { return date ? objcomuns::DataAnalisadorChave(*date) : 99999999; }
 
 year_month_day Today() {
     const std::time_t now = std::time(nullptr);
@@ -107,11 +107,11 @@ year_month_day Today() {
 bool ResponsavelNoPeriodo(const MemoryTable<ResponsavelRow>& table, std::string_view CPF,
                           std::string_view DataLcto) {
     const std::optional<year_month_day> lancamento = objcomuns::DataAnalisador(DataLcto);
-    const std::string data = lancamento ? objcomuns::DataAnalisadorStr(*lancamento) : std::string();
+    const int data = lancamento ? objcomuns::DataAnalisadorChave(*lancamento) : 0;
     for (const ResponsavelRow& row : table) {
         if (row.CPF != CPF) continue;
-        if (lancamento && InicioText(row.PerInicial) <= data && data <= FimText(row.PerFinal)) return true;
-        if (FimText(row.PerFinal) >= objcomuns::DataAnalisadorStr(Today()) && principalFRM != nullptr &&
+        if (lancamento && InicioChave(row.PerInicial) <= data && data <= FimChave(row.PerFinal)) return true;
+        if (FimChave(row.PerFinal) >= objcomuns::DataAnalisadorChave(Today()) && principalFRM != nullptr &&
             principalFRM->EhHomologacao()) {
             return true;
         }
@@ -206,8 +206,8 @@ bool TPrincipalDM::ValidaEDataPeriodoReg100(std::string_view data_periodo) {
     const auto inicio = objcomuns::DataAnalisador(Data_Ini_Str());
     const auto fim = objcomuns::DataAnalisador(Data_Fim_Str());
     if (!data || !inicio || !fim) return false;
-    const std::string d = objcomuns::DataAnalisadorStr(*data);
-    return objcomuns::DataAnalisadorStr(*inicio) <= d && d <= objcomuns::DataAnalisadorStr(*fim);
+    const int d = objcomuns::DataAnalisadorChave(*data);
+    return objcomuns::DataAnalisadorChave(*inicio) <= d && d <= objcomuns::DataAnalisadorChave(*fim);
 }
 
 bool TPrincipalDM::ValidaEDataPeriodo(std::string_view Data_periodo, int Tipo) {

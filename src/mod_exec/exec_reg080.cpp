@@ -1,5 +1,7 @@
 #include "mod_exec/exec_reg080.h"
 
+#include <utility>
+
 #include "objcomuns/account_masks.h"
 #include "objcomuns/amount_text.h"
 #include "database/principal_dm.h"
@@ -83,11 +85,11 @@ objcomuns::BoundStatement TEXEC_REG080::GerarInsertStatement(bool& ResError, std
     if (existe.verdict) {
         // Stored again, but posted once only.
         Log(existe.message, kLogError);
-        return soInsere_.Wrap(insert, {});
+        return soInsere_.Wrap(std::move(insert), {});
     }
-    return postaSaldo_.Wrap(insert, {SqlValue::BareView(unidade), SqlValue::QuotedView(conta),
-                                     SqlValue::QuotedView(codigo),
-                                     SqlValue::BareView(FieldByName("E080_SALDO")->AsStringView())});
+    return postaSaldo_.Wrap(std::move(insert), {SqlValue::BareView(unidade), SqlValue::QuotedView(conta),
+                                                SqlValue::QuotedView(codigo),
+                                                SqlValue::BareView(FieldByName("E080_SALDO")->AsStringView())});
 }
 
 objcomuns::StatementShape TEXEC_REG080::BlocoDoSaldo(const objcomuns::StatementShape& insert, bool posta) const {

@@ -190,10 +190,10 @@ objcomuns::BoundStatement Texec_reg100::GerarInsertStatement(bool& ResError, std
     // A blank account or operation reaches the procedure as the text null, a blank value or
     // unit as SQL null.
     const auto texto = [this](std::string_view campo) { return FieldByName(campo)->AsStringView(); };
-    return bloco_.Wrap(insert, {objcomuns::SqlValue::QuotedView(texto("E100_CODIGODACONTA")),
-                                objcomuns::SqlValue::QuotedView(texto("E100_OPERACAOCONTABIL")),
-                                objcomuns::SqlValue::BareView(texto("E100_VALOR")),
-                                objcomuns::SqlValue::BareView(texto("E100_ORGAOUNIDADEGESTORA"))});
+    return bloco_.Wrap(std::move(insert), {objcomuns::SqlValue::QuotedView(texto("E100_CODIGODACONTA")),
+                                           objcomuns::SqlValue::QuotedView(texto("E100_OPERACAOCONTABIL")),
+                                           objcomuns::SqlValue::BareView(texto("E100_VALOR")),
+                                           objcomuns::SqlValue::BareView(texto("E100_ORGAOUNIDADEGESTORA"))});
 }
 
 objcomuns::StatementShape Texec_reg100::BlocoDoLancamento(const objcomuns::StatementShape& insert) const {

@@ -49,12 +49,17 @@ std::optional<std::chrono::year_month_day> DataEstrita(std::string_view pData) {
     return date;
 }
 
-std::string DataAnalisadorStr(const std::chrono::year_month_day& pData) {
+int DataAnalisadorChave(const std::chrono::year_month_day& pData) {
+    constexpr int kInvalida = 10101;  // 1 January of year 1
     const int year = static_cast<int>(pData.year());
-    if (!pData.ok() || year < kMinYear || year > kMaxYear) return "00010101";
-    char text[9];
-    std::snprintf(text, sizeof text, "%04d%02u%02u", year, static_cast<unsigned>(pData.month()),
-                  static_cast<unsigned>(pData.day()));
+    if (!pData.ok() || year < kMinYear || year > kMaxYear) return kInvalida;
+    return year * 10000 + static_cast<int>(static_cast<unsigned>(pData.month())) * 100 +
+           static_cast<int>(static_cast<unsigned>(pData.day()));
+}
+
+std::string DataAnalisadorStr(const std::chrono::year_month_day& pData) {
+    char text[12];  // room for any int: the key never needs more than eight digits
+    std::snprintf(text, sizeof text, "%08d", DataAnalisadorChave(pData));
     return text;
 }
 

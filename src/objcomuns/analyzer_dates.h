@@ -22,4 +22,8 @@ std::optional<std::chrono::year_month_day> DataEstrita(std::string_view pData);
 // "00010101" when the value is not a valid date of years 1 to 9999.
 std::string DataAnalisadorStr(const std::chrono::year_month_day& pData);
 
+// The number DataAnalisadorStr writes (20250305, or 10101): two keys compare as their texts
+// do, so the checks that run for every entry compare dates without writing them.
+int DataAnalisadorChave(const std::chrono::year_month_day& pData);
+
 }  // namespace objcomuns

@@ -17,10 +17,14 @@ void BoundStatement::Fit() {
 }
 
 BoundStatement& BoundStatement::ReplaceValue(const SqlValue& from, const SqlValue& to) {
+    bool replaced = false;
     for (SqlValue& value : values_) {
-        if (value == from) value = to;
+        if (value == from) {
+            value = to;
+            replaced = true;
+        }
     }
-    if (shape_ != nullptr) Fit();
+    if (replaced && shape_ != nullptr) Fit();
     return *this;
 }
 

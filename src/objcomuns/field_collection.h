@@ -32,6 +32,9 @@ public:
     int IndexOf(const TZelvani2003Field& field) const;
 
     // The first field whose name equals Name with the ASCII letters folded; null when none.
+    // Names are meant to be fixed once the fields are declared: a field renamed after a
+    // look-up is still found by its new name, but a rename that gives an earlier field the
+    // name of a later one is not seen until a field is added.
     TZelvani2003Field* FieldByName(std::string_view Name) const;
 
     // Cuts a record into the fields. RecordData is the record's bytes as read (CR LF
@@ -68,8 +71,19 @@ public:
     Iterator end() const { return Iterator(items_.end()); }
 
 private:
+    static constexpr std::size_t kNameBuckets = 64;
+    static std::size_t NameBucket(std::string_view Name);
+    TZelvani2003Field* FirstNamed(std::string_view Name) const;
+    void IndexNames() const;
+
     Persistent* owner_;
     std::vector<std::unique_ptr<TZelvani2003Field>> items_;
+    // The checks look fields up by name record after record. The positions of the fields, in
+    // order, by a bucket of their name's length and last letters (the first letters are
+    // shared by all the fields of a record): a look-up compares one or two names instead of
+    // every name of its length. Built at the first look-up after a field was added.
+    mutable std::vector<std::vector<std::size_t>> buckets_;
+    mutable bool indexed_ = false;
 };
 
 }  // namespace objcomuns

@@ -1,5 +1,6 @@
 #include "objcomuns/register_module.h"
 
+#include <iterator>
 #include <new>
 
 #include "objcomuns/integer_conversion.h"
@@ -150,12 +151,14 @@ std::optional<RecordResult> TAnalisadorRegistroPC2003::RepassaSubRegistro(
     return RecordResult::NoSubModule(p_sequencia, p_TipoRegistro);
 }
 
-BoundStatement WrappedInsert::Wrap(const BoundStatement& insert, std::vector<SqlValue> before) {
+BoundStatement WrappedInsert::Wrap(BoundStatement insert, std::vector<SqlValue> before) {
     if (insert.Shape() != insert_ || shape_ == nullptr) {
         shape_ = std::make_shared<const StatementShape>(build_(*insert.Shape()));
         insert_ = insert.Shape();
     }
-    before.insert(before.end(), insert.SqlValues().begin(), insert.SqlValues().end());
+    std::vector<SqlValue> values = std::move(insert).TakeSqlValues();
+    before.reserve(before.size() + values.size());
+    std::move(values.begin(), values.end(), std::back_inserter(before));
     return BoundStatement(shape_, std::move(before));
 }
 

@@ -150,7 +150,7 @@ public:
     using Build = std::function<StatementShape(const StatementShape& insert)>;
     explicit WrappedInsert(Build build) : build_(std::move(build)) {}
 
-    BoundStatement Wrap(const BoundStatement& insert, std::vector<SqlValue> before);
+    BoundStatement Wrap(BoundStatement insert, std::vector<SqlValue> before);
 
 private:
     Build build_;

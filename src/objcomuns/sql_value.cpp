@@ -22,11 +22,12 @@ bool ReadsAsNull(std::string_view text) {
 }
 
 SqlValue::SqlValue(const SqlValue& other)
-    : form_(other.form_), owned_(other.owned_), text_(other.viewed_ ? other.text_ : owned_), viewed_(other.viewed_) {}
+    : form_(other.form_), owned_(other.owned_), text_(other.viewed_ ? other.text_ : owned_), viewed_(other.viewed_),
+      null_(other.null_) {}
 
 SqlValue::SqlValue(SqlValue&& other) noexcept
     : form_(other.form_), owned_(std::move(other.owned_)), text_(other.viewed_ ? other.text_ : owned_),
-      viewed_(other.viewed_) {}
+      viewed_(other.viewed_), null_(other.null_) {}
 
 SqlValue& SqlValue::operator=(const SqlValue& other) {
     if (this != &other) *this = SqlValue(other);
@@ -37,14 +38,10 @@ SqlValue& SqlValue::operator=(SqlValue&& other) noexcept {
     if (this == &other) return *this;
     form_ = other.form_;
     viewed_ = other.viewed_;
+    null_ = other.null_;
     owned_ = std::move(other.owned_);
     text_ = viewed_ ? other.text_ : std::string_view(owned_);
     return *this;
-}
-
-std::optional<std::string_view> SqlValue::Bound() const {
-    if (form_ == Form::Bare && ReadsAsNull(text_)) return std::nullopt;
-    return text_;
 }
 
 std::string SqlValue::Literal() const { return form_ == Form::Quoted ? QuotedStr(text_) : std::string(text_); }

@@ -34,7 +34,7 @@ public:
     SqlValue& operator=(SqlValue&& other) noexcept;
 
     // Empty for SQL NULL.
-    std::optional<std::string_view> Bound() const;
+    std::optional<std::string_view> Bound() const { return null_ ? std::nullopt : std::optional(text_); }
     std::string Literal() const;
 
     // Same form and same text.
@@ -43,13 +43,16 @@ public:
 private:
     enum class Form : unsigned char { Bare, Quoted };
 
-    SqlValue(Form form, std::string text) : form_(form), owned_(std::move(text)), text_(owned_) {}
-    SqlValue(Form form, std::string_view text) : form_(form), text_(text), viewed_(true) {}
+    SqlValue(Form form, std::string text) : form_(form), owned_(std::move(text)), text_(owned_) { null_ = ReadsNull(); }
+    SqlValue(Form form, std::string_view text) : form_(form), text_(text), viewed_(true) { null_ = ReadsNull(); }
+    bool ReadsNull() const { return form_ == Form::Bare && ReadsAsNull(text_); }
 
     Form form_;
     std::string owned_;
     std::string_view text_;  // owned_, or the text viewed
     bool viewed_ = false;
+    // Decided once: a statement asks while fitting its widths and again while binding.
+    bool null_ = false;
 };
 
 }  // namespace objcomuns

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -52,6 +54,34 @@ TEST_F(RecordReaderTest, ABufferTooSmallForTheRecordIsRefusedBeforeAnyByteIsWrit
         EXPECT_STREQ(e.what(), "Record buffer of 17 bytes cannot hold a record of type 000 (16 bytes and its line end)");
     }
     EXPECT_EQ(std::string(buffer.begin(), buffer.end()), std::string(17, '.'));
+}
+
+// The file is read in blocks of its own: what is peeked at is what is read next, whatever
+// the block boundaries, and a request past the end gives what is left.
+TEST_F(RecordReaderTest, PeekedBytesAreReadNextAcrossBlocks) {
+    std::string bytes;
+    for (int i = 0; bytes.size() < 200000; ++i) bytes += std::to_string(i) + ';';
+    analysis::RecordInputFile file(Write(bytes));
+    std::string read;
+    char peeked[7];
+    char chunk[7];
+    for (std::size_t n = 1; read.size() < bytes.size(); n = n % 7 + 1) {
+        const std::size_t looked = file.Peek(peeked, n);
+        const std::size_t got = file.Read(chunk, n);
+        ASSERT_EQ(looked, got);
+        ASSERT_EQ(std::string(peeked, looked), std::string(chunk, got));
+        read.append(chunk, got);
+        if (got < n) break;
+    }
+    EXPECT_EQ(read, bytes);
+    EXPECT_EQ(file.Peek(peeked, 3), 0u);
+    EXPECT_EQ(file.Read(chunk, 3), 0u);
+
+    // A single read larger than a block.
+    analysis::RecordInputFile whole(path_.string());
+    std::vector<char> all(bytes.size() + 10);
+    EXPECT_EQ(whole.Read(all.data(), all.size()), bytes.size());
+    EXPECT_EQ(std::string(all.data(), bytes.size()), bytes);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <compare>
+#include <string>
 #include <optional>
 
 namespace {
@@ -47,6 +49,27 @@ TEST(DataAnalisadorStr, FormatsComparableText) {
     EXPECT_EQ(objcomuns::DataAnalisadorStr(year{10000} / January / 1), "00010101");
     EXPECT_LT(objcomuns::DataAnalisadorStr(*objcomuns::DataAnalisador("31122024")),
               objcomuns::DataAnalisadorStr(*objcomuns::DataAnalisador("01012025")));
+}
+
+// The checks compare keys where they compared texts: every pair must come out the same way,
+// invalid dates (which all write "00010101") included, and every key between the open bounds
+// of a period (0 and 99999999).
+TEST(DataAnalisadorChave, OrdersAsTheTextDoes) {
+    const year_month_day dates[] = {
+        2025y / March / 5,    2025y / March / 6,     2024y / December / 31, 1y / January / 1,
+        999y / December / 31, 9999y / December / 31, 2025y / February / 30, year{0} / January / 1,
+        year{10000} / May / 1, 2025y / month{13} / 1,
+    };
+    for (const year_month_day& a : dates) {
+        EXPECT_EQ(std::to_string(objcomuns::DataAnalisadorChave(a) + 100000000).substr(1), objcomuns::DataAnalisadorStr(a));
+        EXPECT_LT(0, objcomuns::DataAnalisadorChave(a));
+        EXPECT_GT(99999999, objcomuns::DataAnalisadorChave(a));
+        for (const year_month_day& b : dates) {
+            EXPECT_EQ(objcomuns::DataAnalisadorChave(a) <=> objcomuns::DataAnalisadorChave(b),
+                      objcomuns::DataAnalisadorStr(a) <=> objcomuns::DataAnalisadorStr(b))
+                << objcomuns::DataAnalisadorStr(a) << " " << objcomuns::DataAnalisadorStr(b);
+        }
+    }
 }
 
 }  // namespace

@@ -83,6 +83,28 @@ TEST(FieldCollection, FieldByNameFoldsAsciiLettersOnly) {
     EXPECT_EQ(fields.FieldByName("missing"), nullptr);
 }
 
+// Names are looked up through an index built at the first look-up: what changes afterwards
+// must still be found as a scan would find it.
+TEST(FieldCollection, FieldByNameSeesFieldsAddedOrRenamedAfterALookUp) {
+    TZelvani2003FieldCollection fields;
+    fields.Add().FieldName = "A";
+    fields.Add().FieldName = "B";
+    ASSERT_EQ(fields.FieldByName("b"), &fields.Items(1));
+
+    fields.Items(1).FieldName = "C";
+    EXPECT_EQ(fields.FieldByName("B"), nullptr);
+    EXPECT_EQ(fields.FieldByName("c"), &fields.Items(1));
+
+    fields.Items(0).FieldName = "D";
+    EXPECT_EQ(fields.FieldByName("A"), nullptr);
+    EXPECT_EQ(fields.FieldByName("D"), &fields.Items(0));
+
+    fields.Add().FieldName = "E";
+    fields.Add().FieldName = "e";
+    EXPECT_EQ(fields.FieldByName("E"), &fields.Items(2));
+    EXPECT_EQ(fields.FieldByName(std::string(100, 'x')), nullptr);  // longer than any index key
+}
+
 TEST(FieldCollection, ItemsKeepOrderOwnerAndRangeCheck) {
     struct Owner : Persistent {
         std::string ClassName() const override { return "Owner"; }
