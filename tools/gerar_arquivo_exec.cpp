@@ -10,7 +10,6 @@
 #include <stdlib.h>
 
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +23,7 @@
 #include "support/exec_fixture.h"
 #include "support/main_window_choices.h"
 #include "support/test_database.h"
+#include "tool_help.h"
 
 namespace {
 
@@ -84,11 +84,9 @@ testsupport::MainWindowChoices Escolhas(const testsupport::ExecFixture& fixture)
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            Ajuda(argv[0]);
-            return 0;
-        }
+    if (PedeAjuda(argc, argv)) {
+        Ajuda(argv[0]);
+        return 0;
     }
     if (argc < 2 || argc > 6) {
         std::fprintf(stderr, kUso, argv[0]);

@@ -5,13 +5,13 @@
 // without an error or an alert.
 
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <string>
 
 #include "database/principal_dm.h"
 #include "support/fp_file_generator.h"
 #include "support/main_window_choices.h"
+#include "tool_help.h"
 
 namespace {
 
@@ -47,11 +47,9 @@ testsupport::MainWindowChoices Escolhas(const testsupport::FpWorld& mundo) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            Ajuda(argv[0]);
-            return 0;
-        }
+    if (PedeAjuda(argc, argv)) {
+        Ajuda(argv[0]);
+        return 0;
     }
     if (argc < 2 || argc > 3) {
         std::fprintf(stderr, kUso, argv[0]);

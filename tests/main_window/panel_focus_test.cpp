@@ -149,7 +149,9 @@ TEST_F(PanelFocus, TheClickThatLeavesTheFieldRunsItsCommandAndThenTheFetch) {
         {Comando::VisualizarTabelas, {"tabelas", "busca"}},
         {Comando::Log, {"log", "log fechado", "busca"}},
     };
-    for (const auto& [comando, esperados] : casos) {
+    for (const auto& caso : casos) {
+        const Comando comando = caso.first;
+        const std::vector<std::string>& esperados = caso.second;
         Foca(Campo::Orgao);
         passos.clear();
         QPushButton* botao = painel->Botao(comando);

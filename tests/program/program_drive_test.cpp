@@ -84,6 +84,8 @@ private:
     // changed by `muda`, and picks it through the file dialog.
     fs::path EscolheArquivo(const std::string& nome, int lancamentos,
                             const std::function<void(std::vector<testsupport::ExecRecord>&)>& muda = {});
+    // Picks the file through the file-pick control: its dialog, the path typed in, Enter.
+    void EscolheNoDialogo(const fs::path& arquivo);
     // Picks the item with this text from the look-up's open list, with the mouse.
     void EscolheNaLista(QComboBox* lookup, const QString& texto);
     // The archive's check by an outside program.
@@ -229,9 +231,13 @@ fs::path ProgramaDirigido::EscolheArquivo(const std::string& nome, int lancament
     const fs::path arquivo = Raiz() / "arquivos" / nome;
     fs::create_directories(arquivo.parent_path());
     testsupport::WriteBytes(arquivo, testsupport::ExecText(registros));
+    EscolheNoDialogo(arquivo);
+    return arquivo;
+}
+
+void ProgramaDirigido::EscolheNoDialogo(const fs::path& arquivo) {
     modais_->Arquivo(QString::fromStdString(arquivo.string()));
     drive::Clica(janela()->findChild<QToolButton*>(QStringLiteral("edOrigemBotao")));
-    return arquivo;
 }
 
 void ProgramaDirigido::escolheArquivoDigitandoNoDialogo() {
@@ -386,8 +392,7 @@ void ProgramaDirigido::arquivoDaFolhaAnalisado() {
     const fs::path folha = Raiz() / "arquivos" / "FOLHA_JANEIRO.TXT";
     testsupport::FpFileGenerator(12, testsupport::FpCleanSetup::kFuncionariosPorUO, testsupport::FpWorld::StandIn())
         .Write(folha);
-    modais_->Arquivo(QString::fromStdString(folha.string()));
-    drive::Clica(janela()->findChild<QToolButton*>(QStringLiteral("edOrigemBotao")));
+    EscolheNoDialogo(folha);
     QVERIFY(modais_->Vazia());
     QCOMPARE(Texto("lblInfArq_Situacao"), QStringLiteral("ARQUIVO VÁLIDO PARA ANÁLISE"));
     QCOMPARE(Texto("lblInfArq_Valor0"), QStringLiteral("FOLHA DE PAGAMENTO"));
