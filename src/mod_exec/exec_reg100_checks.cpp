@@ -129,15 +129,15 @@ void Texec_reg100::exec_reg100CamposRegistro11Validate(TZelvani2003Field& Sender
 }
 
 void Texec_reg100::exec_reg100CamposRegistro12Validate(TZelvani2003Field& Sender, bool& Result) {
-    const std::string texto = objcomuns::Trim(Sender.AsString());
+    const std::string_view texto = objcomuns::TrimView(Sender.AsStringView());
     const std::optional<objcomuns::Currency> valor = objcomuns::AmountOfColumns(texto, Sender.FieldLength());
     if (!valor) {
-        Erro("Valor do lançamento fora do limite do campo: "_cp + texto);
+        Erro("Valor do lançamento fora do limite do campo: "_cp + std::string(texto));
         Result = false;
         return;
     }
     if (!ValorSomavel()) {
-        Erro("Valor do lançamento ultrapassa o limite da soma do lote ou do arquivo: "_cp + texto);
+        Erro("Valor do lançamento ultrapassa o limite da soma do lote ou do arquivo: "_cp + std::string(texto));
         Result = false;
         return;
     }
