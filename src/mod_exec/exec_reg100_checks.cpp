@@ -174,11 +174,11 @@ void Texec_reg100::exec_reg100CamposRegistro23Validate(TZelvani2003Field& Sender
 
 // A description with control characters is refused; a blank one is an error for an expense
 // event, but does not refuse the entry.
-void Texec_reg100::ValidaDescricao(TZelvani2003Field& Sender, bool& Result, const std::string& mensagem) {
+void Texec_reg100::ValidaDescricao(TZelvani2003Field& Sender, bool& Result, const char* mensagem) {
     ValidaConteudoASCII(Sender, Result);
     if (!Result) return;
     const std::string evento = Texto("E100_CODIGODOEVENTO");
-    if (analysis::Dm().tipoEvento(evento) == "D" && Sender.AsString() == "null") Erro(mensagem + evento);
+    if (analysis::Dm().tipoEvento(evento) == "D" && Sender.AsStringView() == "null") Erro(mensagem + evento);
 }
 
 // Project or activity: an expense event needs one (both codes are read only then, the second

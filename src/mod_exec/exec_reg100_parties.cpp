@@ -122,7 +122,7 @@ void Texec_reg100::exec_reg100CamposRegistro62Validate(TZelvani2003Field& Sender
 // Officer and accountant: known for the entry date, except in a budget-law file. A rule
 // that fails counts as not knowing the CPF.
 void Texec_reg100::ValidaResponsavel(TZelvani2003Field& Sender, bool& Result, RegraResponsavel regra,
-                                     const std::string& mensagem) {
+                                     const char* mensagem) {
     if (analysis::InfArquivo().Competencia == "901") return;
     const std::string cpf = Sender.AsString();
     const std::string data = Texto("E100_DATADOLANCAMENTO");
