@@ -16,9 +16,14 @@ bool EhPrestacaoMensal(std::string_view competencia) { return competencia >= "10
 
 }  // namespace
 
+bool PreencheCampo(std::string_view texto, const objcomuns::TZelvani2003Field& campo, char c) {
+    return static_cast<long long>(texto.size()) == campo.FieldLength() &&
+           texto.find_first_not_of(c) == std::string_view::npos;
+}
+
 void ValidaFiller(objcomuns::TAnalisadorRegistroPC2003& modulo, const objcomuns::TZelvani2003Field& campo) {
-    const std::string texto = campo.AsString();
-    if (texto == "null" || texto == std::string(static_cast<std::size_t>(campo.FieldLength()), ' ')) return;
+    const std::string_view texto = campo.AsStringView();
+    if (texto == "null" || PreencheCampo(texto, campo, ' ')) return;
     modulo.Log("Caracteres inválidos no campo "_cp + campo.FieldAlias + ". Campos FILLER devem conter apenas espaços"_cp,
                objcomuns::kLogError);
 }

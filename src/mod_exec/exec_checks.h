@@ -16,6 +16,9 @@ namespace mod_exec {
 inline constexpr std::string_view kMsgRegistroAposEncerramento =
     "Um registro 999 já foi processado, não pode haver mais registros no arquivo após o mesmo"_cp;
 
+// The text fills the field's whole length with c alone: a blank filler, a part all zeros.
+bool PreencheCampo(std::string_view texto, const objcomuns::TZelvani2003Field& campo, char c);
+
 // A filler holding anything but blanks (a blank filler reads null).
 void ValidaFiller(objcomuns::TAnalisadorRegistroPC2003& modulo, const objcomuns::TZelvani2003Field& campo);
 

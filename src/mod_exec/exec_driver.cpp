@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "analysis/record_error.h"
 #include "analysis/record_reader.h"
@@ -16,6 +18,24 @@ namespace {
 const analysis::RecordTypeTable& TiposRegistro() {
     static const analysis::RecordTypeTable table(std::string(TEXEC_REG000::kTiposRegistro), 4);
     return table;
+}
+
+// Where the first byte below 32 sits, or npos. Every record's columns are scanned and almost
+// never hold one, so eight bytes are tested at once: subtracting 32 from each byte borrows
+// into its top bit only where the byte was below 32 (its own top bit clear). The first word
+// that holds one is then searched byte by byte.
+std::size_t PrimeiroControle(std::string_view texto) {
+    constexpr std::uint64_t k32 = 0x2020202020202020;
+    constexpr std::uint64_t kTopos = 0x8080808080808080;
+    std::size_t inicio = 0;
+    for (; inicio + sizeof(std::uint64_t) <= texto.size(); inicio += sizeof(std::uint64_t)) {
+        std::uint64_t palavra;
+        std::memcpy(&palavra, texto.data() + inicio, sizeof palavra);
+        if (((palavra - k32) & ~palavra & kTopos) != 0) break;
+    }
+    const auto achado = std::find_if(texto.begin() + static_cast<std::ptrdiff_t>(inicio), texto.end(),
+                                     [](char c) { return static_cast<unsigned char>(c) < 32; });
+    return achado == texto.end() ? std::string_view::npos : static_cast<std::size_t>(achado - texto.begin());
 }
 
 }  // namespace
@@ -54,13 +74,11 @@ void TEXEC_REG000::ProcessarRegistroLido(const analysis::RecordStep& lido) {
     try {
         ProcessaRegistro(lido.lido);
         const std::string_view colunas = lido.lido.substr(0, lido.tamanho);
-        const auto invalido = std::find_if(colunas.begin(), colunas.end(),
-                                           [](char c) { return static_cast<unsigned char>(c) < 32; });
-        if (invalido != colunas.end()) {
+        const std::size_t invalido = PrimeiroControle(colunas);
+        if (invalido != std::string_view::npos) {
             LogMessage(this,
                        "Existem caracteres inválidos (abaixo de ASCII 32) no sequencial "_cp +
-                           lido.sequencial + " posição "_cp +
-                           std::to_string(invalido - colunas.begin() + 1),
+                           lido.sequencial + " posição "_cp + std::to_string(invalido + 1),
                        objcomuns::kLogError);
         }
     } catch (const std::exception& e) {

@@ -177,7 +177,7 @@ void Texec_reg100::AcumulaLote() {
 std::optional<objcomuns::Currency> Texec_reg100::ValorSomavel() const {
     const objcomuns::TZelvani2003Field& campo = *FieldByName("E100_VALOR");
     const std::optional<objcomuns::Currency> valor =
-        objcomuns::AmountOfColumns(objcomuns::Trim(campo.AsString()), campo.FieldLength());
+        objcomuns::AmountOfColumns(objcomuns::TrimView(campo.AsStringView()), campo.FieldLength());
     if (!valor || !CabeNasSomas(analysis::InfArquivo(), Texto("E100_OPERACAOCONTABIL"), *valor)) return std::nullopt;
     return valor;
 }

@@ -89,11 +89,12 @@ private:
     void exec_reg100CamposRegistro68Validate(objcomuns::TZelvani2003Field& Sender, bool& Result);
 
     // The descriptions of fields 21 and 24: text content, then demanded for expense events.
-    void ValidaDescricao(objcomuns::TZelvani2003Field& Sender, bool& Result, const std::string& mensagem);
+    // Their messages (here and below) are a literal's bytes: a text is built only when logged.
+    void ValidaDescricao(objcomuns::TZelvani2003Field& Sender, bool& Result, const char* mensagem);
     // The authorising officer and the accountant: a CPF the rule knows for the entry date.
     using RegraResponsavel = bool (database::TPrincipalDM::*)(std::string_view CPF, std::string_view DataLcto);
     void ValidaResponsavel(objcomuns::TZelvani2003Field& Sender, bool& Result, RegraResponsavel regra,
-                           const std::string& mensagem);
+                           const char* mensagem);
 
     // UPD_CONTA(account, operation, value, unit) and the insert, as one block.
     objcomuns::StatementShape BlocoDoLancamento(const objcomuns::StatementShape& insert) const;

@@ -129,15 +129,15 @@ void Texec_reg100::exec_reg100CamposRegistro11Validate(TZelvani2003Field& Sender
 }
 
 void Texec_reg100::exec_reg100CamposRegistro12Validate(TZelvani2003Field& Sender, bool& Result) {
-    const std::string texto = objcomuns::Trim(Sender.AsString());
+    const std::string_view texto = objcomuns::TrimView(Sender.AsStringView());
     const std::optional<objcomuns::Currency> valor = objcomuns::AmountOfColumns(texto, Sender.FieldLength());
     if (!valor) {
-        Erro("Valor do lançamento fora do limite do campo: "_cp + texto);
+        Erro("Valor do lançamento fora do limite do campo: "_cp + std::string(texto));
         Result = false;
         return;
     }
     if (!ValorSomavel()) {
-        Erro("Valor do lançamento ultrapassa o limite da soma do lote ou do arquivo: "_cp + texto);
+        Erro("Valor do lançamento ultrapassa o limite da soma do lote ou do arquivo: "_cp + std::string(texto));
         Result = false;
         return;
     }
@@ -174,11 +174,11 @@ void Texec_reg100::exec_reg100CamposRegistro23Validate(TZelvani2003Field& Sender
 
 // A description with control characters is refused; a blank one is an error for an expense
 // event, but does not refuse the entry.
-void Texec_reg100::ValidaDescricao(TZelvani2003Field& Sender, bool& Result, const std::string& mensagem) {
+void Texec_reg100::ValidaDescricao(TZelvani2003Field& Sender, bool& Result, const char* mensagem) {
     ValidaConteudoASCII(Sender, Result);
     if (!Result) return;
     const std::string evento = Texto("E100_CODIGODOEVENTO");
-    if (analysis::Dm().tipoEvento(evento) == "D" && Sender.AsString() == "null") Erro(mensagem + evento);
+    if (analysis::Dm().tipoEvento(evento) == "D" && Sender.AsStringView() == "null") Erro(mensagem + evento);
 }
 
 // Project or activity: an expense event needs one (both codes are read only then, the second

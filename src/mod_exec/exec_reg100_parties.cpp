@@ -12,6 +12,7 @@
 #include "objcomuns/padding.h"
 #include "database/principal_dm.h"
 #include "analysis/run_globals.h"
+#include "mod_exec/exec_checks.h"
 #include "mod_exec/exec_reg100.h"
 #include "objcomuns/cp1252.h"
 #include "objcomuns/integer_conversion.h"
@@ -24,8 +25,8 @@ using objcomuns::TZelvani2003Field;
 
 // A part of an entry counts as given unless blank or all zeros over the field's length.
 bool Informado(const TZelvani2003Field& campo) {
-    const std::string texto = campo.AsString();
-    return texto != "null" && texto != std::string(static_cast<std::size_t>(campo.FieldLength()), '0');
+    const std::string_view texto = campo.AsStringView();
+    return texto != "null" && !PreencheCampo(texto, campo, '0');
 }
 
 std::string CNPJEm14(std::string_view texto) { return objcomuns::Pad(texto, '0', 14, objcomuns::TPadType::ptLeft, false); }
@@ -34,7 +35,7 @@ std::string CNPJEm14(std::string_view texto) { return objcomuns::Pad(texto, '0',
 
 // Text content: no character below code 32 inside the trimmed text.
 void Texec_reg100::ValidaConteudoASCII(TZelvani2003Field& Sender, bool& Result) {
-    if (objcomuns::StringEhValida(objcomuns::Trim(Sender.AsString()))) return;
+    if (objcomuns::StringEhValida(objcomuns::TrimView(Sender.AsStringView()))) return;
     Erro("Existem caracteres inválidos (abaixo de ASCII 32) no conteúdo do campo '"_cp + Sender.FieldAlias + "'");
     Result = false;
 }
@@ -121,7 +122,7 @@ void Texec_reg100::exec_reg100CamposRegistro62Validate(TZelvani2003Field& Sender
 // Officer and accountant: known for the entry date, except in a budget-law file. A rule
 // that fails counts as not knowing the CPF.
 void Texec_reg100::ValidaResponsavel(TZelvani2003Field& Sender, bool& Result, RegraResponsavel regra,
-                                     const std::string& mensagem) {
+                                     const char* mensagem) {
     if (analysis::InfArquivo().Competencia == "901") return;
     const std::string cpf = Sender.AsString();
     const std::string data = Texto("E100_DATADOLANCAMENTO");

@@ -12,6 +12,8 @@ namespace objcomuns {
 // Drops every byte whose code is 32 or lower (blanks and control characters) from both ends.
 // A copy, so that trimming a temporary (Trim(field.AsString())) is safe.
 std::string Trim(std::string_view text);
+// The same bytes dropped, as a view into text: for a text that outlives the view.
+std::string_view TrimView(std::string_view text);
 
 // Case folding of the ASCII letters only; accented letters and other bytes stay as they are.
 std::string UpperCase(std::string_view text);
