@@ -1,6 +1,8 @@
 #include "mod_exec/exec_reg080.h"
 
+#include <iterator>
 #include <utility>
+#include <vector>
 
 #include "objcomuns/account_masks.h"
 #include "objcomuns/amount_text.h"
@@ -64,9 +66,11 @@ std::optional<objcomuns::RecordResult> TEXEC_REG080::AnalisadorRegistroPC2003Pro
     return root_.GravarRegistroDB(this);
 }
 
-objcomuns::BoundStatement TEXEC_REG080::GerarInsertStatement(bool& ResError, std::string& ResMessage) {
-    objcomuns::BoundStatement insert = TAnalisadorRegistroPC2003::GerarInsertStatement(ResError, ResMessage);
-    if (ResError) return insert;
+objcomuns::BoundStatement TEXEC_REG080::GerarInsertStatement(bool& ResError, std::string& /*ResMessage*/) {
+    std::vector<SqlValue> valores;
+    const std::shared_ptr<const objcomuns::StatementShape> insert = InsertValues(valores);
+    ResError = insert == nullptr;
+    if (ResError) return {};
 
     database::TInfArquivo& arquivo = analysis::InfArquivo();
     if (!arquivo.DeclarandoSaldos) {
@@ -85,11 +89,12 @@ objcomuns::BoundStatement TEXEC_REG080::GerarInsertStatement(bool& ResError, std
     if (existe.verdict) {
         // Stored again, but posted once only.
         Log(existe.message, kLogError);
-        return soInsere_.Wrap(std::move(insert), {});
+        return soInsere_.Wrap(insert, std::move(valores));
     }
-    return postaSaldo_.Wrap(std::move(insert), {SqlValue::BareView(unidade), SqlValue::QuotedView(conta),
-                                                SqlValue::QuotedView(codigo),
-                                                SqlValue::BareView(FieldByName("E080_SALDO")->AsStringView())});
+    std::vector<SqlValue> posta{SqlValue::BareView(unidade), SqlValue::QuotedView(conta), SqlValue::QuotedView(codigo),
+                                SqlValue::BareView(FieldByName("E080_SALDO")->AsStringView())};
+    posta.insert(posta.end(), std::make_move_iterator(valores.begin()), std::make_move_iterator(valores.end()));
+    return postaSaldo_.Wrap(insert, std::move(posta));
 }
 
 objcomuns::StatementShape TEXEC_REG080::BlocoDoSaldo(const objcomuns::StatementShape& insert, bool posta) const {

@@ -182,18 +182,19 @@ std::optional<objcomuns::Currency> Texec_reg100::ValorSomavel() const {
     return valor;
 }
 
-objcomuns::BoundStatement Texec_reg100::GerarInsertStatement(bool& ResError, std::string& ResMessage) {
-    objcomuns::BoundStatement insert = TAnalisadorRegistroPC2003::GerarInsertStatement(ResError, ResMessage);
-    if (ResError) return insert;
-    analysis::Dm().UltimoSeqContabil = Texto("E100_SEQUENCIALCONTABIL");
-
+objcomuns::BoundStatement Texec_reg100::GerarInsertStatement(bool& ResError, std::string& /*ResMessage*/) {
     // A blank account or operation reaches the procedure as the text null, a blank value or
     // unit as SQL null.
     const auto texto = [this](std::string_view campo) { return FieldByName(campo)->AsStringView(); };
-    return bloco_.Wrap(std::move(insert), {objcomuns::SqlValue::QuotedView(texto("E100_CODIGODACONTA")),
-                                           objcomuns::SqlValue::QuotedView(texto("E100_OPERACAOCONTABIL")),
-                                           objcomuns::SqlValue::BareView(texto("E100_VALOR")),
-                                           objcomuns::SqlValue::BareView(texto("E100_ORGAOUNIDADEGESTORA"))});
+    std::vector<objcomuns::SqlValue> valores{objcomuns::SqlValue::QuotedView(texto("E100_CODIGODACONTA")),
+                                             objcomuns::SqlValue::QuotedView(texto("E100_OPERACAOCONTABIL")),
+                                             objcomuns::SqlValue::BareView(texto("E100_VALOR")),
+                                             objcomuns::SqlValue::BareView(texto("E100_ORGAOUNIDADEGESTORA"))};
+    const std::shared_ptr<const objcomuns::StatementShape> insert = InsertValues(valores);
+    ResError = insert == nullptr;
+    if (ResError) return {};
+    analysis::Dm().UltimoSeqContabil = Texto("E100_SEQUENCIALCONTABIL");
+    return bloco_.Wrap(insert, std::move(valores));
 }
 
 objcomuns::StatementShape Texec_reg100::BlocoDoLancamento(const objcomuns::StatementShape& insert) const {

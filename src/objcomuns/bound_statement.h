@@ -33,8 +33,6 @@ public:
     // The executed form, a placeholder for every value ("" for no statement).
     const std::string& Text() const;
     const std::vector<SqlValue>& SqlValues() const { return values_; }
-    // The values, moved out of a statement that is no longer needed.
-    std::vector<SqlValue> TakeSqlValues() && { return std::move(values_); }
     // The values to bind, in order; nullopt is SQL NULL.
     std::vector<std::optional<std::string>> Values() const;
     // The literal form, every value written in.

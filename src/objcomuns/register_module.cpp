@@ -76,12 +76,18 @@ void TAnalisadorRegistroPC2003::CarregarRegistro(std::string_view aData) {
 }
 
 BoundStatement TAnalisadorRegistroPC2003::GerarInsertStatement(bool& ResError, std::string& /*ResMessage*/) {
-    ResError = true;
-    if (Trim(NomeTabela).empty()) return {};
+    std::vector<SqlValue> values;
+    std::shared_ptr<const StatementShape> shape = InsertValues(values);
+    ResError = shape == nullptr;
+    if (ResError) return {};
+    return BoundStatement(std::move(shape), std::move(values));
+}
+
+std::shared_ptr<const StatementShape> TAnalisadorRegistroPC2003::InsertValues(std::vector<SqlValue>& values) {
+    if (Trim(NomeTabela).empty()) return nullptr;
 
     // Inherited keys go in whatever their SaveToTable says.
-    std::vector<SqlValue> values;
-    values.reserve(insertFields_.size());
+    values.reserve(values.size() + insertFields_.size());
     bool sameFields = insertShape_ != nullptr && NomeTabela == insertTable_;
     std::size_t stored = 0;
     const auto take = [&](const TZelvani2003Field& field) {
@@ -112,8 +118,7 @@ BoundStatement TAnalisadorRegistroPC2003::GerarInsertStatement(bool& ResError, s
         insertShape_ = std::make_shared<const StatementShape>(std::move(shape));
         insertTable_ = NomeTabela;
     }
-    ResError = false;
-    return BoundStatement(insertShape_, std::move(values));
+    return insertShape_;
 }
 
 void TAnalisadorRegistroPC2003::ConfereDatas() const {
@@ -151,15 +156,12 @@ std::optional<RecordResult> TAnalisadorRegistroPC2003::RepassaSubRegistro(
     return RecordResult::NoSubModule(p_sequencia, p_TipoRegistro);
 }
 
-BoundStatement WrappedInsert::Wrap(BoundStatement insert, std::vector<SqlValue> before) {
-    if (insert.Shape() != insert_ || shape_ == nullptr) {
-        shape_ = std::make_shared<const StatementShape>(build_(*insert.Shape()));
-        insert_ = insert.Shape();
+BoundStatement WrappedInsert::Wrap(const std::shared_ptr<const StatementShape>& insert, std::vector<SqlValue> values) {
+    if (insert != insert_ || shape_ == nullptr) {
+        shape_ = std::make_shared<const StatementShape>(build_(*insert));
+        insert_ = insert;
     }
-    std::vector<SqlValue> values = std::move(insert).TakeSqlValues();
-    before.reserve(before.size() + values.size());
-    std::move(values.begin(), values.end(), std::back_inserter(before));
-    return BoundStatement(shape_, std::move(before));
+    return BoundStatement(shape_, std::move(values));
 }
 
 }  // namespace objcomuns

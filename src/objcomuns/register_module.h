@@ -132,6 +132,11 @@ protected:
         const std::string& p_TipoRegistro, std::int32_t p_sequencia, std::string_view p_DadosTXT,
         const std::function<void(TAnalisadorRegistroPC2003& subRegistro)>& beforeHandDown = {});
 
+    // The plain insert's values appended to values, and the insert's shape; null, with
+    // nothing appended, when the module has no table. A statement built around the insert
+    // puts its own values first, so every value is moved into its place once.
+    std::shared_ptr<const StatementShape> InsertValues(std::vector<SqlValue>& values);
+
 private:
     Persistent* owner_;
     TAnalisadorRegistroPC2003* parent_ = nullptr;
@@ -143,14 +148,14 @@ private:
 };
 
 // A statement built around a module's insert (a block that posts the record before inserting
-// it): its shape is built once for each shape of the insert, and each record's values are
-// put in the order the shape takes them -- the values before the insert's, then the insert's.
+// it): its shape is built once for each shape of the insert. Each record's values come in
+// the order the shape takes them -- the block's own values, then the insert's (InsertValues).
 class WrappedInsert {
 public:
     using Build = std::function<StatementShape(const StatementShape& insert)>;
     explicit WrappedInsert(Build build) : build_(std::move(build)) {}
 
-    BoundStatement Wrap(BoundStatement insert, std::vector<SqlValue> before);
+    BoundStatement Wrap(const std::shared_ptr<const StatementShape>& insert, std::vector<SqlValue> values);
 
 private:
     Build build_;

@@ -141,9 +141,11 @@ TEST(InsertStatement, TableNameIsWrittenAsDeclared) {
 // A module whose storage runs a procedure before the insert, in one block.
 class PostingModule : public TableModule {
 public:
-    BoundStatement GerarInsertStatement(bool& ResError, std::string& ResMessage) override {
-        const BoundStatement insert = TableModule::GerarInsertStatement(ResError, ResMessage);
-        return block_.Wrap(insert, {FieldByName("A")->AsInsertValue()});
+    BoundStatement GerarInsertStatement(bool& ResError, std::string& /*ResMessage*/) override {
+        std::vector<SqlValue> values{FieldByName("A")->AsInsertValue()};
+        const std::shared_ptr<const StatementShape> insert = InsertValues(values);
+        ResError = insert == nullptr;
+        return ResError ? BoundStatement() : block_.Wrap(insert, std::move(values));
     }
 
 private:
