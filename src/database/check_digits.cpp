@@ -1,9 +1,11 @@
 #include "database/check_digits.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <span>
-#include <vector>
 
-#include "objcomuns/ext_str_to_int.h"
+#include "objcomuns/integer_conversion.h"
 #include "objcomuns/cp1252.h"
 #include "objcomuns/text.h"
 
@@ -44,11 +46,25 @@ std::string NotValidMessage(const std::string& what) {
     return "O número do "_cp + what + " informado não é válido"_cp;
 }
 
-int CheckDigit(std::span<const int> weights, const std::vector<int>& digits) {
+int CheckDigit(std::span<const int> weights, std::span<const int> digits) {
     int sum = 0;
     for (std::size_t i = 0; i < weights.size(); ++i) sum += weights[i] * digits[i];
     const int rest = sum % 11;
     return rest < 2 ? 0 : 11 - rest;
+}
+
+// The longest body and its first check digit: a CNPJ's thirteen.
+constexpr std::size_t kMaxDigits = 13;
+
+// A text in the files' integer syntax, so that a leading blank or sign is read as the files
+// write it. Plain digits, all that a valid number holds, are read on the spot: every entry
+// with a creditor comes here.
+std::optional<int> Number(std::string_view text) {
+    if (!text.empty() && text.size() <= 2 &&
+        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return text.size() == 1 ? text[0] - '0' : (text[0] - '0') * 10 + (text[1] - '0');
+    }
+    return objcomuns::TryStrToInt(text);
 }
 
 TDVResInt Failure(TDVResInt result, std::string message) {
@@ -63,29 +79,28 @@ TDVResInt Calculate(const Scheme& scheme, std::string_view code) {
     if (code.size() != scheme.bodyLength && code.size() != fullLength) {
         return Failure(result, LengthMessage(scheme));
     }
-    // The written digits are read as one number in the files' integer syntax, so a
-    // leading blank or sign there does not make them unreadable.
+    // The written digits are read as one number, so a leading blank or sign there does not
+    // make them unreadable.
     if (code.size() == fullLength) {
-        const objcomuns::TResInt written = objcomuns::ExtStrToInt(code.substr(scheme.bodyLength));
-        if (written.Error) {
+        const std::optional<int> written = Number(code.substr(scheme.bodyLength));
+        if (!written) {
             result.DVOrig = -1;
             return Failure(result, CharactersMessage(scheme));
         }
-        result.DVOrig = written.Value;
+        result.DVOrig = *written;
     }
-    std::vector<int> digits;
-    digits.reserve(fullLength);
+    std::array<int, kMaxDigits> digits{};
     for (std::size_t i = 0; i < scheme.bodyLength; ++i) {
-        const objcomuns::TResInt digit = objcomuns::ExtStrToInt(code.substr(i, 1));
-        if (digit.Error) return Failure(result, CharactersMessage(scheme));
-        digits.push_back(digit.Value);
+        const std::optional<int> digit = Number(code.substr(i, 1));
+        if (!digit) return Failure(result, CharactersMessage(scheme));
+        digits[i] = *digit;
     }
     const int first = CheckDigit(scheme.firstWeights, digits);
     if (scheme.CheckDigitCount() == 1) {
         result.DVResult = first;
         return result;
     }
-    digits.push_back(first);
+    digits[scheme.bodyLength] = first;
     result.DVResult = first * 10 + CheckDigit(scheme.secondWeights, digits);
     return result;
 }
@@ -98,8 +113,8 @@ bool IsRepeatedDigit(std::string_view text) {
 
 // A fourteen-digit number does not fit the conversion; only a text of zeros reads as 0.
 bool IsZero(std::string_view text) {
-    const objcomuns::TResInt value = objcomuns::ExtStrToInt(text);
-    return !value.Error && value.Value == 0;
+    const std::optional<std::int32_t> value = objcomuns::TryStrToInt(text);
+    return value && *value == 0;
 }
 
 RuleResult Fails(std::string message, std::optional<int> code = std::nullopt) {
@@ -124,8 +139,8 @@ RuleResult ValidaCGCCPF(std::string_view pCGCCPF, TDocIDTipo pTipo) {
     // Where either reading will do, neither reading's own message is ever shown, and a number
     // that reads as a CPF needs no CNPJ reading: this runs for every entry with a creditor.
     const bool ambos = pTipo == TDocIDTipo::ditAmbos;
-    const auto falha = [&](const char* what, const std::string& message) {
-        if (!ambos) result = Fails(Quoted(what, pCGCCPF) + message);
+    const auto falha = [&](const char* what, const auto& message) {
+        if (!ambos) result = Fails(Quoted(what, pCGCCPF) + message());
     };
 
     if (pTipo != TDocIDTipo::ditCGC) {
@@ -133,9 +148,9 @@ RuleResult ValidaCGCCPF(std::string_view pCGCCPF, TDocIDTipo pTipo) {
             pTipo == TDocIDTipo::ditCPF ? pCGCCPF : objcomuns::Copy(pCGCCPF, 4, 11);
         const TDVResInt dv = DVCPF(cpf);
         if (dv.Error) {
-            falha("CPF", dv.Message);
+            falha("CPF", [&] { return dv.Message; });
         } else if (IsRepeatedDigit(cpf) || dv.DVResult != dv.DVOrig) {
-            falha("CPF", NotValidMessage("CPF"));
+            falha("CPF", [] { return NotValidMessage("CPF"); });
         } else {
             cpfPassed = true;
         }
@@ -144,9 +159,9 @@ RuleResult ValidaCGCCPF(std::string_view pCGCCPF, TDocIDTipo pTipo) {
     if (pTipo != TDocIDTipo::ditCPF && !(ambos && cpfPassed)) {
         const TDVResInt dv = DVCGC(pCGCCPF);
         if (dv.Error) {
-            falha("CNPJ", dv.Message);
+            falha("CNPJ", [&] { return dv.Message; });
         } else if (IsZero(pCGCCPF) || dv.DVResult != dv.DVOrig) {
-            falha("CNPJ", NotValidMessage("CNPJ"));
+            falha("CNPJ", [] { return NotValidMessage("CNPJ"); });
         } else {
             cnpjPassed = true;
         }
@@ -157,8 +172,8 @@ RuleResult ValidaCGCCPF(std::string_view pCGCCPF, TDocIDTipo pTipo) {
     // before the last eleven places.
     if (cpfPassed || cnpjPassed) return RuleResult{true, {}, {}};
     // Anything but zeros before the CPF's eleven places rules the CPF out.
-    const objcomuns::TResInt prefix = objcomuns::ExtStrToInt(objcomuns::Copy(pCGCCPF, 1, 3));
-    if (!prefix.Error && prefix.Value != 0) return Fails(Quoted("CNPJ", pCGCCPF) + NotValidMessage("CNPJ"), 1);
+    const std::optional<std::int32_t> prefix = objcomuns::TryStrToInt(objcomuns::Copy(pCGCCPF, 1, 3));
+    if (prefix && *prefix != 0) return Fails(Quoted("CNPJ", pCGCCPF) + NotValidMessage("CNPJ"), 1);
     return Fails(Quoted("CPF/CNPJ", pCGCCPF) + NotValidMessage("CPF ou CNPJ"), 2);
 }
 
