@@ -10,7 +10,10 @@ bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
 }  // namespace
 
 bool ReadsAsNull(std::string_view text) {
-    // Compared in place: every field of every record asks.
+    // Compared in place: every field of every record asks. A blank field reads as the word
+    // itself, and most others begin with a digit or a letter other than n: both settled at once.
+    if (text.size() == 4 && text[0] == 'n' && text[1] == 'u' && text[2] == 'l' && text[3] == 'l') return true;
+    if (!text.empty() && !IsBlankOrControl(text.front()) && text.front() != 'n' && text.front() != 'N') return false;
     while (!text.empty() && IsBlankOrControl(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsBlankOrControl(text.back())) text.remove_suffix(1);
     if (text.size() != 4) return false;

@@ -23,6 +23,8 @@ TEST(SqlValue, BindsWhatItsLiteralMeans) {
         {SqlValue::Bare("Null"), std::nullopt, "Null"},
         {SqlValue::BareView(field), std::nullopt, " NuLL "},
         {SqlValue::Bare("nulls"), "nulls", "nulls"},
+        {SqlValue::Bare("\tnULL\r\n"), std::nullopt, "\tnULL\r\n"},
+        {SqlValue::Bare("Xnull"), "Xnull", "Xnull"},
         {SqlValue::Null(), std::nullopt, "null"},
         {SqlValue::Quoted("D'AGUA"), "D'AGUA", "'D''AGUA'"},
         {SqlValue::QuotedView(field), " NuLL ", "' NuLL '"},
