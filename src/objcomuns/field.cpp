@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "objcomuns/analyzer_dates.h"
 #include "objcomuns/cp1252.h"
@@ -58,11 +59,16 @@ std::size_t TZelvani2003Field::AsStringWidth() const {
 
 std::int32_t TZelvani2003Field::AsInteger() const { return StrToInt(FieldData); }
 
+bool TZelvani2003Field::HoldsFBDate() const {
+    const std::string_view day = Copy(FieldData, 1, 2);
+    // Only the day decides: a "00" month or year still makes a date literal.
+    return day != "00" && day != "  " && !TrimView(FieldData).empty();
+}
+
 std::optional<std::string> TZelvani2003Field::FBDateValue() const {
+    if (!HoldsFBDate()) return std::nullopt;
     const std::string_view text = FieldData;
     const std::string_view day = Copy(text, 1, 2);
-    // Only the day decides: a "00" month or year still makes a date literal.
-    if (day == "00" || day == "  " || Trim(text).empty()) return std::nullopt;
     std::string value(Copy(text, 3, 2));
     value += '/';
     value += day;
@@ -72,7 +78,7 @@ std::optional<std::string> TZelvani2003Field::FBDateValue() const {
 }
 
 SqlValue TZelvani2003Field::FBDateSqlValue() const {
-    if (auto value = FBDateValue()) return SqlValue::Quoted(*value);
+    if (auto value = FBDateValue()) return SqlValue::Quoted(std::move(*value));
     return SqlValue::Null();
 }
 
@@ -98,7 +104,7 @@ SqlValue TZelvani2003Field::AsInsertValue() const {
 void TZelvani2003Field::ConfereData() const {
     // A date with a blank or a missing digit would be read by the database as another date,
     // and an impossible one refused in its own words, naming neither the field nor the text.
-    if (FieldType != zlft_DATE || !FBDateValue() || DataEstrita(FieldData)) return;
+    if (FieldType != zlft_DATE || !HoldsFBDate() || DataEstrita(FieldData)) return;
     const std::string& rotulo = Trim(FieldAlias).empty() ? FieldName : FieldAlias;
     throw ConvertError("Data inválida no campo "_cp + rotulo + ": " + FieldData);
 }

@@ -102,6 +102,8 @@ private:
     friend class TZelvani2003FieldCollection;
     explicit TZelvani2003Field(TZelvani2003FieldCollection& collection);
     SqlValue FBDateSqlValue() const;
+    // Whether FBDateValue gives a text, decided without building it: ConfereData asks too.
+    bool HoldsFBDate() const;
 
     TZelvani2003FieldCollection* collection_;
     int fieldLength_ = 0;
