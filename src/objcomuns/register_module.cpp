@@ -86,18 +86,18 @@ BoundStatement TAnalisadorRegistroPC2003::GerarInsertStatement(bool& ResError, s
 std::shared_ptr<const StatementShape> TAnalisadorRegistroPC2003::InsertValues(std::vector<SqlValue>& values) {
     if (Trim(NomeTabela).empty()) return nullptr;
 
-    // Inherited keys go in whatever their SaveToTable says.
     values.reserve(values.size() + insertFields_.size());
     bool sameFields = insertShape_ != nullptr && NomeTabela == insertTable_;
     std::size_t stored = 0;
-    const auto take = [&](const TZelvani2003Field& field) {
-        sameFields = sameFields && stored < insertFields_.size() && insertFields_[stored] == &field;
-        ++stored;
-        values.push_back(field.AsInsertValue());
-    };
-    for (const TZelvani2003Field& field : CamposFK) take(field);
-    for (const TZelvani2003Field& field : CamposRegistro) {
-        if (field.SaveToTable) take(field);
+    // One loop body for both collections, so that the per-field work stays inline.
+    for (const TZelvani2003FieldCollection* campos : {&CamposFK, &CamposRegistro}) {
+        for (const TZelvani2003Field& field : *campos) {
+            // Inherited keys go in whatever their SaveToTable says.
+            if (campos == &CamposRegistro && !field.SaveToTable) continue;
+            sameFields = sameFields && stored < insertFields_.size() && insertFields_[stored] == &field;
+            ++stored;
+            values.push_back(field.AsInsertValue());
+        }
     }
 
     if (!sameFields || stored != insertFields_.size()) {
