@@ -21,6 +21,21 @@ TEST(Text, TrimDropsOnlyBytesUpToBlank) {
     for (const auto& c : cases) EXPECT_EQ(Trim(c.text), c.expected) << '"' << c.text << '"';
 }
 
+// Padding is stepped over eight bytes at a time: every byte value, at every place of a padded
+// field of blanks and controls, must still stop the trim exactly there.
+TEST(Text, TrimStopsAtAnyByteAboveBlankWithinLongPadding) {
+    for (int value = 0; value < 256; ++value) {
+        for (std::size_t place = 0; place < 21; ++place) {
+            std::string text(21, ' ');
+            for (std::size_t i = 0; i < text.size(); i += 3) text[i] = '\x01';
+            text[place] = static_cast<char>(value);
+            const std::string expected = value <= 32 ? "" : std::string(1, static_cast<char>(value));
+            ASSERT_EQ(Trim(text), expected) << "byte " << value << " at " << place;
+        }
+    }
+    EXPECT_EQ(Trim("          AB  CD                 "), "AB  CD");
+}
+
 TEST(Text, CaseFoldingTouchesAsciiLettersOnly) {
     EXPECT_EQ(UpperCase("nUll_1\xE7"), "NULL_1\xE7");
     EXPECT_EQ(LowerCase("E000_EXERC\xCD" "CIO"), "e000_exerc\xCD" "cio");
