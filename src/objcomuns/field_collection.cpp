@@ -77,8 +77,9 @@ void TZelvani2003FieldCollection::LoadRecord(std::string_view RecordData) {
         if (length > 0 && position >= RecordData.size()) break;
         const std::string_view slice = RecordData.substr(position, length);
         position += slice.size();
-        // Straight into FieldData, without PrepareField: the trimmed text is shorter than the field.
-        item->FieldData = Trim(slice);
+        // Straight into FieldData, without PrepareField: the trimmed text is shorter than the
+        // field. Assigned in place, so a long text keeps its buffer from record to record.
+        item->FieldData.assign(TrimView(slice));
         // Reading the record's last byte ends the load; the fields after it keep their text.
         if (length > 0 && position >= RecordData.size()) break;
     }
