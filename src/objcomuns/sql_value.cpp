@@ -53,6 +53,4 @@ SqlValue& SqlValue::operator=(SqlValue&& other) noexcept {
 
 std::string SqlValue::Literal() const { return form_ == Form::Quoted ? QuotedStr(text_) : std::string(text_); }
 
-bool SqlValue::operator==(const SqlValue& other) const { return form_ == other.form_ && text_ == other.text_; }
-
 }  // namespace objcomuns

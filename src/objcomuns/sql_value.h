@@ -37,8 +37,9 @@ public:
     std::optional<std::string_view> Bound() const { return null_ ? std::nullopt : std::optional(text_); }
     std::string Literal() const;
 
-    // Same form and same text.
-    bool operator==(const SqlValue& other) const;
+    // Same form and same text. Inline: a statement's values are compared one by one for every
+    // record (BoundStatement::ReplaceValue).
+    bool operator==(const SqlValue& other) const { return form_ == other.form_ && text_ == other.text_; }
 
 private:
     enum class Form : unsigned char { Bare, Quoted };
