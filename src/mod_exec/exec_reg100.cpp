@@ -149,17 +149,17 @@ std::optional<objcomuns::RecordResult> Texec_reg100::AnalisadorRegistroPC2003Pro
 void Texec_reg100::ConfereLote() {
     const database::TInfArquivo& arquivo = analysis::InfArquivo();
     if (arquivo.Lote_Id != database::kLoteIdNaoIniciado) {
-        const std::string unidade = Texto("E100_ORGAOUNIDADEGESTORA");
+        const std::string_view unidade = Texto("E100_ORGAOUNIDADEGESTORA");
         if (arquivo.Lote_Unidade != unidade) {
             Erro("A unidade informada no registro 090 deve ser a mesma informada nos registros 100 que a ela "
                  "correspondem. Identificador do lote = " + arquivo.Lote_Id + " Unidade do lote = " +
-                 arquivo.Lote_Unidade + " Unidade no lançamento = "_cp + unidade);
+                 arquivo.Lote_Unidade + " Unidade no lançamento = "_cp + std::string(unidade));
         }
-        const std::string data = Texto("E100_DATADOLANCAMENTO");
+        const std::string_view data = Texto("E100_DATADOLANCAMENTO");
         if (arquivo.Lote_Data != data) {
             Erro("A data informada no registro 090 deve ser a mesma informada nos registros 100 que a ela "
                  "correspondem. Identificador do lote = " + arquivo.Lote_Id + " Data do lote = " + arquivo.Lote_Data +
-                 " Data no lançamento = "_cp + data);
+                 " Data no lançamento = "_cp + std::string(data));
         }
     } else if (arquivo.Competencia != "901") {
         // A budget-law file may carry entries without batches.
@@ -215,7 +215,7 @@ objcomuns::StatementShape Texec_reg100::BlocoDoLancamento(const objcomuns::State
     return objcomuns::StatementShape::ExecuteBlock(corpo);
 }
 
-std::string Texec_reg100::Texto(std::string_view campo) const { return FieldByName(campo)->AsString(); }
+std::string_view Texec_reg100::Texto(std::string_view campo) const { return FieldByName(campo)->AsStringView(); }
 
 void Texec_reg100::Erro(const std::string& mensagem) { raiz_.LogMessage(this, mensagem, kLogError); }
 

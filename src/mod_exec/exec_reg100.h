@@ -56,8 +56,9 @@ private:
     // Raises the conversion error for a text that is no number.
     std::optional<objcomuns::Currency> ValorSomavel() const;
 
-    // The text of a field of the current entry as the checks read it (the word null for blank).
-    std::string Texto(std::string_view campo) const;
+    // The text of a field of the current entry as the checks read it (the word null for blank),
+    // without a copy: it stays valid until the next entry is loaded.
+    std::string_view Texto(std::string_view campo) const;
     void Erro(const std::string& mensagem);
     void Alerta(const std::string& mensagem);
 
