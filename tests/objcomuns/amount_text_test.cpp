@@ -78,6 +78,9 @@ TEST_F(AmountText, AnAmountFitsItsColumnsWhateverItsNotation) {
         {"1E-300", 15, 0},
         {"9E+99999", 15, std::nullopt},  // too large even to hold: beyond, not an error
         {"1000", 3, std::nullopt},
+        {"0000000000000000001", 1, 100},
+        {"9999999999999999", 16, 999999999999999900},
+        {"10000000000000000", 16, std::nullopt},
     };
     for (const auto& c : cases) {
         const std::optional<objcomuns::Currency> amount = objcomuns::AmountOfColumns(c.text, c.columns);
@@ -86,6 +89,8 @@ TEST_F(AmountText, AnAmountFitsItsColumnsWhateverItsNotation) {
     }
     EXPECT_THROW(objcomuns::AmountOfColumns("12A", 15), objcomuns::ConvertError);
     EXPECT_THROW(objcomuns::AmountOfColumns("null", 15), objcomuns::ConvertError);
+    // Seventeen digits of cents fit the columns but no Currency.
+    EXPECT_THROW(objcomuns::AmountOfColumns("12345678901234567", 20), objcomuns::ConvertError);
 }
 
 TEST(Currency, SumsAreCheckedNeverWrapped) {
