@@ -1,6 +1,7 @@
 #include "database/remembered_lookups.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace database {
 namespace {
@@ -15,16 +16,18 @@ void AppendPart(std::string& key, std::string_view part) {
 
 }  // namespace
 
-const RememberedLookups::Answer& RememberedLookups::Get(std::string_view query, Params params,
-                                                        const std::function<Answer()>& ask) {
+const RememberedLookups::Answer* RememberedLookups::Find(std::string_view query, Params params) {
     key_.clear();
     AppendPart(key_, query);
     for (const auto& [name, value] : params) {
         AppendPart(key_, name);
         AppendPart(key_, value);
     }
-    if (const auto found = answers_.find(std::string_view(key_)); found != answers_.end()) return found->second;
-    Answer answer = ask();
+    const auto found = answers_.find(std::string_view(key_));
+    return found == answers_.end() ? nullptr : &found->second;
+}
+
+const RememberedLookups::Answer& RememberedLookups::Keep(Answer answer) {
     return answers_.emplace(key_, std::move(answer)).first->second;
 }
 
