@@ -118,6 +118,15 @@ Texec_reg100::Texec_reg100(TEXEC_REG000& raiz)
     TamanhoRegistro = 1200;
     NomeTabela = "E100_REL";
     objcomuns::DeclareFields<Texec_reg100>(CamposRegistro, *this, kCamposRegistro);
+    lidos_ = {FieldByName("E100_CODIGODOEVENTO"),
+              FieldByName("E100_OPERACAOCONTABIL"),
+              FieldByName("E100_VALOR"),
+              FieldByName("E100_DATADOLANCAMENTO"),
+              FieldByName("E100_TIPODEDOCUMENTOPROCESSADO"),
+              FieldByName("E100_BANCO"),
+              FieldByName("E100_AGENCIA"),
+              FieldByName("E100_CONTACORRENTE"),
+              FieldByName("E100_CONTACORRENTE_OPC")};
     OnProcessaRegistro = [this](const std::string& tipo, std::int32_t sequencia, std::string_view dados) {
         return AnalisadorRegistroPC2003ProcessaRegistro(tipo, sequencia, dados);
     };
@@ -155,7 +164,7 @@ void Texec_reg100::ConfereLote() {
                  "correspondem. Identificador do lote = " + arquivo.Lote_Id + " Unidade do lote = " +
                  arquivo.Lote_Unidade + " Unidade no lançamento = "_cp + std::string(unidade));
         }
-        const std::string_view data = Texto("E100_DATADOLANCAMENTO");
+        const std::string_view data = lidos_.data->AsStringView();
         if (arquivo.Lote_Data != data) {
             Erro("A data informada no registro 090 deve ser a mesma informada nos registros 100 que a ela "
                  "correspondem. Identificador do lote = " + arquivo.Lote_Id + " Data do lote = " + arquivo.Lote_Data +
@@ -171,14 +180,16 @@ void Texec_reg100::ConfereLote() {
 void Texec_reg100::AcumulaLote() {
     // An amount its own check refused stays out of the sums, which must stay right.
     const std::optional<objcomuns::Currency> valor = ValorSomavel();
-    if (valor) AcumulaNoLote(analysis::InfArquivo(), Texto("E100_OPERACAOCONTABIL"), *valor);
+    if (valor) AcumulaNoLote(analysis::InfArquivo(), lidos_.operacao->AsStringView(), *valor);
 }
 
 std::optional<objcomuns::Currency> Texec_reg100::ValorSomavel() const {
-    const objcomuns::TZelvani2003Field& campo = *FieldByName("E100_VALOR");
+    const objcomuns::TZelvani2003Field& campo = *lidos_.valor;
     const std::optional<objcomuns::Currency> valor =
         objcomuns::AmountOfColumns(objcomuns::TrimView(campo.AsStringView()), campo.FieldLength());
-    if (!valor || !CabeNasSomas(analysis::InfArquivo(), Texto("E100_OPERACAOCONTABIL"), *valor)) return std::nullopt;
+    if (!valor || !CabeNasSomas(analysis::InfArquivo(), lidos_.operacao->AsStringView(), *valor)) {
+        return std::nullopt;
+    }
     return valor;
 }
 

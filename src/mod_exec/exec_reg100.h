@@ -102,6 +102,19 @@ private:
 
     TEXEC_REG000& raiz_;
     objcomuns::WrappedInsert bloco_;
+    // The fields the checks read besides their own, found once (the layout never changes):
+    // each entry asked for them by name some thirty times.
+    struct CamposLidos {
+        const objcomuns::TZelvani2003Field* evento = nullptr;
+        const objcomuns::TZelvani2003Field* operacao = nullptr;
+        const objcomuns::TZelvani2003Field* valor = nullptr;
+        const objcomuns::TZelvani2003Field* data = nullptr;
+        const objcomuns::TZelvani2003Field* tipoDocumento = nullptr;
+        const objcomuns::TZelvani2003Field* banco = nullptr;
+        const objcomuns::TZelvani2003Field* agencia = nullptr;
+        const objcomuns::TZelvani2003Field* conta = nullptr;
+        const objcomuns::TZelvani2003Field* contaOpcional = nullptr;
+    } lidos_;
 };
 
 // The one entry module of the program, created by CriarModulosEXEC; null before.

@@ -92,8 +92,8 @@ void Texec_reg100::exec_reg100CamposRegistro8Validate(TZelvani2003Field& Sender,
         Erro("Conta deve ser analítica para receber lançamentos: "_cp + mascara());
         return;
     }
-    const std::string_view evento = Texto("E100_CODIGODOEVENTO");
-    const std::string_view operacao = Texto("E100_OPERACAOCONTABIL");
+    const std::string_view evento = lidos_.evento->AsStringView();
+    const std::string_view operacao = lidos_.operacao->AsStringView();
     if (database::ExisteExcessaoEvento(dm.cdExptEventos, evento, operacao, conta)) {
         Erro("Conta não permitida para esta operação contábil neste evento (verifique as exceçõ"
              "es deste evento): OP = "_cp + std::string(operacao) + " Evento = " + std::string(evento) +
@@ -112,7 +112,7 @@ void Texec_reg100::exec_reg100CamposRegistro8Validate(TZelvani2003Field& Sender,
 // Standard history: one of the event's.
 void Texec_reg100::exec_reg100CamposRegistro10Validate(TZelvani2003Field& Sender, bool& /*Result*/) {
     const std::int32_t hp = objcomuns::StrToInt(Sender.AsStringView());
-    const std::string_view eventoTexto = Texto("E100_CODIGODOEVENTO");
+    const std::string_view eventoTexto = lidos_.evento->AsStringView();
     const std::int32_t evento = objcomuns::StrToInt(eventoTexto);
     const bool permitido = analysis::Dm().cdHP.Find([&](const database::HPRow& row) {
         return row.HP == hp && row.Evento == evento;
@@ -125,7 +125,8 @@ void Texec_reg100::exec_reg100CamposRegistro10Validate(TZelvani2003Field& Sender
 // History complement: a blank one is only an alert.
 void Texec_reg100::exec_reg100CamposRegistro11Validate(TZelvani2003Field& Sender, bool& Result) {
     if (!analysis::Dm().ValidaComplementoHistoricoPadrao(Sender.FieldData)) {
-        Alerta("Complemento do Cód. Histórico Padrão em Branco : "_cp + std::string(Texto("E100_CODIGODOHISTORICOPADRAO")));
+        Alerta("Complemento do Cód. Histórico Padrão em Branco : "_cp +
+               std::string(Texto("E100_CODIGODOHISTORICOPADRAO")));
         return;
     }
     ValidaConteudoASCII(Sender, Result);
@@ -150,14 +151,14 @@ void Texec_reg100::exec_reg100CamposRegistro12Validate(TZelvani2003Field& Sender
 
 // Function and sub-function: demanded by expense events only (the rules know which).
 void Texec_reg100::exec_reg100CamposRegistro17Validate(TZelvani2003Field& Sender, bool& /*Result*/) {
-    const std::string_view evento = Texto("E100_CODIGODOEVENTO");
+    const std::string_view evento = lidos_.evento->AsStringView();
     if (analysis::Dm().ValidaFuncao(evento, Sender.AsStringView())) return;
-    Erro("Deve ser informado um código de função para este evento: Evento = "_cp + std::string(evento) + " Função = "_cp +
-         Sender.AsString());
+    Erro("Deve ser informado um código de função para este evento: Evento = "_cp + std::string(evento) +
+         " Função = "_cp + Sender.AsString());
 }
 
 void Texec_reg100::exec_reg100CamposRegistro18Validate(TZelvani2003Field& Sender, bool& /*Result*/) {
-    const std::string_view evento = Texto("E100_CODIGODOEVENTO");
+    const std::string_view evento = lidos_.evento->AsStringView();
     if (analysis::Dm().ValidaSubFuncao(evento, Sender.AsStringView())) return;
     Erro("Deve ser informado um código de sub-função para este evento: Evento = "_cp + std::string(evento) +
          " Sub-função = "_cp + Sender.AsString());
@@ -180,14 +181,16 @@ void Texec_reg100::exec_reg100CamposRegistro23Validate(TZelvani2003Field& Sender
 void Texec_reg100::ValidaDescricao(TZelvani2003Field& Sender, bool& Result, const char* mensagem) {
     ValidaConteudoASCII(Sender, Result);
     if (!Result) return;
-    const std::string_view evento = Texto("E100_CODIGODOEVENTO");
-    if (analysis::Dm().tipoEvento(evento) == "D" && Sender.AsStringView() == "null") Erro(mensagem + std::string(evento));
+    const std::string_view evento = lidos_.evento->AsStringView();
+    if (analysis::Dm().tipoEvento(evento) == "D" && Sender.AsStringView() == "null") {
+        Erro(mensagem + std::string(evento));
+    }
 }
 
 // Project or activity: an expense event needs one (both codes are read only then, the second
 // only when the first is zero).
 void Texec_reg100::exec_reg100CamposRegistro22Validate(TZelvani2003Field& Sender, bool& /*Result*/) {
-    const std::string_view evento = Texto("E100_CODIGODOEVENTO");
+    const std::string_view evento = lidos_.evento->AsStringView();
     if (analysis::Dm().tipoEvento(evento) != "D") return;
     if (objcomuns::StrToInt(Sender.AsStringView()) == 0 &&
         objcomuns::StrToInt(Texto("E100_CODPROJETOATIVIDADE")) == 0) {
@@ -221,7 +224,7 @@ void Texec_reg100::exec_reg100CamposRegistro24Validate(TZelvani2003Field& Sender
 void Texec_reg100::exec_reg100CamposRegistro63Validate(TZelvani2003Field& Sender, bool& /*Result*/) {
     database::TPrincipalDM& dm = analysis::Dm();
     const std::string_view classe = Sender.AsStringView();
-    const std::string_view evento = Texto("E100_CODIGODOEVENTO");
+    const std::string_view evento = lidos_.evento->AsStringView();
     const database::RegEventoRow* registro = dm.cdRegEventos.Find(
         [&](const database::RegEventoRow& row) { return database::MesmoEvento(row.Evento, evento); });
     if (registro == nullptr) return;

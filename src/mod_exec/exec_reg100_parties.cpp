@@ -51,7 +51,7 @@ void Texec_reg100::exec_reg100CamposRegistro30Validate(TZelvani2003Field& Sender
 // Creditor CPF or CNPJ, demanded with a processed document, except in a budget-law file.
 void Texec_reg100::exec_reg100CamposRegistro31Validate(TZelvani2003Field& Sender, bool& Result) {
     if (analysis::Dm().Tipo_Declaracao == "901") return;
-    if (objcomuns::StrToInt(Texto("E100_TIPODEDOCUMENTOPROCESSADO")) == 0) return;
+    if (objcomuns::StrToInt(lidos_.tipoDocumento->AsStringView()) == 0) return;
     const std::string_view sequencial = Texto("E100_SEQUENCIAL");
     // Read as a number; only whether it is zero matters.
     if (objcomuns::CentsTextToCurrency(Sender.AsStringView()) == objcomuns::Currency{}) {
@@ -67,7 +67,7 @@ void Texec_reg100::exec_reg100CamposRegistro31Validate(TZelvani2003Field& Sender
 
 // Creditor name, demanded with a processed document in every file.
 void Texec_reg100::exec_reg100CamposRegistro32Validate(TZelvani2003Field& Sender, bool& Result) {
-    if (objcomuns::StrToInt(Texto("E100_TIPODEDOCUMENTOPROCESSADO")) != 0 && Sender.AsStringView() == "null") {
+    if (objcomuns::StrToInt(lidos_.tipoDocumento->AsStringView()) != 0 && Sender.AsStringView() == "null") {
         Erro("Deve ser informato o Nome do credor: Sequencial do arquivo " + std::string(Texto("E100_SEQUENCIAL")));
         Result = false;
         return;
@@ -79,10 +79,10 @@ void Texec_reg100::exec_reg100CamposRegistro32Validate(TZelvani2003Field& Sender
 // and account (or, without it, the optional account) must be one of the body's registered
 // accounts. Its messages appear once per field.
 void Texec_reg100::exec_reg100CamposRegistro58Validate(TZelvani2003Field& Sender, bool& Result) {
-    const TZelvani2003Field& banco = *FieldByName("E100_BANCO");
-    const TZelvani2003Field& agencia = *FieldByName("E100_AGENCIA");
-    const TZelvani2003Field& conta = *FieldByName("E100_CONTACORRENTE");
-    const TZelvani2003Field& contaOpcional = *FieldByName("E100_CONTACORRENTE_OPC");
+    const TZelvani2003Field& banco = *lidos_.banco;
+    const TZelvani2003Field& agencia = *lidos_.agencia;
+    const TZelvani2003Field& conta = *lidos_.conta;
+    const TZelvani2003Field& contaOpcional = *lidos_.contaOpcional;
     const bool temConta = Informado(conta);
     const bool temOpcional = Informado(contaOpcional);
     if (!Informado(banco) && !Informado(agencia) && (!temConta || !temOpcional)) return;
@@ -127,7 +127,7 @@ void Texec_reg100::ValidaResponsavel(TZelvani2003Field& Sender, bool& Result, Re
                                      const char* mensagem) {
     if (analysis::InfArquivo().Competencia == "901") return;
     const std::string_view cpf = Sender.AsStringView();
-    const std::string_view data = Texto("E100_DATADOLANCAMENTO");
+    const std::string_view data = lidos_.data->AsStringView();
     try {
         Result = (analysis::Dm().*regra)(cpf, data);
     } catch (const std::exception&) {
@@ -142,7 +142,7 @@ void Texec_reg100::ValidaResponsavel(TZelvani2003Field& Sender, bool& Result, Re
 void Texec_reg100::exec_reg100CamposRegistro64Validate(TZelvani2003Field& Sender, bool& Result) {
     ValidaConteudoASCII(Sender, Result);
     database::TPrincipalDM& dm = analysis::Dm();
-    const std::string_view evento = Texto("E100_CODIGODOEVENTO");
+    const std::string_view evento = lidos_.evento->AsStringView();
     const database::EventoMuralRow* mural = dm.cdEventosMural.Find(
         [&](const database::EventoMuralRow& row) { return database::MesmoEvento(row.Evento, evento); });
     if (mural == nullptr) return;
@@ -155,12 +155,13 @@ void Texec_reg100::exec_reg100CamposRegistro64Validate(TZelvani2003Field& Sender
         mensagem = "É requerida a indicação do Código do Contrato do Mural de Licitações do KRV "
                    "para este evento. Evento = "_cp + std::string(evento);
         dm.AcuErrContratos(objcomuns::StrToInt(evento), credor, contrato,
-                           objcomuns::CentsTextToCurrency(Texto("E100_VALOR")));
+                           objcomuns::CentsTextToCurrency(lidos_.valor->AsStringView()));
     } else if (const database::ContratoRow* registro = dm.cdContratos.Find(
                    [&](const database::ContratoRow& row) { return row.CodigoBarra == contrato; });
                registro == nullptr) {
         mensagem = "O Código do Contrato informado não existe no Mural de Licitações do KRV para este "
-                   "município. Evento = "_cp + std::string(evento) + " Código do Contrato = "_cp + std::string(contrato);
+                   "município. Evento = "_cp + std::string(evento) + " Código do Contrato = "_cp +
+                   std::string(contrato);
     } else if (CNPJEm14(registro->CNPJFornecedor) != CNPJEm14(credor)) {
         mensagem = "O fornecedor informado para este Código de Contrato está em desacordo com o fornecedor "
                    "informado no Mural de Licitações do KRV. Evento = "_cp + std::string(evento) +
