@@ -132,7 +132,12 @@ Decimal ParseOrRaise(std::string_view text) {
 
 }  // namespace
 
-Currency CentsTextToCurrency(std::string_view text) { return ToCurrency(ParseOrRaise(text), text); }
+Currency CentsTextToCurrency(std::string_view text) {
+    if (const std::optional<PlainCents> cents = ReadPlainCents(text)) {
+        return Currency::FromTenThousandths(cents->value * Currency::kUnitsPerCent);
+    }
+    return ToCurrency(ParseOrRaise(text), text);
+}
 
 std::optional<Currency> AmountOfColumns(std::string_view text, int columns) {
     // Every entry's amount is read twice; plain digits, the usual text, skip the general reading.

@@ -29,6 +29,7 @@ TEST_F(AmountText, ReadsCentsExactlyAsCurrency) {
         {"000000000015000", 1500000},                 // 150.00
         {"1", 100},                                   // one cent
         {"999999999999999", 99999999999999900},       // the widest amount field, still exact
+        {"9999999999999999", 999999999999999900},     // the most digits a Currency holds as cents
         {"0", 0},
         {"000000000000000", 0},
         {"  15000  ", 1500000},                       // blanks around
@@ -51,7 +52,7 @@ TEST_F(AmountText, ReadsCentsExactlyAsCurrency) {
 
 TEST_F(AmountText, RefusesWhatIsNotANumberWithThePlatformsMessage) {
     const char* const cases[] = {"null", "", "   ", "12A", "1.500", "1,2,3", "-", "E5", "1E", "1E+",
-                                 "1 5", "$10", "99999999999999999999"};
+                                 "1 5", "$10", "99999999999999999", "99999999999999999999"};
     for (const char* text : cases) {
         try {
             objcomuns::CentsTextToCurrency(text);
