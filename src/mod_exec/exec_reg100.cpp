@@ -118,15 +118,20 @@ Texec_reg100::Texec_reg100(TEXEC_REG000& raiz)
     TamanhoRegistro = 1200;
     NomeTabela = "E100_REL";
     objcomuns::DeclareFields<Texec_reg100>(CamposRegistro, *this, kCamposRegistro);
-    lidos_ = {FieldByName("E100_CODIGODOEVENTO"),
-              FieldByName("E100_OPERACAOCONTABIL"),
-              FieldByName("E100_VALOR"),
-              FieldByName("E100_DATADOLANCAMENTO"),
-              FieldByName("E100_TIPODEDOCUMENTOPROCESSADO"),
-              FieldByName("E100_BANCO"),
-              FieldByName("E100_AGENCIA"),
-              FieldByName("E100_CONTACORRENTE"),
-              FieldByName("E100_CONTACORRENTE_OPC")};
+    lidos_ = {.unidade = FieldByName("E100_ORGAOUNIDADEGESTORA"),
+              .sequencial = FieldByName("E100_SEQUENCIAL"),
+              .sequencialContabil = FieldByName("E100_SEQUENCIALCONTABIL"),
+              .contaContabil = FieldByName("E100_CODIGODACONTA"),
+              .numeroDocumento = FieldByName("E100_NUMERODODOCUMENTO"),
+              .evento = FieldByName("E100_CODIGODOEVENTO"),
+              .operacao = FieldByName("E100_OPERACAOCONTABIL"),
+              .valor = FieldByName("E100_VALOR"),
+              .data = FieldByName("E100_DATADOLANCAMENTO"),
+              .tipoDocumento = FieldByName("E100_TIPODEDOCUMENTOPROCESSADO"),
+              .banco = FieldByName("E100_BANCO"),
+              .agencia = FieldByName("E100_AGENCIA"),
+              .contaCorrente = FieldByName("E100_CONTACORRENTE"),
+              .contaOpcional = FieldByName("E100_CONTACORRENTE_OPC")};
     OnProcessaRegistro = [this](const std::string& tipo, std::int32_t sequencia, std::string_view dados) {
         return AnalisadorRegistroPC2003ProcessaRegistro(tipo, sequencia, dados);
     };
@@ -158,7 +163,7 @@ std::optional<objcomuns::RecordResult> Texec_reg100::AnalisadorRegistroPC2003Pro
 void Texec_reg100::ConfereLote() {
     const database::TInfArquivo& arquivo = analysis::InfArquivo();
     if (arquivo.Lote_Id != database::kLoteIdNaoIniciado) {
-        const std::string_view unidade = Texto("E100_ORGAOUNIDADEGESTORA");
+        const std::string_view unidade = lidos_.unidade->AsStringView();
         if (arquivo.Lote_Unidade != unidade) {
             Erro("A unidade informada no registro 090 deve ser a mesma informada nos registros 100 que a ela "
                  "correspondem. Identificador do lote = " + arquivo.Lote_Id + " Unidade do lote = " +
@@ -196,15 +201,15 @@ std::optional<objcomuns::Currency> Texec_reg100::ValorSomavel() const {
 objcomuns::BoundStatement Texec_reg100::GerarInsertStatement(bool& ResError, std::string& /*ResMessage*/) {
     // A blank account or operation reaches the procedure as the text null, a blank value or
     // unit as SQL null.
-    const auto texto = [this](std::string_view campo) { return FieldByName(campo)->AsStringView(); };
-    std::vector<objcomuns::SqlValue> valores{objcomuns::SqlValue::QuotedView(texto("E100_CODIGODACONTA")),
-                                             objcomuns::SqlValue::QuotedView(texto("E100_OPERACAOCONTABIL")),
-                                             objcomuns::SqlValue::BareView(texto("E100_VALOR")),
-                                             objcomuns::SqlValue::BareView(texto("E100_ORGAOUNIDADEGESTORA"))};
+    std::vector<objcomuns::SqlValue> valores{
+        objcomuns::SqlValue::QuotedView(lidos_.contaContabil->AsStringView()),
+        objcomuns::SqlValue::QuotedView(lidos_.operacao->AsStringView()),
+        objcomuns::SqlValue::BareView(lidos_.valor->AsStringView()),
+        objcomuns::SqlValue::BareView(lidos_.unidade->AsStringView())};
     const std::shared_ptr<const objcomuns::StatementShape> insert = InsertValues(valores);
     ResError = insert == nullptr;
     if (ResError) return {};
-    analysis::Dm().UltimoSeqContabil = Texto("E100_SEQUENCIALCONTABIL");
+    analysis::Dm().UltimoSeqContabil = lidos_.sequencialContabil->AsStringView();
     return bloco_.Wrap(insert, std::move(valores));
 }
 

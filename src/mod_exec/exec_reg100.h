@@ -102,9 +102,14 @@ private:
 
     TEXEC_REG000& raiz_;
     objcomuns::WrappedInsert bloco_;
-    // The fields the checks read besides their own, found once (the layout never changes):
-    // each entry asked for them by name some thirty times.
+    // The fields the checks and the statement read besides their own, found once (the layout
+    // never changes): each entry asked for them by name some forty times.
     struct CamposLidos {
+        const objcomuns::TZelvani2003Field* unidade = nullptr;
+        const objcomuns::TZelvani2003Field* sequencial = nullptr;
+        const objcomuns::TZelvani2003Field* sequencialContabil = nullptr;
+        const objcomuns::TZelvani2003Field* contaContabil = nullptr;
+        const objcomuns::TZelvani2003Field* numeroDocumento = nullptr;
         const objcomuns::TZelvani2003Field* evento = nullptr;
         const objcomuns::TZelvani2003Field* operacao = nullptr;
         const objcomuns::TZelvani2003Field* valor = nullptr;
@@ -112,7 +117,7 @@ private:
         const objcomuns::TZelvani2003Field* tipoDocumento = nullptr;
         const objcomuns::TZelvani2003Field* banco = nullptr;
         const objcomuns::TZelvani2003Field* agencia = nullptr;
-        const objcomuns::TZelvani2003Field* conta = nullptr;
+        const objcomuns::TZelvani2003Field* contaCorrente = nullptr;
         const objcomuns::TZelvani2003Field* contaOpcional = nullptr;
     } lidos_;
 };

@@ -42,9 +42,9 @@ void Texec_reg100::ValidaConteudoASCII(TZelvani2003Field& Sender, bool& Result) 
 
 // Processed document: a document number given without its type is refused.
 void Texec_reg100::exec_reg100CamposRegistro30Validate(TZelvani2003Field& Sender, bool& Result) {
-    if (objcomuns::StrToInt(Sender.AsStringView()) != 0 || Texto("E100_NUMERODODOCUMENTO") == "null") return;
+    if (objcomuns::StrToInt(Sender.AsStringView()) != 0 || lidos_.numeroDocumento->AsStringView() == "null") return;
     Erro("Deve ser informato o Tipo de Documento Processado: Sequencial do arquivo " +
-         std::string(Texto("E100_SEQUENCIAL")));
+         std::string(lidos_.sequencial->AsStringView()));
     Result = false;
 }
 
@@ -52,7 +52,7 @@ void Texec_reg100::exec_reg100CamposRegistro30Validate(TZelvani2003Field& Sender
 void Texec_reg100::exec_reg100CamposRegistro31Validate(TZelvani2003Field& Sender, bool& Result) {
     if (analysis::Dm().Tipo_Declaracao == "901") return;
     if (objcomuns::StrToInt(lidos_.tipoDocumento->AsStringView()) == 0) return;
-    const std::string_view sequencial = Texto("E100_SEQUENCIAL");
+    const std::string_view sequencial = lidos_.sequencial->AsStringView();
     // Read as a number; only whether it is zero matters.
     if (objcomuns::CentsTextToCurrency(Sender.AsStringView()) == objcomuns::Currency{}) {
         Erro("Deve ser informato o CPF/CNPJ do credor: Sequencial do arquivo " + std::string(sequencial));
@@ -68,7 +68,7 @@ void Texec_reg100::exec_reg100CamposRegistro31Validate(TZelvani2003Field& Sender
 // Creditor name, demanded with a processed document in every file.
 void Texec_reg100::exec_reg100CamposRegistro32Validate(TZelvani2003Field& Sender, bool& Result) {
     if (objcomuns::StrToInt(lidos_.tipoDocumento->AsStringView()) != 0 && Sender.AsStringView() == "null") {
-        Erro("Deve ser informato o Nome do credor: Sequencial do arquivo " + std::string(Texto("E100_SEQUENCIAL")));
+        Erro("Deve ser informato o Nome do credor: Sequencial do arquivo " + std::string(lidos_.sequencial->AsStringView()));
         Result = false;
         return;
     }
@@ -81,7 +81,7 @@ void Texec_reg100::exec_reg100CamposRegistro32Validate(TZelvani2003Field& Sender
 void Texec_reg100::exec_reg100CamposRegistro58Validate(TZelvani2003Field& Sender, bool& Result) {
     const TZelvani2003Field& banco = *lidos_.banco;
     const TZelvani2003Field& agencia = *lidos_.agencia;
-    const TZelvani2003Field& conta = *lidos_.conta;
+    const TZelvani2003Field& conta = *lidos_.contaCorrente;
     const TZelvani2003Field& contaOpcional = *lidos_.contaOpcional;
     const bool temConta = Informado(conta);
     const bool temOpcional = Informado(contaOpcional);
