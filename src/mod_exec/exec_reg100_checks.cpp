@@ -181,10 +181,10 @@ void Texec_reg100::exec_reg100CamposRegistro23Validate(TZelvani2003Field& Sender
 void Texec_reg100::ValidaDescricao(TZelvani2003Field& Sender, bool& Result, const char* mensagem) {
     ValidaConteudoASCII(Sender, Result);
     if (!Result) return;
+    // The event's nature is looked up only for a blank description, the rare case.
+    if (Sender.AsStringView() != "null") return;
     const std::string_view evento = lidos_.evento->AsStringView();
-    if (analysis::Dm().tipoEvento(evento) == "D" && Sender.AsStringView() == "null") {
-        Erro(mensagem + std::string(evento));
-    }
+    if (analysis::Dm().tipoEvento(evento) == "D") Erro(mensagem + std::string(evento));
 }
 
 // Project or activity: an expense event needs one (both codes are read only then, the second
