@@ -12,7 +12,7 @@ namespace {
 // account begins. Past the account's end the account is shorter than the script's, which
 // then does not cover it.
 bool Cobre(std::string_view contaDoRoteiro, std::string_view pConta) {
-    const std::string prefixo = objcomuns::Trim(contaDoRoteiro);
+    const std::string_view prefixo = objcomuns::TrimView(contaDoRoteiro);
     return pConta.substr(0, prefixo.size()) == prefixo;
 }
 
@@ -29,10 +29,12 @@ std::string ContaParaEvento(const MemoryTable<EventoRow>& cdEventos, std::string
     auto i = cdEventos.Locate([&](const EventoRow& row) { return MesmoEvento(row.Evento, pEvento); });
     if (i == MemoryTable<EventoRow>::npos) return std::string(kContaSemRoteiro);
     // Only the event's first row can open it to any account.
-    if (objcomuns::Trim(cdEventos[i].Conta.str()) == kQualquerConta) return std::string(kQualquerConta);
+    if (objcomuns::TrimView(cdEventos[i].Conta) == kQualquerConta) return std::string(kQualquerConta);
     for (; i < cdEventos.RecordCount() && MesmoEvento(cdEventos[i].Evento, pEvento); ++i) {
         const EventoRow& row = cdEventos[i];
-        if (Cobre(row.Conta, pConta) && (row.OP == pOp || pOp == "X")) return objcomuns::Trim(row.Conta.str());
+        if (Cobre(row.Conta, pConta) && (row.OP == pOp || pOp == "X")) {
+            return std::string(objcomuns::TrimView(row.Conta));
+        }
     }
     return std::string(kContaSemRoteiro);
 }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "database/principal_dm_sql.h"
+#include "objcomuns/analyzer_dates.h"
 #include "database/principal_frm.h"
 #include "objcomuns/str_zero.h"
 #include "database/user_interface.h"
@@ -49,6 +50,13 @@ bool SameName(std::string_view a, std::string_view b) {
 std::string Compact(const std::string& date) {
     auto part = [&](size_t pos, size_t n) { return pos < date.size() ? date.substr(pos, n) : ""; };
     return part(0, 2) + part(3, 2) + part(6, 4);
+}
+
+// The key of a DDMMYYYY bound as the entry date check compares it.
+std::optional<int> ChaveDoLimite(std::string_view ddmmyyyy) {
+    const auto data = objcomuns::DataAnalisador(ddmmyyyy);
+    if (!data) return std::nullopt;
+    return objcomuns::DataAnalisadorChave(*data);
 }
 
 }  // namespace
@@ -194,11 +202,13 @@ std::string TPrincipalDM::calcDESCRICAO(std::string_view descricao, std::int64_t
 
 void TPrincipalDM::SetData_Ini(std::string value) {
     data_ini_str_ = Compact(value);
+    chave_ini_ = ChaveDoLimite(data_ini_str_);
     data_ini_ = std::move(value);
 }
 
 void TPrincipalDM::SetData_Fim(std::string value) {
     data_fim_str_ = Compact(value);
+    chave_fim_ = ChaveDoLimite(data_fim_str_);
     data_fim_ = std::move(value);
 }
 

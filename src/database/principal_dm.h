@@ -202,6 +202,10 @@ private:
     // One for each kind of record of either file, with room to spare.
     fb::StatementCache statements_{mainDB, mainTM, 16};
     std::string data_ini_, data_fim_, data_ini_str_, data_fim_str_;
+    // The bounds as DataAnalisadorChave keys (empty for no date), set with their texts: every
+    // entry's date is compared with them, and reading both again for each entry was most of
+    // that check's cost.
+    std::optional<int> chave_ini_, chave_fim_;
 };
 
 // The data module, created by the start-up routine before any window; null before.

@@ -203,11 +203,9 @@ bool TPrincipalDM::ValidaEData(std::string_view data) { return RealDate(data).ha
 
 bool TPrincipalDM::ValidaEDataPeriodoReg100(std::string_view data_periodo) {
     const auto data = objcomuns::DataAnalisador(data_periodo);
-    const auto inicio = objcomuns::DataAnalisador(Data_Ini_Str());
-    const auto fim = objcomuns::DataAnalisador(Data_Fim_Str());
-    if (!data || !inicio || !fim) return false;
+    if (!data || !chave_ini_ || !chave_fim_) return false;
     const int d = objcomuns::DataAnalisadorChave(*data);
-    return objcomuns::DataAnalisadorChave(*inicio) <= d && d <= objcomuns::DataAnalisadorChave(*fim);
+    return *chave_ini_ <= d && d <= *chave_fim_;
 }
 
 bool TPrincipalDM::ValidaEDataPeriodo(std::string_view Data_periodo, int Tipo) {

@@ -23,12 +23,23 @@ public:
     using Answer = std::optional<std::string>;
 
     // The answer remembered for this query and these values, or what ask gives, remembered.
-    // A look-up that fails is not remembered.
-    const Answer& Get(std::string_view query, Params params, const std::function<Answer()>& ask);
+    // A look-up that fails is not remembered. (A template, not a std::function: the entry's
+    // checks ask a few times per entry, and wrapping the asking lambda cost an allocation.)
+    template <class Ask>
+    const Answer& Get(std::string_view query, Params params, Ask&& ask) {
+        if (const Answer* known = Find(query, params)) return *known;
+        return Keep(ask());
+    }
 
     void Forget() { answers_.clear(); }
 
 private:
+    // The answer remembered for the key of this query and these values, or null; the key
+    // stays in key_ for Keep.
+    const Answer* Find(std::string_view query, Params params);
+    // Remembers the answer under the key the last Find built.
+    const Answer& Keep(Answer answer);
+
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }

@@ -1,6 +1,4 @@
-#include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 #include "analysis/record_error.h"
 #include "analysis/record_reader.h"
@@ -10,6 +8,7 @@
 #include "database/user_interface.h"
 #include "mod_exec/end_of_file_checks.h"
 #include "mod_exec/exec_reg000.h"
+#include "objcomuns/char_tests.h"
 #include "objcomuns/cp1252.h"
 
 namespace mod_exec {
@@ -18,24 +17,6 @@ namespace {
 const analysis::RecordTypeTable& TiposRegistro() {
     static const analysis::RecordTypeTable table(std::string(TEXEC_REG000::kTiposRegistro), 4);
     return table;
-}
-
-// Where the first byte below 32 sits, or npos. Every record's columns are scanned and almost
-// never hold one, so eight bytes are tested at once: subtracting 32 from each byte borrows
-// into its top bit only where the byte was below 32 (its own top bit clear). The first word
-// that holds one is then searched byte by byte.
-std::size_t PrimeiroControle(std::string_view texto) {
-    constexpr std::uint64_t k32 = 0x2020202020202020;
-    constexpr std::uint64_t kTopos = 0x8080808080808080;
-    std::size_t inicio = 0;
-    for (; inicio + sizeof(std::uint64_t) <= texto.size(); inicio += sizeof(std::uint64_t)) {
-        std::uint64_t palavra;
-        std::memcpy(&palavra, texto.data() + inicio, sizeof palavra);
-        if (((palavra - k32) & ~palavra & kTopos) != 0) break;
-    }
-    const auto achado = std::find_if(texto.begin() + static_cast<std::ptrdiff_t>(inicio), texto.end(),
-                                     [](char c) { return static_cast<unsigned char>(c) < 32; });
-    return achado == texto.end() ? std::string_view::npos : static_cast<std::size_t>(achado - texto.begin());
 }
 
 }  // namespace
@@ -74,7 +55,7 @@ void TEXEC_REG000::ProcessarRegistroLido(const analysis::RecordStep& lido) {
     try {
         ProcessaRegistro(lido.lido);
         const std::string_view colunas = lido.lido.substr(0, lido.tamanho);
-        const std::size_t invalido = PrimeiroControle(colunas);
+        const std::size_t invalido = objcomuns::PrimeiroControle(colunas);
         if (invalido != std::string_view::npos) {
             LogMessage(this,
                        "Existem caracteres inválidos (abaixo de ASCII 32) no sequencial "_cp +

@@ -118,6 +118,20 @@ Texec_reg100::Texec_reg100(TEXEC_REG000& raiz)
     TamanhoRegistro = 1200;
     NomeTabela = "E100_REL";
     objcomuns::DeclareFields<Texec_reg100>(CamposRegistro, *this, kCamposRegistro);
+    lidos_ = {.unidade = FieldByName("E100_ORGAOUNIDADEGESTORA"),
+              .sequencial = FieldByName("E100_SEQUENCIAL"),
+              .sequencialContabil = FieldByName("E100_SEQUENCIALCONTABIL"),
+              .contaContabil = FieldByName("E100_CODIGODACONTA"),
+              .numeroDocumento = FieldByName("E100_NUMERODODOCUMENTO"),
+              .evento = FieldByName("E100_CODIGODOEVENTO"),
+              .operacao = FieldByName("E100_OPERACAOCONTABIL"),
+              .valor = FieldByName("E100_VALOR"),
+              .data = FieldByName("E100_DATADOLANCAMENTO"),
+              .tipoDocumento = FieldByName("E100_TIPODEDOCUMENTOPROCESSADO"),
+              .banco = FieldByName("E100_BANCO"),
+              .agencia = FieldByName("E100_AGENCIA"),
+              .contaCorrente = FieldByName("E100_CONTACORRENTE"),
+              .contaOpcional = FieldByName("E100_CONTACORRENTE_OPC")};
     OnProcessaRegistro = [this](const std::string& tipo, std::int32_t sequencia, std::string_view dados) {
         return AnalisadorRegistroPC2003ProcessaRegistro(tipo, sequencia, dados);
     };
@@ -149,17 +163,17 @@ std::optional<objcomuns::RecordResult> Texec_reg100::AnalisadorRegistroPC2003Pro
 void Texec_reg100::ConfereLote() {
     const database::TInfArquivo& arquivo = analysis::InfArquivo();
     if (arquivo.Lote_Id != database::kLoteIdNaoIniciado) {
-        const std::string unidade = Texto("E100_ORGAOUNIDADEGESTORA");
+        const std::string_view unidade = lidos_.unidade->AsStringView();
         if (arquivo.Lote_Unidade != unidade) {
             Erro("A unidade informada no registro 090 deve ser a mesma informada nos registros 100 que a ela "
                  "correspondem. Identificador do lote = " + arquivo.Lote_Id + " Unidade do lote = " +
-                 arquivo.Lote_Unidade + " Unidade no lançamento = "_cp + unidade);
+                 arquivo.Lote_Unidade + " Unidade no lançamento = "_cp + std::string(unidade));
         }
-        const std::string data = Texto("E100_DATADOLANCAMENTO");
+        const std::string_view data = lidos_.data->AsStringView();
         if (arquivo.Lote_Data != data) {
             Erro("A data informada no registro 090 deve ser a mesma informada nos registros 100 que a ela "
                  "correspondem. Identificador do lote = " + arquivo.Lote_Id + " Data do lote = " + arquivo.Lote_Data +
-                 " Data no lançamento = "_cp + data);
+                 " Data no lançamento = "_cp + std::string(data));
         }
     } else if (arquivo.Competencia != "901") {
         // A budget-law file may carry entries without batches.
@@ -171,29 +185,31 @@ void Texec_reg100::ConfereLote() {
 void Texec_reg100::AcumulaLote() {
     // An amount its own check refused stays out of the sums, which must stay right.
     const std::optional<objcomuns::Currency> valor = ValorSomavel();
-    if (valor) AcumulaNoLote(analysis::InfArquivo(), Texto("E100_OPERACAOCONTABIL"), *valor);
+    if (valor) AcumulaNoLote(analysis::InfArquivo(), lidos_.operacao->AsStringView(), *valor);
 }
 
 std::optional<objcomuns::Currency> Texec_reg100::ValorSomavel() const {
-    const objcomuns::TZelvani2003Field& campo = *FieldByName("E100_VALOR");
+    const objcomuns::TZelvani2003Field& campo = *lidos_.valor;
     const std::optional<objcomuns::Currency> valor =
         objcomuns::AmountOfColumns(objcomuns::TrimView(campo.AsStringView()), campo.FieldLength());
-    if (!valor || !CabeNasSomas(analysis::InfArquivo(), Texto("E100_OPERACAOCONTABIL"), *valor)) return std::nullopt;
+    if (!valor || !CabeNasSomas(analysis::InfArquivo(), lidos_.operacao->AsStringView(), *valor)) {
+        return std::nullopt;
+    }
     return valor;
 }
 
 objcomuns::BoundStatement Texec_reg100::GerarInsertStatement(bool& ResError, std::string& /*ResMessage*/) {
     // A blank account or operation reaches the procedure as the text null, a blank value or
     // unit as SQL null.
-    const auto texto = [this](std::string_view campo) { return FieldByName(campo)->AsStringView(); };
-    std::vector<objcomuns::SqlValue> valores{objcomuns::SqlValue::QuotedView(texto("E100_CODIGODACONTA")),
-                                             objcomuns::SqlValue::QuotedView(texto("E100_OPERACAOCONTABIL")),
-                                             objcomuns::SqlValue::BareView(texto("E100_VALOR")),
-                                             objcomuns::SqlValue::BareView(texto("E100_ORGAOUNIDADEGESTORA"))};
+    std::vector<objcomuns::SqlValue> valores{
+        objcomuns::SqlValue::QuotedView(lidos_.contaContabil->AsStringView()),
+        objcomuns::SqlValue::QuotedView(lidos_.operacao->AsStringView()),
+        objcomuns::SqlValue::BareView(lidos_.valor->AsStringView()),
+        objcomuns::SqlValue::BareView(lidos_.unidade->AsStringView())};
     const std::shared_ptr<const objcomuns::StatementShape> insert = InsertValues(valores);
     ResError = insert == nullptr;
     if (ResError) return {};
-    analysis::Dm().UltimoSeqContabil = Texto("E100_SEQUENCIALCONTABIL");
+    analysis::Dm().UltimoSeqContabil = lidos_.sequencialContabil->AsStringView();
     return bloco_.Wrap(insert, std::move(valores));
 }
 
@@ -215,7 +231,7 @@ objcomuns::StatementShape Texec_reg100::BlocoDoLancamento(const objcomuns::State
     return objcomuns::StatementShape::ExecuteBlock(corpo);
 }
 
-std::string Texec_reg100::Texto(std::string_view campo) const { return FieldByName(campo)->AsString(); }
+std::string_view Texec_reg100::Texto(std::string_view campo) const { return FieldByName(campo)->AsStringView(); }
 
 void Texec_reg100::Erro(const std::string& mensagem) { raiz_.LogMessage(this, mensagem, kLogError); }
 

@@ -56,8 +56,9 @@ private:
     // Raises the conversion error for a text that is no number.
     std::optional<objcomuns::Currency> ValorSomavel() const;
 
-    // The text of a field of the current entry as the checks read it (the word null for blank).
-    std::string Texto(std::string_view campo) const;
+    // The text of a field of the current entry as the checks read it (the word null for blank),
+    // without a copy: it stays valid until the next entry is loaded.
+    std::string_view Texto(std::string_view campo) const;
     void Erro(const std::string& mensagem);
     void Alerta(const std::string& mensagem);
 
@@ -101,6 +102,24 @@ private:
 
     TEXEC_REG000& raiz_;
     objcomuns::WrappedInsert bloco_;
+    // The fields the checks and the statement read besides their own, found once (the layout
+    // never changes): each entry asked for them by name some forty times.
+    struct CamposLidos {
+        const objcomuns::TZelvani2003Field* unidade = nullptr;
+        const objcomuns::TZelvani2003Field* sequencial = nullptr;
+        const objcomuns::TZelvani2003Field* sequencialContabil = nullptr;
+        const objcomuns::TZelvani2003Field* contaContabil = nullptr;
+        const objcomuns::TZelvani2003Field* numeroDocumento = nullptr;
+        const objcomuns::TZelvani2003Field* evento = nullptr;
+        const objcomuns::TZelvani2003Field* operacao = nullptr;
+        const objcomuns::TZelvani2003Field* valor = nullptr;
+        const objcomuns::TZelvani2003Field* data = nullptr;
+        const objcomuns::TZelvani2003Field* tipoDocumento = nullptr;
+        const objcomuns::TZelvani2003Field* banco = nullptr;
+        const objcomuns::TZelvani2003Field* agencia = nullptr;
+        const objcomuns::TZelvani2003Field* contaCorrente = nullptr;
+        const objcomuns::TZelvani2003Field* contaOpcional = nullptr;
+    } lidos_;
 };
 
 // The one entry module of the program, created by CriarModulosEXEC; null before.

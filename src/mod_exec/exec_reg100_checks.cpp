@@ -50,16 +50,17 @@ void Texec_reg100::exec_reg100CamposRegistro2Validate(TZelvani2003Field& /*Sende
 // municipality that the set-up knows.
 void Texec_reg100::exec_reg100CamposRegistro4Validate(TZelvani2003Field& Sender, bool& /*Result*/) {
     const database::TInfArquivo& arquivo = analysis::InfArquivo();
-    const std::string unidade = Sender.AsString();
+    const std::string_view unidade = Sender.AsStringView();
     if (EhPrestacaoMensal(arquivo.Competencia)) {
         if (UnidadeComoOrgao(unidade) != arquivo.Orgao.str()) {
             Erro("Nas prestações de contas mensais não é permitido lançamentos contábeis de "
                  "órgão diferente do responsável pela entrega do arquivo: Órgão no lançamento "
-                 "contábil = "_cp + unidade + " Órgão responsável pelo arquivo = "_cp + arquivo.Orgao.str());
+                 "contábil = "_cp + std::string(unidade) + " Órgão responsável pelo arquivo = "_cp +
+                 arquivo.Orgao.str());
         }
     } else if (!analysis::Dm().ValidaOrgao(unidade)) {
         Erro("Órgão inexistente na listagem de órgãos para o município selecionado ou não foi "
-             "credenciado como unidade gestora para o exercício: Órgão = "_cp + unidade);
+             "credenciado como unidade gestora para o exercício: Órgão = "_cp + std::string(unidade));
     }
 }
 
@@ -79,28 +80,30 @@ void Texec_reg100::exec_reg100CamposRegistro7Validate(TZelvani2003Field& Sender,
 void Texec_reg100::exec_reg100CamposRegistro8Validate(TZelvani2003Field& Sender, bool& Result) {
     Result = false;
     database::TPrincipalDM& dm = analysis::Dm();
-    const std::string conta = Sender.AsString();
-    const std::string mascara = objcomuns::FormataQuebras(conta);
+    const std::string_view conta = Sender.AsStringView();
+    // The account as its messages show it, written only for a message.
+    const auto mascara = [conta] { return objcomuns::FormataQuebras(conta); };
     const int tipoConta = dm.ValidaEContaAnalitica(conta);
     if (tipoConta == 0) {
-        Erro("Conta inexistente no plano de contas: " + mascara);
+        Erro("Conta inexistente no plano de contas: " + mascara());
         return;
     }
     if (tipoConta == 2) {
-        Erro("Conta deve ser analítica para receber lançamentos: "_cp + mascara);
+        Erro("Conta deve ser analítica para receber lançamentos: "_cp + mascara());
         return;
     }
-    const std::string evento = Texto("E100_CODIGODOEVENTO");
-    const std::string operacao = Texto("E100_OPERACAOCONTABIL");
+    const std::string_view evento = lidos_.evento->AsStringView();
+    const std::string_view operacao = lidos_.operacao->AsStringView();
     if (database::ExisteExcessaoEvento(dm.cdExptEventos, evento, operacao, conta)) {
         Erro("Conta não permitida para esta operação contábil neste evento (verifique as exceçõ"
-             "es deste evento): OP = "_cp + operacao + " Evento = " + evento + " Conta = " + mascara);
+             "es deste evento): OP = "_cp + std::string(operacao) + " Evento = " + std::string(evento) +
+             " Conta = " + mascara());
         return;
     }
     // Either operation's script rows will do here; the exceptions above are per operation.
     if (database::ContaParaEvento(dm.cdEventos, evento, "X", conta) == database::kContaSemRoteiro) {
-        Erro("Conta não permitida para esta operação contábil neste evento: OP = "_cp + operacao +
-             " Evento = " + evento + " Conta = " + mascara);
+        Erro("Conta não permitida para esta operação contábil neste evento: OP = "_cp + std::string(operacao) +
+             " Evento = " + std::string(evento) + " Conta = " + mascara());
         return;
     }
     Result = true;
@@ -108,21 +111,22 @@ void Texec_reg100::exec_reg100CamposRegistro8Validate(TZelvani2003Field& Sender,
 
 // Standard history: one of the event's.
 void Texec_reg100::exec_reg100CamposRegistro10Validate(TZelvani2003Field& Sender, bool& /*Result*/) {
-    const std::int32_t hp = objcomuns::StrToInt(Sender.AsString());
-    const std::string eventoTexto = Texto("E100_CODIGODOEVENTO");
+    const std::int32_t hp = objcomuns::StrToInt(Sender.AsStringView());
+    const std::string_view eventoTexto = lidos_.evento->AsStringView();
     const std::int32_t evento = objcomuns::StrToInt(eventoTexto);
     const bool permitido = analysis::Dm().cdHP.Find([&](const database::HPRow& row) {
         return row.HP == hp && row.Evento == evento;
     }) != nullptr;
     if (permitido) return;
     Erro("Código do histórico padrão inválido para este evento: HP = "_cp + Sender.AsString() +
-         " Evento = " + eventoTexto);
+         " Evento = " + std::string(eventoTexto));
 }
 
 // History complement: a blank one is only an alert.
 void Texec_reg100::exec_reg100CamposRegistro11Validate(TZelvani2003Field& Sender, bool& Result) {
     if (!analysis::Dm().ValidaComplementoHistoricoPadrao(Sender.FieldData)) {
-        Alerta("Complemento do Cód. Histórico Padrão em Branco : "_cp + Texto("E100_CODIGODOHISTORICOPADRAO"));
+        Alerta("Complemento do Cód. Histórico Padrão em Branco : "_cp +
+               std::string(Texto("E100_CODIGODOHISTORICOPADRAO")));
         return;
     }
     ValidaConteudoASCII(Sender, Result);
@@ -147,16 +151,16 @@ void Texec_reg100::exec_reg100CamposRegistro12Validate(TZelvani2003Field& Sender
 
 // Function and sub-function: demanded by expense events only (the rules know which).
 void Texec_reg100::exec_reg100CamposRegistro17Validate(TZelvani2003Field& Sender, bool& /*Result*/) {
-    const std::string evento = Texto("E100_CODIGODOEVENTO");
-    if (analysis::Dm().ValidaFuncao(evento, Sender.AsString())) return;
-    Erro("Deve ser informado um código de função para este evento: Evento = "_cp + evento + " Função = "_cp +
-         Sender.AsString());
+    const std::string_view evento = lidos_.evento->AsStringView();
+    if (analysis::Dm().ValidaFuncao(evento, Sender.AsStringView())) return;
+    Erro("Deve ser informado um código de função para este evento: Evento = "_cp + std::string(evento) +
+         " Função = "_cp + Sender.AsString());
 }
 
 void Texec_reg100::exec_reg100CamposRegistro18Validate(TZelvani2003Field& Sender, bool& /*Result*/) {
-    const std::string evento = Texto("E100_CODIGODOEVENTO");
-    if (analysis::Dm().ValidaSubFuncao(evento, Sender.AsString())) return;
-    Erro("Deve ser informado um código de sub-função para este evento: Evento = "_cp + evento +
+    const std::string_view evento = lidos_.evento->AsStringView();
+    if (analysis::Dm().ValidaSubFuncao(evento, Sender.AsStringView())) return;
+    Erro("Deve ser informado um código de sub-função para este evento: Evento = "_cp + std::string(evento) +
          " Sub-função = "_cp + Sender.AsString());
 }
 
@@ -177,17 +181,21 @@ void Texec_reg100::exec_reg100CamposRegistro23Validate(TZelvani2003Field& Sender
 void Texec_reg100::ValidaDescricao(TZelvani2003Field& Sender, bool& Result, const char* mensagem) {
     ValidaConteudoASCII(Sender, Result);
     if (!Result) return;
-    const std::string evento = Texto("E100_CODIGODOEVENTO");
-    if (analysis::Dm().tipoEvento(evento) == "D" && Sender.AsStringView() == "null") Erro(mensagem + evento);
+    // The event's nature is looked up only for a blank description, the rare case.
+    if (Sender.AsStringView() != "null") return;
+    const std::string_view evento = lidos_.evento->AsStringView();
+    if (analysis::Dm().tipoEvento(evento) == "D") Erro(mensagem + std::string(evento));
 }
 
 // Project or activity: an expense event needs one (both codes are read only then, the second
 // only when the first is zero).
 void Texec_reg100::exec_reg100CamposRegistro22Validate(TZelvani2003Field& Sender, bool& /*Result*/) {
-    const std::string evento = Texto("E100_CODIGODOEVENTO");
+    const std::string_view evento = lidos_.evento->AsStringView();
     if (analysis::Dm().tipoEvento(evento) != "D") return;
-    if (objcomuns::StrToInt(Sender.AsString()) == 0 && objcomuns::StrToInt(Texto("E100_CODPROJETOATIVIDADE")) == 0) {
-        Alerta("Deve ser informado um número de projeto/atividade para este evento: Evento = "_cp + evento);
+    if (objcomuns::StrToInt(Sender.AsStringView()) == 0 &&
+        objcomuns::StrToInt(Texto("E100_CODPROJETOATIVIDADE")) == 0) {
+        Alerta("Deve ser informado um número de projeto/atividade para este evento: Evento = "_cp +
+               std::string(evento));
     }
 }
 
@@ -196,16 +204,16 @@ void Texec_reg100::exec_reg100CamposRegistro22Validate(TZelvani2003Field& Sender
 void Texec_reg100::exec_reg100CamposRegistro24Validate(TZelvani2003Field& Sender, bool& /*Result*/) {
     static const std::string kEmBranco =
         "Código da fonte de recursos inválido. Não pode ser deixado em branco."_cp;
-    const std::string fonte = Sender.AsString();
+    const std::string_view fonte = Sender.AsStringView();
     try {
         if (fonte == kFonteNaoInformada) {
             Alerta("ATENÇÃO: Código da fonte de recursos não informado"_cp);
         } else if (fonte == "null") {
             Erro(kEmBranco);
         } else if (!analysis::Dm().ValidaFonte(fonte)) {
-            Erro("Código da fonte de recursos não existe na tabela: Fonte = "_cp + fonte);
+            Erro("Código da fonte de recursos não existe na tabela: Fonte = "_cp + std::string(fonte));
         } else if (!objcomuns::IsNumberStr(fonte)) {
-            Erro("Código da fonte de recursos inválido: Fonte = "_cp + fonte);
+            Erro("Código da fonte de recursos inválido: Fonte = "_cp + std::string(fonte));
         }
     } catch (const std::exception&) {
         Erro(kEmBranco);
@@ -215,49 +223,49 @@ void Texec_reg100::exec_reg100CamposRegistro24Validate(TZelvani2003Field& Sender
 // Revenue classification or expense nature, as the event's nature demands.
 void Texec_reg100::exec_reg100CamposRegistro63Validate(TZelvani2003Field& Sender, bool& /*Result*/) {
     database::TPrincipalDM& dm = analysis::Dm();
-    const std::string classe = Sender.AsString();
-    const std::string evento = Texto("E100_CODIGODOEVENTO");
+    const std::string_view classe = Sender.AsStringView();
+    const std::string_view evento = lidos_.evento->AsStringView();
     const database::RegEventoRow* registro = dm.cdRegEventos.Find(
         [&](const database::RegEventoRow& row) { return database::MesmoEvento(row.Evento, evento); });
     if (registro == nullptr) return;
-    const std::string natureza = registro->Natureza.str();
+    const std::string& natureza = registro->Natureza.str();
     const auto existe = [&](const database::MemoryTable<database::ClassificacaoRow>& tabela) {
         return tabela.Find([&](const database::ClassificacaoRow& row) { return row.Conta == classe; }) != nullptr;
     };
 
-    const bool informada = !objcomuns::Trim(classe).empty() && classe != "null";
+    const bool informada = !objcomuns::TrimView(classe).empty() && classe != "null";
     if (!informada) {
         if (natureza == "R") {
             Erro("O evento informado neste registro requer que seja informada uma Classificação da Receita: "
-                 "Evento = "_cp + evento);
+                 "Evento = "_cp + std::string(evento));
         } else if (natureza == "D") {
             Erro("O evento informado neste registro requer que seja informada uma Natureza da Despesa: Evento = " +
-                 evento);
+                 std::string(evento));
         }
         return;
     }
     if (natureza == "R") {
         if (!existe(dm.cdReceitas)) {
-            Erro("Classificação da Receita indicada não existe na tabela: Evento = "_cp + evento +
-                 " Classificação da Receita = "_cp + classe);
+            Erro("Classificação da Receita indicada não existe na tabela: Evento = "_cp + std::string(evento) +
+                 " Classificação da Receita = "_cp + std::string(classe));
         }
     } else if (natureza == "D") {
         if (!existe(dm.cdDespesas)) {
-            Erro("Natureza da Despesa indicada não existe na tabela: Evento = "_cp + evento +
-                 " Natureza da Despesa  = " + classe);
+            Erro("Natureza da Despesa indicada não existe na tabela: Evento = "_cp + std::string(evento) +
+                 " Natureza da Despesa  = " + std::string(classe));
         }
     } else if (classe != kClasseSemCodigo && !existe(dm.cdReceitas) && !existe(dm.cdDespesas)) {
         Erro("Classificação da Receita ou Natureza da Despesa não encontrada: Classificação da Receita "
-             "ou Natureza da Despesa  = "_cp + classe);
+             "ou Natureza da Despesa  = "_cp + std::string(classe));
     }
 }
 
 // Power and body: XX.XXX, both parts above zero. A text of one or two digits whose power
 // part is above zero has no body part, which is no number.
 void Texec_reg100::exec_reg100CamposRegistro68Validate(TZelvani2003Field& Sender, bool& /*Result*/) {
-    const std::string texto = Sender.AsString();
+    const std::string_view texto = Sender.AsStringView();
     if (!objcomuns::IsNumberStr(texto)) {
-        Erro("O conteúdo do campo Poder/Órgão não é um número válido: "_cp + texto);
+        Erro("O conteúdo do campo Poder/Órgão não é um número válido: "_cp + std::string(texto));
         return;
     }
     if (objcomuns::StrToInt(objcomuns::Copy(texto, 1, 2)) > 0 && objcomuns::StrToInt(objcomuns::Copy(texto, 3, 3)) > 0) return;

@@ -42,31 +42,33 @@ void Texec_reg100::ValidaConteudoASCII(TZelvani2003Field& Sender, bool& Result) 
 
 // Processed document: a document number given without its type is refused.
 void Texec_reg100::exec_reg100CamposRegistro30Validate(TZelvani2003Field& Sender, bool& Result) {
-    if (objcomuns::StrToInt(Sender.AsString()) != 0 || Texto("E100_NUMERODODOCUMENTO") == "null") return;
-    Erro("Deve ser informato o Tipo de Documento Processado: Sequencial do arquivo " + Texto("E100_SEQUENCIAL"));
+    if (objcomuns::StrToInt(Sender.AsStringView()) != 0 || lidos_.numeroDocumento->AsStringView() == "null") return;
+    Erro("Deve ser informato o Tipo de Documento Processado: Sequencial do arquivo " +
+         std::string(lidos_.sequencial->AsStringView()));
     Result = false;
 }
 
 // Creditor CPF or CNPJ, demanded with a processed document, except in a budget-law file.
 void Texec_reg100::exec_reg100CamposRegistro31Validate(TZelvani2003Field& Sender, bool& Result) {
     if (analysis::Dm().Tipo_Declaracao == "901") return;
-    if (objcomuns::StrToInt(Texto("E100_TIPODEDOCUMENTOPROCESSADO")) == 0) return;
-    const std::string sequencial = Texto("E100_SEQUENCIAL");
+    if (objcomuns::StrToInt(lidos_.tipoDocumento->AsStringView()) == 0) return;
+    const std::string_view sequencial = lidos_.sequencial->AsStringView();
     // Read as a number; only whether it is zero matters.
-    if (objcomuns::CentsTextToCurrency(Sender.AsString()) == objcomuns::Currency{}) {
-        Erro("Deve ser informato o CPF/CNPJ do credor: Sequencial do arquivo " + sequencial);
+    if (objcomuns::CentsTextToCurrency(Sender.AsStringView()) == objcomuns::Currency{}) {
+        Erro("Deve ser informato o CPF/CNPJ do credor: Sequencial do arquivo " + std::string(sequencial));
         Result = false;
         return;
     }
-    const database::RuleResult numero = database::ValidaCGCCPF(Sender.AsString(), database::TDocIDTipo::ditAmbos);
+    const database::RuleResult numero =
+        database::ValidaCGCCPF(Sender.AsStringView(), database::TDocIDTipo::ditAmbos);
     Result = numero.verdict;
-    if (!numero.verdict) Erro(numero.message + ": Sequencial do arquivo " + sequencial);
+    if (!numero.verdict) Erro(numero.message + ": Sequencial do arquivo " + std::string(sequencial));
 }
 
 // Creditor name, demanded with a processed document in every file.
 void Texec_reg100::exec_reg100CamposRegistro32Validate(TZelvani2003Field& Sender, bool& Result) {
-    if (objcomuns::StrToInt(Texto("E100_TIPODEDOCUMENTOPROCESSADO")) != 0 && Sender.AsString() == "null") {
-        Erro("Deve ser informato o Nome do credor: Sequencial do arquivo " + Texto("E100_SEQUENCIAL"));
+    if (objcomuns::StrToInt(lidos_.tipoDocumento->AsStringView()) != 0 && Sender.AsStringView() == "null") {
+        Erro("Deve ser informato o Nome do credor: Sequencial do arquivo " + std::string(lidos_.sequencial->AsStringView()));
         Result = false;
         return;
     }
@@ -77,10 +79,10 @@ void Texec_reg100::exec_reg100CamposRegistro32Validate(TZelvani2003Field& Sender
 // and account (or, without it, the optional account) must be one of the body's registered
 // accounts. Its messages appear once per field.
 void Texec_reg100::exec_reg100CamposRegistro58Validate(TZelvani2003Field& Sender, bool& Result) {
-    const TZelvani2003Field& banco = *FieldByName("E100_BANCO");
-    const TZelvani2003Field& agencia = *FieldByName("E100_AGENCIA");
-    const TZelvani2003Field& conta = *FieldByName("E100_CONTACORRENTE");
-    const TZelvani2003Field& contaOpcional = *FieldByName("E100_CONTACORRENTE_OPC");
+    const TZelvani2003Field& banco = *lidos_.banco;
+    const TZelvani2003Field& agencia = *lidos_.agencia;
+    const TZelvani2003Field& conta = *lidos_.contaCorrente;
+    const TZelvani2003Field& contaOpcional = *lidos_.contaOpcional;
     const bool temConta = Informado(conta);
     const bool temOpcional = Informado(contaOpcional);
     if (!Informado(banco) && !Informado(agencia) && (!temConta || !temOpcional)) return;
@@ -91,9 +93,9 @@ void Texec_reg100::exec_reg100CamposRegistro58Validate(TZelvani2003Field& Sender
              "no mesmo registro: Banco = "_cp + banco.AsString() + " Agencia  = " + agencia.AsString() + " Conta = " +
              conta.AsString() + " Conta opcional = " + contaOpcional.AsString());
     }
-    const std::string pesquisada = temConta ? conta.AsString() : contaOpcional.AsString();
-    const std::string chaveBanco = objcomuns::AjustaStrBanco(banco.AsString());
-    const std::string chaveAgencia = objcomuns::AjustaStrBanco(agencia.AsString());
+    const std::string_view pesquisada = temConta ? conta.AsStringView() : contaOpcional.AsStringView();
+    const std::string chaveBanco = objcomuns::AjustaStrBanco(banco.AsStringView());
+    const std::string chaveAgencia = objcomuns::AjustaStrBanco(agencia.AsStringView());
     const std::string chaveConta = objcomuns::AjustaStrBanco(pesquisada);
     const bool cadastrada = analysis::Dm().cdCCBanco.Find([&](const database::CCBancoRow& row) {
         return row.BANCO == chaveBanco && row.AGENCIA == chaveAgencia && row.CONTA == chaveConta;
@@ -104,7 +106,7 @@ void Texec_reg100::exec_reg100CamposRegistro58Validate(TZelvani2003Field& Sender
     }
     Erro("A conta bancária indicada não foi encontrada na relação de contas bancárias cadastradas no QRT "
          "do KRV para esta unidade: Banco = "_cp + banco.AsString() + " Agencia  = " + agencia.AsString() +
-         " Conta = " + pesquisada);
+         " Conta = " + std::string(pesquisada));
 }
 
 void Texec_reg100::exec_reg100CamposRegistro61Validate(TZelvani2003Field& Sender, bool& Result) {
@@ -124,14 +126,14 @@ void Texec_reg100::exec_reg100CamposRegistro62Validate(TZelvani2003Field& Sender
 void Texec_reg100::ValidaResponsavel(TZelvani2003Field& Sender, bool& Result, RegraResponsavel regra,
                                      const char* mensagem) {
     if (analysis::InfArquivo().Competencia == "901") return;
-    const std::string cpf = Sender.AsString();
-    const std::string data = Texto("E100_DATADOLANCAMENTO");
+    const std::string_view cpf = Sender.AsStringView();
+    const std::string_view data = lidos_.data->AsStringView();
     try {
         Result = (analysis::Dm().*regra)(cpf, data);
     } catch (const std::exception&) {
         Result = false;
     }
-    if (!Result) Erro(mensagem + cpf + " Data do lançamento = "_cp + data);
+    if (!Result) Erro(mensagem + std::string(cpf) + " Data do lançamento = "_cp + std::string(data));
 }
 
 // Bid-board contract, for the events that require one: an error where the bid board says
@@ -140,29 +142,31 @@ void Texec_reg100::ValidaResponsavel(TZelvani2003Field& Sender, bool& Result, Re
 void Texec_reg100::exec_reg100CamposRegistro64Validate(TZelvani2003Field& Sender, bool& Result) {
     ValidaConteudoASCII(Sender, Result);
     database::TPrincipalDM& dm = analysis::Dm();
-    const std::string evento = Texto("E100_CODIGODOEVENTO");
+    const std::string_view evento = lidos_.evento->AsStringView();
     const database::EventoMuralRow* mural = dm.cdEventosMural.Find(
         [&](const database::EventoMuralRow& row) { return database::MesmoEvento(row.Evento, evento); });
     if (mural == nullptr) return;
     const int nivel = mural->Criticar == "S" ? objcomuns::kLogError : objcomuns::kLogAlert;
 
-    const std::string contrato = Sender.AsString();
-    const std::string credor = Texto("E100_CPFCNPJDOCREDOR");
+    const std::string_view contrato = Sender.AsStringView();
+    const std::string_view credor = Texto("E100_CPFCNPJDOCREDOR");
     std::string mensagem;
     if (!Informado(Sender)) {
         mensagem = "É requerida a indicação do Código do Contrato do Mural de Licitações do KRV "
-                   "para este evento. Evento = "_cp + evento;
+                   "para este evento. Evento = "_cp + std::string(evento);
         dm.AcuErrContratos(objcomuns::StrToInt(evento), credor, contrato,
-                           objcomuns::CentsTextToCurrency(Texto("E100_VALOR")));
+                           objcomuns::CentsTextToCurrency(lidos_.valor->AsStringView()));
     } else if (const database::ContratoRow* registro = dm.cdContratos.Find(
                    [&](const database::ContratoRow& row) { return row.CodigoBarra == contrato; });
                registro == nullptr) {
         mensagem = "O Código do Contrato informado não existe no Mural de Licitações do KRV para este "
-                   "município. Evento = "_cp + evento + " Código do Contrato = "_cp + contrato;
+                   "município. Evento = "_cp + std::string(evento) + " Código do Contrato = "_cp +
+                   std::string(contrato);
     } else if (CNPJEm14(registro->CNPJFornecedor) != CNPJEm14(credor)) {
         mensagem = "O fornecedor informado para este Código de Contrato está em desacordo com o fornecedor "
-                   "informado no Mural de Licitações do KRV. Evento = "_cp + evento + " Código do Contrato = "_cp +
-                   contrato + " CPF/CNPJ do Fornecedor = " + credor;
+                   "informado no Mural de Licitações do KRV. Evento = "_cp + std::string(evento) +
+                   " Código do Contrato = "_cp + std::string(contrato) + " CPF/CNPJ do Fornecedor = " +
+                   std::string(credor);
     }
     if (!mensagem.empty()) Log(mensagem, nivel);
 }

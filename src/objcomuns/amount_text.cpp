@@ -92,6 +92,38 @@ Currency ToCurrency(const Decimal& number, std::string_view text) {
     return Currency::FromTenThousandths(number.negative ? -units : units);
 }
 
+// The cents of a text of digits alone, as most amount fields are, with the count of its
+// significant digits; empty for any other text and for more digits than a Currency holds
+// as cents, which the general reading answers.
+struct PlainCents {
+    std::int64_t value = 0;
+    int significant = 0;
+};
+
+std::optional<PlainCents> ReadPlainCents(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    PlainCents cents;
+    for (const char c : text) {
+        if (!IsDigit(c)) return std::nullopt;
+        if (cents.significant == 0 && c == '0') continue;
+        if (++cents.significant > kMaxDigits - 2) return std::nullopt;
+        cents.value = cents.value * 10 + (c - '0');
+    }
+    return cents;
+}
+
+// The amount, unless rounding away the fraction beyond the cent carried it up to the limit
+// of the columns.
+std::optional<Currency> InsideColumns(Currency amount, int columns) {
+    if (columns + 2 <= kMaxDigits) {
+        std::int64_t limit = Currency::kUnitsPerCent;
+        for (int k = 0; k < columns; ++k) limit *= 10;
+        const std::int64_t units = amount.TenThousandths();
+        if (units >= limit || units <= -limit) return std::nullopt;
+    }
+    return amount;
+}
+
 Decimal ParseOrRaise(std::string_view text) {
     std::optional<Decimal> number = Parse(text);
     if (!number) Invalid(text);
@@ -100,22 +132,24 @@ Decimal ParseOrRaise(std::string_view text) {
 
 }  // namespace
 
-Currency CentsTextToCurrency(std::string_view text) { return ToCurrency(ParseOrRaise(text), text); }
+Currency CentsTextToCurrency(std::string_view text) {
+    if (const std::optional<PlainCents> cents = ReadPlainCents(text)) {
+        return Currency::FromTenThousandths(cents->value * Currency::kUnitsPerCent);
+    }
+    return ToCurrency(ParseOrRaise(text), text);
+}
 
 std::optional<Currency> AmountOfColumns(std::string_view text, int columns) {
+    // Every entry's amount is read twice; plain digits, the usual text, skip the general reading.
+    if (const std::optional<PlainCents> cents = ReadPlainCents(text)) {
+        if (cents->significant > columns) return std::nullopt;
+        return InsideColumns(Currency::FromTenThousandths(cents->value * Currency::kUnitsPerCent), columns);
+    }
     const Decimal number = ParseOrRaise(text);
     // Digits of the whole cents: those of the number shifted by its exponent.
     const long wholeDigits = static_cast<long>(number.digits.size()) + number.exponent;
     if (!number.digits.empty() && wholeDigits > columns) return std::nullopt;
-    const Currency amount = ToCurrency(number, text);
-    // Rounding away the fraction beyond the cent can still carry it up to the limit.
-    if (columns + 2 <= kMaxDigits) {
-        std::int64_t limit = Currency::kUnitsPerCent;
-        for (int k = 0; k < columns; ++k) limit *= 10;
-        const std::int64_t units = amount.TenThousandths();
-        if (units >= limit || units <= -limit) return std::nullopt;
-    }
-    return amount;
+    return InsideColumns(ToCurrency(number, text), columns);
 }
 
 }  // namespace objcomuns

@@ -1,5 +1,6 @@
 #include "objcomuns/analyzer_dates.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include "objcomuns/integer_conversion.h"
@@ -10,17 +11,44 @@ namespace {
 
 constexpr int kMinYear = 1;
 constexpr int kMaxYear = 9999;
+constexpr std::size_t kDigits = 8;
+
+bool SoDigitos(std::string_view texto) {
+    for (char c : texto) {
+        if (c < '0' || c > '9') return false;
+    }
+    return true;
+}
+
+// The number a text of digits alone writes.
+int Numero(std::string_view digitos) {
+    int value = 0;
+    for (char c : digitos) value = value * 10 + (c - '0');
+    return value;
+}
+
+// Year, month and day of a DDMMYYYY text, each as TryStrToInt reads its part. Nearly every
+// date is eight digits, read at once: for digits alone TryStrToInt answers their number.
+struct Partes {
+    std::optional<std::int32_t> ano, mes, dia;
+};
+
+Partes LerPartes(std::string_view pData) {
+    if (pData.size() == kDigits && SoDigitos(pData)) {
+        return {Numero(pData.substr(4, 4)), Numero(pData.substr(2, 2)), Numero(pData.substr(0, 2))};
+    }
+    return {objcomuns::TryStrToInt(Copy(pData, 5, 4)), objcomuns::TryStrToInt(Copy(pData, 3, 2)),
+            objcomuns::TryStrToInt(Copy(pData, 1, 2))};
+}
 
 }  // namespace
 
 std::optional<std::chrono::year_month_day> DataAnalisador(std::string_view pData) {
     using namespace std::chrono;
-    const auto year = objcomuns::TryStrToInt(Copy(pData, 5, 4));
+    const auto [year, month, dayOfMonth] = LerPartes(pData);
     if (!year || *year < kMinYear || *year > kMaxYear) return std::nullopt;
 
     const year_month_day january1{std::chrono::year{*year}, January, day{1}};
-    const auto month = objcomuns::TryStrToInt(Copy(pData, 3, 2));
-    const auto dayOfMonth = objcomuns::TryStrToInt(Copy(pData, 1, 2));
     if (!month || !dayOfMonth || *month < 1 || *month > 12 || *dayOfMonth < 1 || *dayOfMonth > 31) {
         return january1;
     }
@@ -31,20 +59,12 @@ std::optional<std::chrono::year_month_day> DataAnalisador(std::string_view pData
 
 std::optional<std::chrono::year_month_day> DataEstrita(std::string_view pData) {
     using namespace std::chrono;
-    constexpr std::size_t kDigits = 8;
-    if (pData.size() != kDigits) return std::nullopt;
-    for (char c : pData) {
-        if (c < '0' || c > '9') return std::nullopt;
-    }
-    const auto number = [pData](std::size_t first, std::size_t count) {
-        int value = 0;
-        for (char c : pData.substr(first, count)) value = value * 10 + (c - '0');
-        return value;
-    };
-    const int yearNumber = number(4, 4);
+    if (pData.size() != kDigits || !SoDigitos(pData)) return std::nullopt;
+    const int yearNumber = Numero(pData.substr(4, 4));
     if (yearNumber < kMinYear) return std::nullopt;
-    const year_month_day date{std::chrono::year{yearNumber}, std::chrono::month{static_cast<unsigned>(number(2, 2))},
-                              day{static_cast<unsigned>(number(0, 2))}};
+    const year_month_day date{std::chrono::year{yearNumber},
+                              std::chrono::month{static_cast<unsigned>(Numero(pData.substr(2, 2)))},
+                              day{static_cast<unsigned>(Numero(pData.substr(0, 2)))}};
     if (!date.ok()) return std::nullopt;
     return date;
 }

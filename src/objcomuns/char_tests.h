@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace objcomuns {
@@ -13,5 +14,8 @@ bool IsNumberStr(std::string_view pString);
 // True for the field layer's word for a blank field, "null", and for any text without a
 // control character (code below 32). Accented Windows-1252 letters (128..255) are valid.
 bool StringEhValida(std::string_view pString);
+
+// Where the first control character (code below 32) sits, or npos.
+std::size_t PrimeiroControle(std::string_view texto);
 
 }  // namespace objcomuns

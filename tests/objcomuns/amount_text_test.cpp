@@ -29,6 +29,7 @@ TEST_F(AmountText, ReadsCentsExactlyAsCurrency) {
         {"000000000015000", 1500000},                 // 150.00
         {"1", 100},                                   // one cent
         {"999999999999999", 99999999999999900},       // the widest amount field, still exact
+        {"9999999999999999", 999999999999999900},     // the most digits a Currency holds as cents
         {"0", 0},
         {"000000000000000", 0},
         {"  15000  ", 1500000},                       // blanks around
@@ -51,7 +52,7 @@ TEST_F(AmountText, ReadsCentsExactlyAsCurrency) {
 
 TEST_F(AmountText, RefusesWhatIsNotANumberWithThePlatformsMessage) {
     const char* const cases[] = {"null", "", "   ", "12A", "1.500", "1,2,3", "-", "E5", "1E", "1E+",
-                                 "1 5", "$10", "99999999999999999999"};
+                                 "1 5", "$10", "99999999999999999", "99999999999999999999"};
     for (const char* text : cases) {
         try {
             objcomuns::CentsTextToCurrency(text);
@@ -78,6 +79,9 @@ TEST_F(AmountText, AnAmountFitsItsColumnsWhateverItsNotation) {
         {"1E-300", 15, 0},
         {"9E+99999", 15, std::nullopt},  // too large even to hold: beyond, not an error
         {"1000", 3, std::nullopt},
+        {"0000000000000000001", 1, 100},
+        {"9999999999999999", 16, 999999999999999900},
+        {"10000000000000000", 16, std::nullopt},
     };
     for (const auto& c : cases) {
         const std::optional<objcomuns::Currency> amount = objcomuns::AmountOfColumns(c.text, c.columns);
@@ -86,6 +90,8 @@ TEST_F(AmountText, AnAmountFitsItsColumnsWhateverItsNotation) {
     }
     EXPECT_THROW(objcomuns::AmountOfColumns("12A", 15), objcomuns::ConvertError);
     EXPECT_THROW(objcomuns::AmountOfColumns("null", 15), objcomuns::ConvertError);
+    // Seventeen digits of cents fit the columns but no Currency.
+    EXPECT_THROW(objcomuns::AmountOfColumns("12345678901234567", 20), objcomuns::ConvertError);
 }
 
 TEST(Currency, SumsAreCheckedNeverWrapped) {

@@ -45,6 +45,10 @@ TEST(StringEhValida, RefusesControlCharactersOnly) {
         {"\x1F", false},
         {"NULL\t", false},
         {"null\x01", false},
+        // Past the first eight bytes, and among accented letters in the same eight.
+        {"texto comum de muitas letras\x7F", true},
+        {"texto comum de muitas\x1Fletras", false},
+        {"\xE7\xE3\xC9\xFF\x80\xA0\x05\xE9 texto", false},
     };
     for (const StrCase& c : cases) {
         EXPECT_EQ(objcomuns::StringEhValida(c.text), c.expected) << testing::PrintToString(c.text);
