@@ -28,14 +28,6 @@ SqlValue::SqlValue(const SqlValue& other)
     : form_(other.form_), owned_(other.owned_), text_(other.viewed_ ? other.text_ : owned_), viewed_(other.viewed_),
       null_(other.null_) {}
 
-// Most values of a statement view a field's text and own nothing: their empty text is not moved.
-SqlValue::SqlValue(SqlValue&& other) noexcept
-    : form_(other.form_), text_(other.text_), viewed_(other.viewed_), null_(other.null_) {
-    if (viewed_) return;
-    owned_ = std::move(other.owned_);
-    text_ = owned_;
-}
-
 SqlValue& SqlValue::operator=(const SqlValue& other) {
     if (this != &other) *this = SqlValue(other);
     return *this;

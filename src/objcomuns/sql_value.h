@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace objcomuns {
 
@@ -29,7 +30,14 @@ public:
     static SqlValue QuotedView(std::string_view text) { return SqlValue(Form::Quoted, text); }
 
     SqlValue(const SqlValue& other);
-    SqlValue(SqlValue&& other) noexcept;
+    // Most values of a statement view a field's text and own nothing: their empty text is not
+    // moved. Inline: every stored field's value is moved into its statement's list.
+    SqlValue(SqlValue&& other) noexcept
+        : form_(other.form_), text_(other.text_), viewed_(other.viewed_), null_(other.null_) {
+        if (viewed_) return;
+        owned_ = std::move(other.owned_);
+        text_ = owned_;
+    }
     SqlValue& operator=(const SqlValue& other);
     SqlValue& operator=(SqlValue&& other) noexcept;
 
