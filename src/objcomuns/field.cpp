@@ -49,8 +49,11 @@ std::string TZelvani2003Field::GetDisplayName() const {
 std::string TZelvani2003Field::AsString() const { return std::string(AsStringView()); }
 
 std::string_view TZelvani2003Field::AsStringView() const {
-    const bool blank = std::all_of(FieldData.begin(), FieldData.end(), [](char c) { return static_cast<unsigned char>(c) <= 32; });
-    return blank ? std::string_view(kNull) : std::string_view(FieldData);
+    const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    // A loaded field's text is trimmed, so its first byte settles it; the scan covers a text
+    // set otherwise.
+    if (!FieldData.empty() && !isBlank(FieldData.front())) return FieldData;
+    return std::all_of(FieldData.begin(), FieldData.end(), isBlank) ? std::string_view(kNull) : std::string_view(FieldData);
 }
 
 std::size_t TZelvani2003Field::AsStringWidth() const {
