@@ -55,4 +55,20 @@ TEST(StringEhValida, RefusesControlCharactersOnly) {
     }
 }
 
+// A record's columns are tested several words at once: a control byte anywhere in a long text
+// of high and printable bytes is found at its exact place, and the first of two wins.
+TEST(PrimeiroControle, FindsTheFirstControlByteAtEveryPlace) {
+    std::string texto;
+    for (int i = 0; i < 75; ++i) texto += static_cast<char>(i % 3 == 0 ? 0xA0 + i : 0x20 + i);
+    EXPECT_EQ(objcomuns::PrimeiroControle(texto), std::string_view::npos);
+    for (const char controle : {'\0', '\x1F', '\r'}) {
+        for (std::size_t lugar = 0; lugar < texto.size(); ++lugar) {
+            std::string comControle = texto;
+            comControle[lugar] = controle;
+            if (lugar + 9 < comControle.size()) comControle[lugar + 9] = '\n';
+            ASSERT_EQ(objcomuns::PrimeiroControle(comControle), lugar) << static_cast<int>(controle);
+        }
+    }
+}
+
 }  // namespace
