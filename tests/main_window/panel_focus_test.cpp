@@ -21,21 +21,11 @@
 #include <functional>
 
 #include "shell/principal_panel.h"
+#include "shell/qt_app.h"
 #include "shell/qt_translations.h"
 
 namespace mainwindowtest {
 namespace {
-
-void EnsureApplication() {
-    // Never destroyed: Qt must not be torn down among the static destructors after main.
-    static QApplication* app = nullptr;
-    if (app != nullptr) return;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "test_main_window";
-    static char* argv[] = {name, nullptr};
-    app = new QApplication(argc, argv);
-}
 
 // Lets Qt work until the condition holds or the time is up; the condition's last value.
 // (Qt Test's QTRY macros report to Qt Test's own runner, which gtest does not read.)
@@ -47,7 +37,7 @@ bool Espera(const std::function<bool()>& condicao, int ms = 5000) {
 class PanelFocus : public MainWindowWorld {
 protected:
     PanelFocus() {
-        EnsureApplication();
+        shelltest::EnsureApplication();
         janela_ = std::make_unique<QWidget>();
         auto* layout = new QVBoxLayout(janela_.get());
         painel = new shell::TPrincipalPanel(janela.InfArquivo, controller->Servicos(), janela_.get());

@@ -12,7 +12,7 @@ void EnsureApplication() {
     if (app != nullptr) return;
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
-    static char name[] = "test_shell";
+    static char name[] = "analisador_tests";
     static char* argv[] = {name, nullptr};
     app = new QApplication(argc, argv);
 }
