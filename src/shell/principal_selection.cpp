@@ -136,8 +136,13 @@ void TPrincipalController::FixaOrgaoDoMunicipio() {
     selPM.Close();
     selPM.ParamByName("codmunicipio").SetInteger(Numero(Chave(Campo::Municipio)));
     selPM.Open();
-    if (selPM.Eof()) return;
     Lookup& orgao = L(Campo::Orgao);
+    // A municipality without a body of its own leaves the field empty: a body chosen for a
+    // monthly period must not stand, disabled, for a period whose body is fixed.
+    if (selPM.Eof()) {
+        orgao.chave.clear();
+        return;
+    }
     orgao.chave = selPM.FieldByName("codorgao").AsString();
     // The municipality's own body need not be a managing unit: show it even when the list lacks it.
     if (orgao.Texto().empty()) {

@@ -2,6 +2,7 @@
 
 #include "main_window_world.h"
 #include "objcomuns/cp1252.h"
+#include "support/sql_helpers.h"
 
 namespace mainwindowtest {
 namespace {
@@ -49,6 +50,14 @@ TEST_F(FilePick, AnnualPeriodsFixTheMunicipalitysOwnBody) {
     controller->Escolhe(Campo::Referencia, "101");
     controller->Sai(Campo::Referencia);
     EXPECT_TRUE(controller->Estado(Campo::Orgao).habilitado) << "a monthly period gives the choice back";
+
+    // A municipality without a body of its own: the body chosen for the month does not stay.
+    testsupport::SqlExec(dm.mainDB, dm.mainTM, "delete from AUX_ORGAO where CODORGAO = 1001");
+    controller->Escolhe(Campo::Orgao, "1234");
+    controller->Escolhe(Campo::Referencia, "901");
+    controller->Sai(Campo::Referencia);
+    EXPECT_EQ(controller->Estado(Campo::Orgao).chave, "");
+    EXPECT_FALSE(controller->Estado(Campo::Orgao).habilitado);
 }
 
 TEST_F(FilePick, AValidFileShowsItsSixPairsAndEnablesTheAnalysis) {

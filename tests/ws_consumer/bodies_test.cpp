@@ -3,12 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 
 #include "objcomuns/cp1252.h"
 #include "stand_in_session.h"
+#include "support/court_world.h"
 #include "webservice/service_errors.h"
 
 namespace {
@@ -19,31 +18,11 @@ using Rows = std::vector<std::vector<std::string>>;
 const std::string kSemOrgaos =
     "O município selecionado não possui órgãos ativos no ORIVEX do KRV/QV para este exercício"_cp;
 
-// A copy of the stand-in's shipped world whose managing-unit file went through `muda`, line
-// by line (an empty result drops the line); removed with the object.
-class MundoAlterado {
-public:
-    explicit MundoAlterado(const std::function<std::string(const std::string&)>& muda)
-        : pasta_(std::filesystem::temp_directory_path() / ("mundo_" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(pasta_);
-        std::filesystem::copy(std::string(ANALISADOR_SOURCE_DIR) + "/tools/court_service/fixtures", pasta_);
-        std::ifstream in(pasta_ / "unidadeGestora.csv");
-        std::string mudado, linha;
-        while (std::getline(in, linha)) {
-            const std::string nova = muda(linha);
-            if (!nova.empty()) mudado += nova + "\n";
-        }
-        in.close();
-        std::ofstream(pasta_ / "unidadeGestora.csv") << mudado;
+// The stand-in's shipped world with its managing-unit file passed through `muda`.
+struct MundoAlterado : testsupport::CourtWorld {
+    explicit MundoAlterado(const std::function<std::string(const std::string&)>& muda) {
+        Muda("unidadeGestora", muda);
     }
-    ~MundoAlterado() { std::filesystem::remove_all(pasta_); }
-    MundoAlterado(const MundoAlterado&) = delete;
-    MundoAlterado& operator=(const MundoAlterado&) = delete;
-
-    std::vector<std::string> Opcoes() const { return {"--fixtures", pasta_.string()}; }
-
-private:
-    std::filesystem::path pasta_;
 };
 
 // The text of a line with `de` replaced by `para` when the line begins with `inicio`.
@@ -57,12 +36,13 @@ TEST(Bodies, EachListMarksTheUnitsItBringsAndTheLookUpShowsTheManagingUnits) {
     wstest::StandInSession session;
     const auto gestoras = session.Consumidor().buscaOrgao(2025, 15, true);
     ASSERT_TRUE(gestoras);
-    EXPECT_EQ(gestoras->Count(), 3u);
+    EXPECT_EQ(gestoras->Count(), 4u);
     EXPECT_EQ(session.Rows("select codorgao, gestora, codgestora, cnpj, data_ativacao from aux_orgao order by 1"),
               (Rows{{"1234", "S", "<null>", "11222333000181", "01/01/2001"},
                     {"1235", "S", "<null>", "11222333000262", "01/01/2001"},
                     {"1236", "N", "1234", "<null>", "<null>"},
-                    {"1237", "X", "<null>", "<null>", "<null>"}}));
+                    {"1237", "X", "<null>", "<null>", "<null>"},
+                    {"15001", "N", "1234", "<null>", "<null>"}}));
     std::vector<std::string> lookup;
     for (fb::Query& q = session.Dm().NamedQuery("Aux_orgao4"); !q.Eof(); q.Next()) {
         lookup.push_back(q.FieldByName("CODORGAO").AsString());
@@ -75,7 +55,7 @@ TEST(Bodies, EachListMarksTheUnitsItBringsAndTheLookUpShowsTheManagingUnits) {
     session.Consumidor().buscaOrgao(2025, 15, true);
     EXPECT_EQ(session.Rows("select descricao, cnpj from aux_orgao where codorgao = 1234"),
               (Rows{{"PREFEITURA MUNICIPAL DE BELA VISTA", "11222333000181"}}));
-    EXPECT_EQ(session.Rows("select count(*) from aux_orgao"), (Rows{{"4"}}));
+    EXPECT_EQ(session.Rows("select count(*) from aux_orgao"), (Rows{{"5"}}));
 }
 
 TEST(Bodies, WithoutStoringNothingIsWrittenAndTheLookUpIsReopened) {
@@ -119,7 +99,8 @@ TEST(Bodies, AnUnreadableActivationDateIsReadAsAbsentForItsBodyOnly) {
                   (Rows{{"1234", "PREFEITURA MUNICIPAL DE BELA VISTA", "S", "01/05/2020"},
                         {"1235", "CÂMARA MUNICIPAL DE BELA VISTA"_cp, "S", "<null>"},
                         {"1236", "FUNDO MUNICIPAL DE SAÚDE DE BELA VISTA"_cp, "N", "<null>"},
-                        {"1237", "SECRETARIA MUNICIPAL DE EDUCAÇÃO DE BELA VISTA"_cp, "X", "<null>"}}));
+                        {"1237", "SECRETARIA MUNICIPAL DE EDUCAÇÃO DE BELA VISTA"_cp, "X", "<null>"},
+                        {"15001", "MUNICÍPIO DE BELA VISTA"_cp, "N", "<null>"}}));
         EXPECT_TRUE(session.Ui().Of(UiRecorder::Call::Message).empty());
     }
     {

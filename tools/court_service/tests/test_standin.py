@@ -139,7 +139,7 @@ class Answers(unittest.TestCase):
             return len(entries(self.s.post(envelope(operation, fields))[2], field))
         self.assertEqual(count("relacaoCompencia", [("exercicio", "2024")], "listaCompetencia"), 0)
         self.assertEqual(count("relacaoUnidadeGestora", [("exercicio", "2025"), ("codigoMunicipio", "27")],
-                               "listaGestora"), 2)
+                               "listaGestora"), 3)
         self.assertEqual(count("relacaoExtratoPrestacaoMunicipio",
                                [("codigoMunicipioIbge", "15"), ("exercicio", "2024")],
                                "listaExtratoPrestacaoMunicipio"), 2)

@@ -39,7 +39,7 @@ CALLS = {
     "relacaoContaDespesaPorExercicio": ({"data": FIRST_UTC, "exercicio": 2025}, 2, ("codigo", "3390300000")),
     "relacaoVersaoAnalisador": ({"exercicio": 2025}, 2, ("versao", "2025.0.0.0")),
     "configuracaoAnalisador": ({"exercicio": 2025}, 1, ("senha", "senha-de-teste")),
-    "relacaoUnidadeGestora": ({"exercicio": 2025, "codigoMunicipio": 15}, 3, ("codigoZelvaniGestora", "1234")),
+    "relacaoUnidadeGestora": ({"exercicio": 2025, "codigoMunicipio": 15}, 4, ("codigoZelvaniGestora", "1234")),
     "relacaoUnidadeGeral": ({"codigoMunicipio": 15}, 4, ("codigoZelvani", "1237")),
     "relacaoEventoObrigaLicitacao": ({"exercicio": 2025}, 2, ("codigoEvento", 3101)),
     "relacaoOrdenador": ({"exercicio": 2025, "codigoMunicipio": 15}, 2, ("cpf", "12345678909")),
