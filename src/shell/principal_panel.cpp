@@ -8,12 +8,15 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QDir>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QWindow>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -88,6 +91,9 @@ TPrincipalPanel::TPrincipalPanel(database::TInfArquivo& InfArquivo, ServicosPrin
     layout->addWidget(CriaAnalise(), 1);
     controller_->Mudou = [this] { Atualiza(); };
     connect(qApp, &QApplication::focusChanged, this, &TPrincipalPanel::AcompanhaFoco);
+    // Clicks are seen as the window receives them, before Qt moves the focus to what was
+    // clicked: leaving a look-up must come before that.
+    qApp->installEventFilter(this);
     Atualiza();
 }
 
@@ -193,7 +199,10 @@ void PreparaDialogoDeOrigem(QFileDialog& dialogo, const QString& pasta) {
 
 void TPrincipalPanel::EscolheArquivo() {
     QFileDialog dialogo(this);
-    PreparaDialogoDeOrigem(dialogo, QFile::decodeName(controller_->DialogoOrigemPasta.c_str()));
+    // Until a file is picked the dialog starts in the user's home, whatever folder the
+    // program was started from.
+    const std::string& pasta = controller_->DialogoOrigemPasta;
+    PreparaDialogoDeOrigem(dialogo, pasta.empty() ? QDir::homePath() : QFile::decodeName(pasta.c_str()));
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return;
     controller_->edOrigemAfterDialog(QFile::encodeName(dialogo.selectedFiles().constFirst()).toStdString());
 }
@@ -209,7 +218,37 @@ bool TPrincipalPanel::eventFilter(QObject* watched, QEvent* event) {
         controller_->btnHomologaClick();
         return true;
     }
-    return QWidget::eventFilter(watched, event);
+    const QWindow* janela = window()->windowHandle();
+    if (janela == nullptr || event == devolvido_) return false;
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (DestaJanela(watched)) return RetemGesto(watched, *static_cast<QMouseEvent*>(event));
+            break;
+        case QEvent::MouseButtonRelease:
+            if (gesto_ && DestaJanela(watched)) {
+                if (!gesto_->soltura && watched == gesto_->receptor) {
+                    gesto_->soltura.reset(static_cast<QMouseEvent*>(event->clone()));
+                }
+                return true;
+            }
+            break;
+        case QEvent::MouseMove:
+            return gesto_ && DestaJanela(watched);
+        case QEvent::KeyPress:
+            // A key that follows the Tab leaving a field acts on the fields as that leave
+            // left them (the body list it opens holds the new municipality's bodies).
+            if (!saidas_.empty() && !gesto_ && DestaJanela(watched)) ExecutaSaidasAgora();
+            break;
+        default: break;
+    }
+    return false;
+}
+
+bool TPrincipalPanel::DestaJanela(const QObject* objeto) const {
+    if (objeto == window()->windowHandle()) return true;
+    const auto* controle = qobject_cast<const QWidget*>(objeto);
+    return controle != nullptr && controle->window() == window();
 }
 
 std::optional<Campo> TPrincipalPanel::CampoDe(const QWidget* controle) const {
@@ -232,7 +271,7 @@ void TPrincipalPanel::AcompanhaFoco() {
     const std::optional<Campo> entrou = CampoDe(agora);
     controleAtivo_ = agora;
     if (entrou) controller_->Entra(*entrou);
-    if (saiu) {
+    if (saiu && !semSaida_) {
         saidas_.push_back(*saiu);
         AgendaSaida();
     }
@@ -245,26 +284,127 @@ void TPrincipalPanel::AgendaSaida() {
 }
 
 void TPrincipalPanel::ExecutaSaidas() {
-    // Leaving may fetch from the court and show boxes, which let window messages through: run
-    // inside the click that moved the focus, the button would get its release before its
-    // press and stay drawn pressed, its command lost. So the click ends first (its command
-    // runs, and a window it opened modally is closed again), and a list the click opened is
-    // closed (its pick kept) before a field whose leaving fetches from the court is left.
-    // Leaving the period or the document fetches nothing and must not wait for that list:
-    // the document list the leaving click opens is the one the period's leaving fills.
+    // A leave fetches from the court and may show boxes, which let window messages through:
+    // it does not run inside a gesture Qt is still delivering, nor under a modal window or
+    // an open list of a field whose leaving fetches. Clicks on this window are held and run
+    // the leave themselves (RetemGesto); this waits only for what came another way.
     const bool buscaNoTribunal = std::any_of(saidas_.begin(), saidas_.end(), [](Campo campo) {
         return campo == Campo::Municipio || campo == Campo::Orgao;
     });
-    if (QGuiApplication::mouseButtons() != Qt::NoButton ||
-        (buscaNoTribunal && QApplication::activePopupWidget() != nullptr) ||
-        QApplication::activeModalWidget() != nullptr) {
+    if (!saidas_.empty() && !gesto_ &&
+        (QGuiApplication::mouseButtons() != Qt::NoButton ||
+         (buscaNoTribunal && QApplication::activePopupWidget() != nullptr) ||
+         QApplication::activeModalWidget() != nullptr)) {
         QTimer::singleShot(kEsperaDoGestoMs, this, &TPrincipalPanel::ExecutaSaidas);
         return;
     }
     saidaAgendada_ = false;
+    if (!gesto_) ExecutaSaidasAgora();
+}
+
+void TPrincipalPanel::ExecutaSaidasAgora() {
     std::vector<Campo> saidas;
     saidas.swap(saidas_);
     for (const Campo campo : saidas) controller_->Sai(campo);
+}
+
+namespace {
+
+// What a click on this control gives the focus to, as Qt decides it: the control or the
+// nearest enabled container that takes the focus by a click; nothing when the click moves
+// no focus (a label, a title button).
+QWidget* RecebeFocoAoClicar(QWidget* alvo) {
+    for (QWidget* controle = alvo; controle != nullptr; controle = controle->parentWidget()) {
+        if (controle->isEnabled() && (controle->focusPolicy() & Qt::ClickFocus) != 0) return controle;
+        if (controle->isWindow()) break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool TPrincipalPanel::SaiDoCampo(QWidget* alvo) const {
+    const std::optional<Campo> campo = CampoDe(window()->focusWidget());
+    if (!campo) return false;
+    QWidget* recebe = RecebeFocoAoClicar(alvo);
+    return recebe != nullptr && CampoDe(recebe) != campo;
+}
+
+bool TPrincipalPanel::RetemGesto(QObject* receptor, QMouseEvent& evento) {
+    // While a held click's leave runs, the window does not answer the mouse, as it did not
+    // answer during the synchronous fetch of the original.
+    if (gesto_) return true;
+    // A click that closes an open list belongs to that list; a blocked window gets none.
+    if (QApplication::activePopupWidget() != nullptr || QApplication::activeModalWidget() != nullptr) return false;
+    if (evento.type() != QEvent::MouseButtonPress) return false;
+    // The window receives the click before Qt gives the focus to what was clicked: the
+    // field the click leaves is known here. A click delivered straight to a control has
+    // moved the focus already, and the leave it caused is pending.
+    QWidget* alvo = qobject_cast<QWidget*>(receptor);
+    const bool pelaJanela = alvo == nullptr;
+    // Qt tells the focus change only in an active window; the window's focus widget moves
+    // all the same.
+    if (!pelaJanela) AcompanhaFoco();
+    if (pelaJanela) {
+        alvo = window()->childAt(evento.position().toPoint());
+        if (alvo == nullptr) alvo = window();
+    }
+    const bool sai = pelaJanela && SaiDoCampo(alvo);
+    if (!sai && saidas_.empty()) return false;
+    if (sai) {
+        if (const std::optional<Campo> campo = CampoDe(window()->focusWidget())) saidas_.push_back(*campo);
+    }
+    gesto_.emplace();
+    gesto_->receptor = receptor;
+    gesto_->alvo = alvo;
+    gesto_->pressao.reset(static_cast<QMouseEvent*>(evento.clone()));
+    QTimer::singleShot(0, this, &TPrincipalPanel::ExecutaGesto);
+    return true;
+}
+
+void TPrincipalPanel::ExecutaGesto() {
+    // The field is left as on the original platform: before what was clicked takes the
+    // focus, so the list that opens shows the rows the leave fetched and the command runs
+    // on them.
+    ExecutaSaidasAgora();
+    DevolveGesto();
+}
+
+void TPrincipalPanel::DevolveGesto() {
+    if (!gesto_) return;
+    const Qt::MouseButton botao = gesto_->pressao->button();
+    if (!gesto_->soltura && (QGuiApplication::mouseButtons() & botao) != 0) {
+        QTimer::singleShot(kEsperaDoGestoMs, this, &TPrincipalPanel::DevolveGesto);
+        return;
+    }
+    GestoRetido gesto = std::move(*gesto_);
+    gesto_.reset();
+    QWidget* alvo = gesto.alvo;
+    if (alvo == nullptr || !alvo->isVisible() || !alvo->isEnabled()) return;
+    if (QWidget* foco = RecebeFocoAoClicar(alvo)) {
+        semSaida_ = true;
+        foco->setFocus(Qt::MouseFocusReason);
+        AcompanhaFoco();
+        semSaida_ = false;
+    }
+    if (auto* lista = qobject_cast<QComboBox*>(alvo)) {
+        lista->showPopup();
+        return;
+    }
+    // Anything else gets the click itself, pressed and released where the user did.
+    if (!gesto.soltura) {
+        const QMouseEvent& p = *gesto.pressao;
+        gesto.soltura = std::make_unique<QMouseEvent>(QEvent::MouseButtonRelease, p.position(), p.scenePosition(),
+                                                      p.globalPosition(), botao, Qt::NoButton, p.modifiers(),
+                                                      p.pointingDevice());
+    }
+    if (gesto.receptor == nullptr) return;
+    // The command runs inside the release: only these two events pass the filter unheld.
+    for (QMouseEvent* evento : {gesto.pressao.get(), gesto.soltura.get()}) {
+        devolvido_ = evento;
+        QCoreApplication::sendEvent(gesto.receptor, evento);
+    }
+    devolvido_ = nullptr;
 }
 
 void TPrincipalPanel::Atualiza() {

@@ -17,6 +17,7 @@ class QFileDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMouseEvent;
 class QPushButton;
 class QToolButton;
 
@@ -62,9 +63,22 @@ private:
     // another program does.
     void AcompanhaFoco();
     std::optional<Campo> CampoDe(const QWidget* controle) const;
-    // Runs what leaving a field does once the gesture that left it has ended.
+    // Runs what leaving a field does at the next turn of the event loop (a field left with
+    // the keyboard).
     void AgendaSaida();
     void ExecutaSaidas();
+    // Runs every pending leave now.
+    void ExecutaSaidasAgora();
+
+    // A click that leaves a look-up (or comes while a leave is pending) is held: the leave
+    // runs first, then the click is given back to what was clicked.
+    bool RetemGesto(QObject* receptor, QMouseEvent& evento);
+    void ExecutaGesto();
+    void DevolveGesto();
+    // Whether a click on this control moves the focus out of the look-up that has it.
+    bool SaiDoCampo(QWidget* alvo) const;
+    // The window or one of its controls (not a list's popup, a box or another window).
+    bool DestaJanela(const QObject* objeto) const;
     QWidget* CriaParametros();
     QGroupBox* CriaInformacao();
     QGroupBox* CriaAnalise();
@@ -80,6 +94,20 @@ private:
     QPointer<QWidget> controleAtivo_;
     std::vector<Campo> saidas_;
     bool saidaAgendada_ = false;
+
+    // The click held while a leave runs: what it pressed, the press and, once it came, the
+    // release, as the window received them.
+    struct GestoRetido {
+        QPointer<QObject> receptor;  // the window, or the control the click was delivered to
+        QPointer<QWidget> alvo;
+        std::unique_ptr<QMouseEvent> pressao;
+        std::unique_ptr<QMouseEvent> soltura;
+    };
+    std::optional<GestoRetido> gesto_;
+    // The focus moves to what a held click pressed; the field it leaves was left already.
+    bool semSaida_ = false;
+    // The held click's event being given back: the window takes it as it comes.
+    const QEvent* devolvido_ = nullptr;
 };
 
 }  // namespace shell

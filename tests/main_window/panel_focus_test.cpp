@@ -110,7 +110,7 @@ TEST_F(PanelFocus, OnlyAnotherControlOfTheWindowLeavesTheField) {
     EXPECT_EQ(orgaosBuscados, std::vector<int>{15});
 }
 
-TEST_F(PanelFocus, TheClickThatLeavesTheFieldRunsItsCommandAndThenTheFetch) {
+TEST_F(PanelFocus, TheClickThatLeavesTheFieldRunsTheFetchAndThenItsCommand) {
     Foca(Campo::Municipio);
     EscolheNaLista(Campo::Municipio, QStringLiteral("15"));
     Foca(Campo::Referencia);
@@ -121,7 +121,6 @@ TEST_F(PanelFocus, TheClickThatLeavesTheFieldRunsItsCommandAndThenTheFetch) {
     ASSERT_TRUE(Espera([this] { return !orgaosBuscados.empty(); }));
     EXPECT_EQ(orgaosBuscados, std::vector<int>{15});
 
-    // The change log opens modally: the fetch waits for it to close too.
     std::vector<std::string> passos;
     painel->Controller().Servicos().buscaOrgao = [&](std::int32_t) { passos.push_back("busca"); };
     QObject::connect(painel->Botao(Comando::VisualizarTabelas), &QPushButton::clicked,
@@ -136,24 +135,50 @@ TEST_F(PanelFocus, TheClickThatLeavesTheFieldRunsItsCommandAndThenTheFetch) {
         log.exec();
     });
     const std::pair<Comando, std::vector<std::string>> casos[] = {
-        {Comando::VisualizarTabelas, {"tabelas", "busca"}},
-        {Comando::Log, {"log", "log fechado", "busca"}},
+        {Comando::VisualizarTabelas, {"busca", "tabelas"}},
+        {Comando::Log, {"busca", "log", "log fechado"}},
     };
-    for (const auto& caso : casos) {
-        const Comando comando = caso.first;
-        const std::vector<std::string>& esperados = caso.second;
+    for (const auto& [comando, esperados] : casos) {
         Foca(Campo::Orgao);
         passos.clear();
         QPushButton* botao = painel->Botao(comando);
         QTest::mousePress(botao, Qt::LeftButton);
-        EXPECT_EQ(botao, QApplication::focusWidget());
         QTest::qWait(60);
-        EXPECT_EQ(passos, std::vector<std::string>{}) << "nothing runs while the button is held";
-        QTest::mouseRelease(botao, Qt::LeftButton);
+        EXPECT_EQ(passos, std::vector<std::string>{"busca"}) << "the field is left while the button is held";
         EXPECT_FALSE(botao->isDown());
+        QTest::mouseRelease(botao, Qt::LeftButton);
         Espera([&] { return passos.size() == esperados.size(); });
-        EXPECT_EQ(passos, esperados);
+        EXPECT_EQ(passos, esperados) << "then the command, on the one click";
+        EXPECT_FALSE(botao->isDown());
+        EXPECT_EQ(botao, janela_->focusWidget());
     }
+}
+
+// The body list opened by the click that leaves the municipality opens once the bodies
+// were fetched, so it shows the municipality now chosen.
+TEST_F(PanelFocus, TheListOpenedFromAnotherFieldOpensAfterThatFieldIsLeft) {
+    Foca(Campo::Municipio);
+    EscolheNaLista(Campo::Municipio, QStringLiteral("15"));
+    Foca(Campo::Referencia);
+    EscolheNaLista(Campo::Referencia, QStringLiteral("101"));
+    Foca(Campo::Documento);
+    Foca(Campo::Orgao);
+    EscolheNaLista(Campo::Orgao, QStringLiteral("1234"));
+    Foca(Campo::Municipio);
+    ASSERT_TRUE(Espera([this] { return orgaosBuscados.size() == 2; }));
+
+    QComboBox* orgaos = Combo(Campo::Orgao);
+    std::vector<bool> listaAbertaNaBusca;
+    painel->Controller().Servicos().buscaOrgao = [&](std::int32_t) {
+        listaAbertaNaBusca.push_back(orgaos->view()->isVisible());
+    };
+    QTest::mouseClick(orgaos, Qt::LeftButton);
+    ASSERT_TRUE(Espera([&] { return orgaos->view()->isVisible(); }));
+    EXPECT_EQ(listaAbertaNaBusca, std::vector<bool>{false});
+    EXPECT_EQ(QApplication::focusWidget(), orgaos->view()) << "the list has the focus, the field the window's";
+    orgaos->hidePopup();
+    QTest::qWait(60);
+    EXPECT_EQ(listaAbertaNaBusca.size(), 1u) << "the field entered by the click is not left by its own list";
 }
 
 // Qt's own texts speak the program's language, and the filters show their captions only.
