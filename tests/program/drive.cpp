@@ -54,7 +54,7 @@ void ModaisEsperadas::Caixa(int role) {
 }
 
 void ModaisEsperadas::Arquivo(const QString& caminho) {
-    respostas_.push_back([caminho](QWidget* janela) {
+    respostas_.push_back([this, caminho](QWidget* janela) {
         auto* dialogo = qobject_cast<QFileDialog*>(janela);
         QLineEdit* nome = dialogo == nullptr ? nullptr : dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         if (nome == nullptr) {
@@ -62,6 +62,7 @@ void ModaisEsperadas::Arquivo(const QString& caminho) {
             janela->close();
             return;
         }
+        pastas_.append(dialogo->directory().absolutePath());
         nome->setFocus();
         nome->selectAll();
         QTest::keyClicks(nome, caminho);

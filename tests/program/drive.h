@@ -43,6 +43,8 @@ public:
     QList<drive::Caixa> Vistas();
     // Modal windows that came with no answer queued (their titles); they were closed.
     QStringList Inesperadas() const { return inesperadas_; }
+    // The folder each file dialog answered by Arquivo showed when it opened, in order.
+    QStringList PastasDosDialogos() const { return pastas_; }
 
 private:
     void Observa();
@@ -51,6 +53,7 @@ private:
     std::deque<std::function<void(QWidget*)>> respostas_;
     QList<drive::Caixa> vistas_;
     QStringList inesperadas_;
+    QStringList pastas_;
     QPointer<QWidget> ultima_;
 };
 

@@ -31,6 +31,7 @@
 #include "shell/splash_frm.h"
 #include "shell/tab_apoio_frm.h"
 #include "support/court_stand_in.h"
+#include "support/court_world.h"
 #include "support/exec_file_generator.h"
 #include "support/exec_fixture.h"
 #include "support/fp_file_generator.h"
@@ -60,6 +61,8 @@ private Q_SLOTS:
     void primeiraPartida();
     void escolheParametrosPeloTeclado();
     void escolheParametrosComOMouse();
+    void listaDeOrgaosAbertaLogoAposOMunicipio();
+    void orgaoFixadoNosPeriodosAnuais();
     void escolheArquivoDigitandoNoDialogo();
     void analisaArquivoLimpoEGeraAEntrega();
     void listagemParaConferencia();
@@ -86,11 +89,22 @@ private:
                             const std::function<void(std::vector<testsupport::ExecRecord>&)>& muda = {});
     // Picks the file through the file-pick control: its dialog, the path typed in, Enter.
     void EscolheNoDialogo(const fs::path& arquivo);
-    // Picks the item with this text from the look-up's open list, with the mouse.
+    // Picks the item with this text from the look-up's list, opened with the mouse.
     void EscolheNaLista(QComboBox* lookup, const QString& texto);
+    // Opens the look-up's list with a click, as the user does, and waits for it.
+    void AbreLista(QComboBox* lookup);
+    // Picks the item with this text from the look-up's open list, with the mouse.
+    void EscolheNaListaAberta(QComboBox* lookup, const QString& texto);
+    // The operations the stand-in received since the given count of requests, in order.
+    QStringList PedidosDesde(std::size_t inicio) const;
+    // Puts the focus in a look-up with the mouse, its choice unchanged: the field the next
+    // click leaves.
+    void FocaComOMouse(QComboBox* lookup);
     // The archive's check by an outside program.
     static std::string Fora(const std::string& comando) { return testsupport::RunCommand(comando).output; }
 
+    // The stand-in's world with one more municipality, which has no body of its own.
+    testsupport::CourtWorld mundo_;
     std::unique_ptr<testsupport::CourtStandIn> tribunal_;
     std::unique_ptr<shell::TPrograma> programa_;
     drive::ModaisEsperadas* modais_ = nullptr;
@@ -109,7 +123,10 @@ void ProgramaDirigido::initTestCase() {
     for (const char* arquivo : {"analisador", "analisador.ini", "logoKRV35.png", "baseib/ZELVANI2025_BASE.ZIP"}) {
         fs::copy_file(construido / arquivo, programaDir_ / arquivo);
     }
-    tribunal_ = std::make_unique<testsupport::CourtStandIn>();
+    mundo_.Acrescenta("municipios", {"39,PORTO NOVO,2025-01-02T08:00:00-03:00,S"});
+    mundo_.Acrescenta("unidadeGestora",
+                      {"39,1,PREFEITURA MUNICIPAL DE PORTO NOVO,33444555000181,3901,2025-01-02,,2010-01-01,S"});
+    tribunal_ = std::make_unique<testsupport::CourtStandIn>(mundo_.Opcoes());
     QSettings ini(QString::fromStdString((programaDir_ / "analisador.ini").string()), QSettings::IniFormat);
     ini.setValue(QStringLiteral("WebService/EndpointUrl"), QString::fromStdString(tribunal_->EndpointUrl()));
     ini.sync();
@@ -186,11 +203,20 @@ void ProgramaDirigido::escolheParametrosPeloTeclado() {
 }
 
 void ProgramaDirigido::EscolheNaLista(QComboBox* lookup, const QString& texto) {
+    AbreLista(lookup);
+    EscolheNaListaAberta(lookup, texto);
+}
+
+void ProgramaDirigido::AbreLista(QComboBox* lookup) {
     drive::Clica(lookup);
-    QAbstractItemView* lista = lookup->view();
-    QTRY_VERIFY(lista->isVisible());
+    QTRY_VERIFY(lookup->view()->isVisible());
     // The list takes no release as a pick right after it opened (the opening click's own).
     QTest::qWait(QApplication::doubleClickInterval() + 100);
+}
+
+void ProgramaDirigido::EscolheNaListaAberta(QComboBox* lookup, const QString& texto) {
+    QAbstractItemView* lista = lookup->view();
+    QVERIFY(lista->isVisible());
     const int linha = lookup->findText(texto, Qt::MatchStartsWith);
     QVERIFY2(linha >= 0, qPrintable(texto));
     const QModelIndex indice = lookup->model()->index(linha, 0);
@@ -198,6 +224,20 @@ void ProgramaDirigido::EscolheNaLista(QComboBox* lookup, const QString& texto) {
     const QRect onde = lista->visualRect(indice);
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, onde.center());
     QTRY_VERIFY(!lista->isVisible());
+}
+
+QStringList ProgramaDirigido::PedidosDesde(std::size_t inicio) const {
+    QStringList operacoes;
+    const std::vector<testsupport::CourtStandIn::Request> pedidos = tribunal_->Requests();
+    for (std::size_t i = inicio; i < pedidos.size(); ++i) operacoes << QString::fromStdString(pedidos[i].operation);
+    return operacoes;
+}
+
+void ProgramaDirigido::FocaComOMouse(QComboBox* lookup) {
+    EscolheNaLista(lookup, lookup->currentText());
+    QTRY_COMPARE(janela()->focusWidget(), lookup);
+    // Whatever the click left has run.
+    QTest::qWait(200);
 }
 
 void ProgramaDirigido::escolheParametrosComOMouse() {
@@ -221,6 +261,73 @@ void ProgramaDirigido::escolheParametrosComOMouse() {
     drive::Fotografa(QStringLiteral("parametros_mouse"));
 }
 
+void ProgramaDirigido::listaDeOrgaosAbertaLogoAposOMunicipio() {
+    // Every choice made; another municipality picked and the body list opened at once: the
+    // list holds the new municipality's bodies, and the body picked in it stays.
+    struct Caso {
+        QString municipio, orgao;
+        std::string chave;
+    };
+    const Caso casos[] = {
+        {QStringLiteral("SANTA LUZIA"), QStringLiteral("PREFEITURA MUNICIPAL DE SANTA LUZIA"), "2701"},
+        {QStringLiteral("BELA VISTA"), QStringLiteral("PREFEITURA MUNICIPAL DE BELA VISTA"), "1234"},
+    };
+    QComboBox* orgao = Lookup("dblcOrgao");
+    for (const Caso& caso : casos) {
+        EscolheNaLista(Lookup("dblcMunicipio"), caso.municipio);
+        AbreLista(orgao);
+        QVERIFY(orgao->count() > 0);
+        for (int i = 0; i < orgao->count(); ++i) QVERIFY2(orgao->itemText(i).contains(caso.municipio), qPrintable(orgao->itemText(i)));
+        if (caso.chave == "2701") drive::Fotografa(QStringLiteral("lista_de_orgaos_do_novo_municipio"));
+        EscolheNaListaAberta(orgao, caso.orgao);
+        QTest::qWait(300);
+        QCOMPARE(controle().Estado(Campo::Orgao).chave, caso.chave);
+        QVERIFY2(orgao->currentText().startsWith(caso.orgao), qPrintable(orgao->currentText()));
+    }
+    QTRY_VERIFY(janela()->findChild<QToolButton*>(QStringLiteral("edOrigemBotao"))->isEnabled());
+    QVERIFY2(modais_->Inesperadas().isEmpty(), qPrintable(modais_->Inesperadas().join(u'\n')));
+}
+
+void ProgramaDirigido::orgaoFixadoNosPeriodosAnuais() {
+    QComboBox* orgao = Lookup("dblcOrgao");
+    QToolButton* arquivo = janela()->findChild<QToolButton*>(QStringLiteral("edOrigemBotao"));
+    // The annual budget law is delivered for the municipality's own body, fixed.
+    EscolheNaLista(Lookup("dblcReferencia"), QStringLiteral("Lei Orçamentária Anual"));
+    EscolheNaLista(Lookup("dblcDocumento"), QStringLiteral("Remessa da Lei Orçamentária Anual"));
+    QTRY_COMPARE(controle().Estado(Campo::Orgao).chave, std::string("15001"));
+    QCOMPARE(orgao->currentText(), QStringLiteral("MUNICÍPIO DE BELA VISTA (015001)"));
+    QVERIFY(!orgao->isEnabled());
+    QTRY_VERIFY(arquivo->isEnabled());
+    drive::Fotografa(QStringLiteral("orgao_proprio_fixado"));
+
+    // A monthly period gives the field back.
+    EscolheNaLista(Lookup("dblcReferencia"), QStringLiteral("Fevereiro"));
+    EscolheNaLista(Lookup("dblcDocumento"), QStringLiteral("Remessa Mensal - Fevereiro"));
+    QTRY_VERIFY(orgao->isEnabled());
+
+    // A municipality without a body of its own: the body chosen for a month does not stay
+    // for the annual period; the field is empty.
+    EscolheNaLista(Lookup("dblcMunicipio"), QStringLiteral("PORTO NOVO"));
+    EscolheNaLista(orgao, QStringLiteral("PREFEITURA MUNICIPAL DE PORTO NOVO"));
+    QTRY_COMPARE(controle().Estado(Campo::Orgao).chave, std::string("3901"));
+    EscolheNaLista(Lookup("dblcReferencia"), QStringLiteral("Lei Orçamentária Anual"));
+    EscolheNaLista(Lookup("dblcDocumento"), QStringLiteral("Remessa da Lei Orçamentária Anual"));
+    QTRY_COMPARE(controle().Estado(Campo::Orgao).chave, std::string());
+    QCOMPARE(orgao->currentText(), QString());
+    QVERIFY(!orgao->isEnabled());
+    drive::Fotografa(QStringLiteral("sem_orgao_proprio"));
+
+    // Back to the choices of the files that follow.
+    EscolheNaLista(Lookup("dblcMunicipio"), QStringLiteral("BELA VISTA"));
+    EscolheNaLista(Lookup("dblcReferencia"), QStringLiteral("Fevereiro"));
+    EscolheNaLista(Lookup("dblcDocumento"), QStringLiteral("Remessa Mensal - Fevereiro"));
+    QTRY_VERIFY(orgao->isEnabled());
+    EscolheNaLista(orgao, QStringLiteral("PREFEITURA MUNICIPAL DE BELA VISTA"));
+    QTRY_COMPARE(controle().Estado(Campo::Orgao).chave, std::string("1234"));
+    QTRY_VERIFY(arquivo->isEnabled());
+    QVERIFY2(modais_->Inesperadas().isEmpty(), qPrintable(modais_->Inesperadas().join(u'\n')));
+}
+
 fs::path ProgramaDirigido::EscolheArquivo(const std::string& nome, int lancamentos,
                                           const std::function<void(std::vector<testsupport::ExecRecord>&)>& muda) {
     testsupport::ExecFixture fixture;
@@ -242,7 +349,9 @@ void ProgramaDirigido::EscolheNoDialogo(const fs::path& arquivo) {
 
 void ProgramaDirigido::escolheArquivoDigitandoNoDialogo() {
     analisado_ = EscolheArquivo("BAL_FEVEREIRO.TXT", 7);
-    QVERIFY(modais_->Vazia());
+    QTRY_VERIFY_WITH_TIMEOUT(modais_->Vazia(), 60000);
+    // The first pick starts in the user's home, wherever the program was started from.
+    QCOMPARE(modais_->PastasDosDialogos().value(0), QDir::homePath());
     QVERIFY2(modais_->Inesperadas().isEmpty(), qPrintable(modais_->Inesperadas().join(u'\n')));
 
     QCOMPARE(Texto("lblInfArq_Situacao"), QStringLiteral("ARQUIVO VÁLIDO PARA ANÁLISE"));
@@ -269,12 +378,20 @@ void ProgramaDirigido::escolheArquivoDigitandoNoDialogo() {
 void ProgramaDirigido::analisaArquivoLimpoEGeraAEntrega() {
     const fs::path destino = Raiz() / "entrega" / "zv2025_BAL2025_000015_cmp102_und0001234.zip";
     fs::create_directories(destino.parent_path());
+    // The body field is left by the click on the command: its bodies are fetched again
+    // first, then the analysis reads them.
+    FocaComOMouse(Lookup("dblcOrgao"));
+    const std::size_t antes = tribunal_->Requests().size();
     modais_->Caixa(QMessageBox::YesRole);  // generate now
     modais_->Arquivo(QString::fromStdString(destino.string()));
     modais_->Caixa(QMessageBox::NoRole);   // not the summary
     drive::Clica(Botao(Comando::Analisar));
+    QTRY_VERIFY_WITH_TIMEOUT(modais_->Vazia(), 60000);
+    const QStringList pedidos = PedidosDesde(antes);
+    QVERIFY2(pedidos.indexOf(QStringLiteral("relacaoUnidadeGestora")) == 0, qPrintable(pedidos.join(u' ')));
+    QVERIFY2(pedidos.contains(QStringLiteral("relacaoEventoObrigaLicitacao")), qPrintable(pedidos.join(u' ')));
     QVERIFY2(modais_->Inesperadas().isEmpty(), qPrintable(modais_->Inesperadas().join(u'\n')));
-    QVERIFY(modais_->Vazia());
+    QTRY_VERIFY_WITH_TIMEOUT(modais_->Vazia(), 60000);
     const QList<drive::Caixa> caixas = modais_->Vistas();
     QCOMPARE(caixas.size(), 2);
     QCOMPARE(caixas[0].titulo, QStringLiteral("Confirmação"));
@@ -328,7 +445,7 @@ void ProgramaDirigido::arquivoComErrosEVisualizarErros() {
 
     modais_->Caixa(QMessageBox::AcceptRole);
     drive::Clica(Botao(Comando::Analisar));
-    QVERIFY(modais_->Vazia());
+    QTRY_VERIFY_WITH_TIMEOUT(modais_->Vazia(), 60000);
     const QList<drive::Caixa> caixas = modais_->Vistas();
     QCOMPARE(caixas.size(), 1);
     QCOMPARE(caixas[0].titulo, QStringLiteral("Erro"));
@@ -368,7 +485,7 @@ void ProgramaDirigido::analiseInterrompida() {
     drive::Clica(Botao(Comando::Analisar));
     durante.stop();
     QVERIFY(pressionado);
-    QVERIFY(modais_->Vazia());
+    QTRY_VERIFY_WITH_TIMEOUT(modais_->Vazia(), 60000);
     const QList<drive::Caixa> caixas = modais_->Vistas();
     QCOMPARE(caixas.size(), 2);
     QCOMPARE(caixas[0].texto, QStringLiteral("Tem certeza de que deseja interromper o processamento?"));
@@ -393,7 +510,7 @@ void ProgramaDirigido::arquivoDaFolhaAnalisado() {
     testsupport::FpFileGenerator(12, testsupport::FpCleanSetup::kFuncionariosPorUO, testsupport::FpWorld::StandIn())
         .Write(folha);
     EscolheNoDialogo(folha);
-    QVERIFY(modais_->Vazia());
+    QTRY_VERIFY_WITH_TIMEOUT(modais_->Vazia(), 60000);
     QCOMPARE(Texto("lblInfArq_Situacao"), QStringLiteral("ARQUIVO VÁLIDO PARA ANÁLISE"));
     QCOMPARE(Texto("lblInfArq_Valor0"), QStringLiteral("FOLHA DE PAGAMENTO"));
     QCOMPARE(Texto("lblInfArq_Valor3"), QStringLiteral("Remessa Mensal - Janeiro"));
@@ -401,7 +518,7 @@ void ProgramaDirigido::arquivoDaFolhaAnalisado() {
     // A clean payroll file: the question to generate now, answered no; generation stays allowed.
     modais_->Caixa(QMessageBox::NoRole);
     drive::Clica(Botao(Comando::Analisar));
-    QVERIFY(modais_->Vazia());
+    QTRY_VERIFY_WITH_TIMEOUT(modais_->Vazia(), 60000);
     const QList<drive::Caixa> caixas = modais_->Vistas();
     QCOMPARE(caixas.size(), 1);
     QCOMPARE(caixas[0].texto, QStringLiteral("Análise do arquivo terminada.\nDeseja gerar o arquivo para o KRV/QV agora?"));
@@ -412,8 +529,13 @@ void ProgramaDirigido::arquivoDaFolhaAnalisado() {
 }
 
 void ProgramaDirigido::tabelasDeApoio() {
+    // Left by the click on the command, the municipality field fetches its bodies before
+    // the viewer opens.
+    FocaComOMouse(Lookup("dblcMunicipio"));
+    const std::size_t antes = tribunal_->Requests().size();
     drive::Clica(Botao(Comando::VisualizarTabelas));
     QTRY_VERIFY(!shell::TabApoioFRM.isNull() && shell::TabApoioFRM->isVisible());
+    QVERIFY2(PedidosDesde(antes).contains(QStringLiteral("relacaoUnidadeGestora")), qPrintable(PedidosDesde(antes).join(u' ')));
     QWidget* painel = shell::TabApoioFRM->findChild<QWidget*>(QStringLiteral("painelTabelas"));
     QVERIFY(painel != nullptr);
     const QList<QPushButton*> comandos = painel->findChildren<QPushButton*>();
@@ -448,22 +570,27 @@ void ProgramaDirigido::sobreOAnalisador() {
         drive::Clica(caixa);
     });
     drive::Clica(Botao(Comando::Sobre));
-    QVERIFY(modais_->Vazia());
+    QTRY_VERIFY_WITH_TIMEOUT(modais_->Vazia(), 60000);
     QCOMPARE(visto, QStringLiteral("Zezodudize de Arquivos 2025 -- Sobre -- KRV/QV"));
 }
 
 void ProgramaDirigido::logDeAlteracoes() {
+    FocaComOMouse(Lookup("dblcOrgao"));
+    const std::size_t antes = tribunal_->Requests().size();
+    QStringList pedidosAoAbrir;
     QString titulo;
     QString texto;
     modais_->Outra([&](QWidget* janela) {
+        pedidosAoAbrir = PedidosDesde(antes);
         titulo = janela->windowTitle();
         if (auto* log = janela->findChild<QPlainTextEdit*>()) texto = log->toPlainText();
         drive::Fotografa(QStringLiteral("log_de_alteracoes"));
         janela->close();
     });
     drive::Clica(Botao(Comando::Log));
-    QVERIFY(modais_->Vazia());
+    QTRY_VERIFY_WITH_TIMEOUT(modais_->Vazia(), 60000);
     QVERIFY2(!texto.isEmpty(), qPrintable(titulo));
+    QVERIFY2(pedidosAoAbrir.contains(QStringLiteral("relacaoUnidadeGestora")), qPrintable(pedidosAoAbrir.join(u' ')));
 }
 
 void ProgramaDirigido::segundaPartidaTrazAJanelaPrincipal() {
@@ -482,7 +609,7 @@ void ProgramaDirigido::segundaPartidaTrazAJanelaPrincipal() {
 void ProgramaDirigido::saidaPerguntaAntes() {
     modais_->Caixa(QMessageBox::NoRole);
     drive::Clica(Botao(Comando::Sair));
-    QVERIFY(modais_->Vazia());
+    QTRY_VERIFY_WITH_TIMEOUT(modais_->Vazia(), 60000);
     QList<drive::Caixa> caixas = modais_->Vistas();
     QCOMPARE(caixas.size(), 1);
     QCOMPARE(caixas[0].titulo, QStringLiteral("Confirmação"));
@@ -493,7 +620,7 @@ void ProgramaDirigido::saidaPerguntaAntes() {
     modais_->Caixa(QMessageBox::YesRole);
     QTimer::singleShot(0, [this] { drive::Clica(Botao(Comando::Sair)); });
     QCOMPARE(programa_->Executa(*qApp), 0);
-    QVERIFY(modais_->Vazia());
+    QTRY_VERIFY_WITH_TIMEOUT(modais_->Vazia(), 60000);
     QCOMPARE(modais_->Vistas().size(), 1);
     QTRY_VERIFY(programa_->Janela() == nullptr);
 }
