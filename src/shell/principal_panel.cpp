@@ -388,7 +388,7 @@ void TPrincipalPanel::DevolveGesto() {
         semSaida_ = false;
     }
     if (auto* lista = qobject_cast<QComboBox*>(alvo)) {
-        lista->showPopup();
+        if (botao == Qt::LeftButton) lista->showPopup();
         return;
     }
     // Anything else gets the click itself, pressed and released where the user did.

@@ -128,6 +128,11 @@ void Fotografa(const QString& nome) {
     QGuiApplication::primaryScreen()->grabWindow(0).save(arquivo);
 }
 
-void Clica(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
+void Clica(QWidget* widget) {
+    // Through the window system's way in, as a person's click comes: the window receives it
+    // before Qt decides which control it goes to and which one gets the focus.
+    QWidget* janela = widget->window();
+    QTest::mouseClick(janela->windowHandle(), Qt::LeftButton, {}, widget->mapTo(janela, widget->rect().center()));
+}
 
 }  // namespace drive

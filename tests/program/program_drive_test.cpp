@@ -221,8 +221,9 @@ void ProgramaDirigido::EscolheNaListaAberta(QComboBox* lookup, const QString& te
     QVERIFY2(linha >= 0, qPrintable(texto));
     const QModelIndex indice = lookup->model()->index(linha, 0);
     lista->scrollTo(indice);
-    const QRect onde = lista->visualRect(indice);
-    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, onde.center());
+    QWidget* item = lista->viewport();
+    const QPoint onde = item->mapTo(item->window(), lista->visualRect(indice).center());
+    QTest::mouseClick(item->window()->windowHandle(), Qt::LeftButton, {}, onde);
     QTRY_VERIFY(!lista->isVisible());
 }
 
