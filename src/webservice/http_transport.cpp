@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "objcomuns/cp1252.h"
+#include "objcomuns/end_request.h"
 #include "webservice/service_errors.h"
 
 namespace webservice {
@@ -33,6 +34,7 @@ constexpr Motivo kMotivos[] = {
     {CURLE_UNSUPPORTED_PROTOCOL, "protocolo não permitido"_cp},
     {CURLE_URL_MALFORMAT, "endereço inválido"_cp},
     {CURLE_OUT_OF_MEMORY, "memória insuficiente"_cp},
+    {CURLE_ABORTED_BY_CALLBACK, "o programa está sendo encerrado"_cp},
 };
 
 std::string MotivoDaFalha(CURLcode codigo) {
@@ -78,6 +80,12 @@ std::size_t ReadHeader(char* data, std::size_t size, std::size_t count, void* re
             first == std::string_view::npos || last < first ? "" : std::string(rest.substr(first, last - first + 1));
     }
     return size * count;
+}
+
+// A court that stalls must not hold the program's end: libcurl asks here about once a
+// second even while no byte comes, and a non-zero answer ends the transfer.
+int AbortWhenEnding(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return objcomuns::EndRequested() ? 1 : 0;
 }
 
 template <class Option, class Value>
@@ -156,8 +164,11 @@ HttpReply HttpTransport::Post(const std::string& url, const std::string& body) {
     Set(curl, CURLOPT_WRITEDATA, &reply);
     Set(curl, CURLOPT_HEADERFUNCTION, &ReadHeader);
     Set(curl, CURLOPT_HEADERDATA, &reply);
+    Set(curl, CURLOPT_XFERINFOFUNCTION, &AbortWhenEnding);
+    Set(curl, CURLOPT_NOPROGRESS, 0L);
 
-    const CURLcode result = curl_easy_perform(curl);
+    // Nothing more goes out once the program is ending.
+    const CURLcode result = objcomuns::EndRequested() ? CURLE_ABORTED_BY_CALLBACK : curl_easy_perform(curl);
     if (result != CURLE_OK) {
         throw TransportError("Falha na comunicação com "_cp + url + ": " + MotivoDaFalha(result));
     }

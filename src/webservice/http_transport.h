@@ -15,7 +15,8 @@ struct HttpReply {
 // HTTP(S) POST of SOAP envelopes over libcurl, one call at a time, each on a connection of
 // its own, so that a call's request goes out once. The server's certificate and host name
 // are always verified; redirects are not followed; only http and https are spoken, and http
-// only with a loopback host.
+// only with a loopback host. A call gives up, sent or not, once the system asked the program
+// to end (objcomuns::EndRequested).
 class HttpTransport {
 public:
     explicit HttpTransport(const ServiceSettings& settings);

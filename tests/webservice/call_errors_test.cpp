@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "objcomuns/cp1252.h"
+#include "objcomuns/end_request.h"
 #include "webservice/child_server.h"
 #include "webservice/http_service_proxy.h"
 #include "webservice/http_transport.h"
@@ -68,6 +70,34 @@ TEST(CallErrors, RefusedConnectionIsATransportError) {
     EXPECT_NE(refused.find(url), std::string::npos) << refused;
     // The reason reaches boxes: in the user's words, not the HTTP client's English.
     EXPECT_NE(refused.find("o servidor recusou a conexão (código 7)"_cp), std::string::npos) << refused;
+}
+
+// The system asked the program to end: a call the court holds back gives up within about a
+// second, not at the low-speed limit, and so does every later call. Either is a
+// TransportError that says why.
+TEST(CallErrors, TheEndOfTheProgramEndsACallAndEveryLaterOne) {
+    const ChildServer server(testing::StandInCommand({"--fail", "relacaoPlanoConta:stall", "--stall-seconds", "60"}));
+    ServiceSettings settings;
+    settings.lowSpeedSeconds = 60;
+    const auto s = Bind(server.Url(), settings);
+    const XsdDateTime zero;
+    const std::string motivo = "o programa está sendo encerrado"_cp;
+
+    std::thread fim([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        objcomuns::RequestEnd();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    const std::string stalled = Raised<TransportError>([&] { s->relacaoPlanoConta({2025, zero}); });
+    fim.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_NE(stalled.find(motivo), std::string::npos) << stalled;
+
+    const std::string later = Raised<TransportError>([&] { s->relacaoMunicipio({}); });
+    objcomuns::ForgetEndRequest();
+    EXPECT_NE(later.find(motivo), std::string::npos) << later;
+    // The same call goes out again once nobody asks the program to end.
+    EXPECT_GT(s->relacaoMunicipio({})->Count(), 0u);
 }
 
 TEST(CallErrors, PlainHttpOnlyForLoopback) {

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 
 #include "objcomuns/cp1252.h"
+#include "objcomuns/end_request.h"
 #include "objcomuns/text.h"
 #include "stand_in_session.h"
 
@@ -212,6 +214,30 @@ TEST(SynchronisationFailure, AFailedFetchLeavesEveryTableAsItWasAndShowsTheBox) 
         EXPECT_EQ(pedidos.back().operation, operacao);
         EXPECT_EQ(std::ranges::count(pedidos, operacao, &testsupport::CourtStandIn::Request::operation), 1);
     }
+}
+
+// The system asked the program to end while the court holds a reply back: the call gives
+// up at once rather than at the stall's end, and the start's writes are undone.
+TEST(SynchronisationFailure, TheEndOfTheProgramStopsAStalledFetchAndUndoesTheWrites) {
+    wstest::StandInSession session({"--fail", "relacaoEvento:stall", "--stall-seconds", "60"});
+    session.open.Exec("insert into aux_munic (codmunicipio, descricao) values (99, 'LOCAL')");
+    session.Dm().mainTM.Commit();
+    const auto antes = session.SupportTables();
+    std::thread fim([&session] {
+        while (session.standIn.Requests().empty() || session.standIn.Requests().back().operation != "relacaoEvento") {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        objcomuns::RequestEnd();
+    });
+    const auto inicio = std::chrono::steady_clock::now();
+    const bool sincronizou = session.Consumidor().inicializacao(2025);
+    fim.join();
+    objcomuns::ForgetEndRequest();
+    EXPECT_FALSE(sincronizou);
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(20));
+    EXPECT_EQ(session.SupportTables(), antes);
+    // Nothing more went out after the stalled call.
+    EXPECT_EQ(session.standIn.Requests().back().operation, "relacaoEvento");
 }
 
 TEST(SynchronisationFailure, AnUnreachableServiceFailsTheStartWithTheTransportError) {
