@@ -123,7 +123,7 @@ void RunState::IncGauge() {
 void RunState::InterromperProcessarArquivo() {
     if (database::Ui().AskYesNo("Tem certeza de que deseja interromper o processamento?",
                                 database::MessageKind::Warning)) {
-        FInterromper = true;
+        Interromper();
     }
 }
 

@@ -68,6 +68,8 @@ public:
     void IncGauge();
     // Asks the user whether to stop; on yes the run stops after the current record.
     void InterromperProcessarArquivo();
+    // The run stops after the current record, without asking (the program is ending).
+    void Interromper() { FInterromper = true; }
     // Counts a message of level 0 or 1 and shows the count.
     void Count(int tipoMensagem) { counters_.Count(tipoMensagem); }
 

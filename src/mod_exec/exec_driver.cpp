@@ -81,6 +81,8 @@ void TEXEC_REG000::IncGauge() { run_.IncGauge(); }
 
 void TEXEC_REG000::InterromperProcessarArquivo() { run_.InterromperProcessarArquivo(); }
 
+void TEXEC_REG000::Interromper() { run_.Interromper(); }
+
 std::optional<objcomuns::RecordResult> TEXEC_REG000::AnalisadorRegistroPC2003ProcessaRegistro(
     const std::string& p_TipoRegistro, std::int32_t p_sequencia, std::string_view p_DadosTXT) {
     return analysis::ProcessaRegistroDaRaiz(*this, p_TipoRegistro, p_sequencia, p_DadosTXT,

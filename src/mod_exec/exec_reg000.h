@@ -44,6 +44,8 @@ public:
 
     // Asks the user whether to stop; on yes the run stops after the current record.
     void InterromperProcessarArquivo();
+    // The run stops after the current record, without asking.
+    void Interromper();
 
     // Stores the record just loaded into ObjRegistro in a transaction of its own, when its
     // fields are valid; logs why not otherwise. The result is the handlers' unassigned one.

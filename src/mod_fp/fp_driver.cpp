@@ -69,4 +69,6 @@ void TFP_REG000::IncGauge() { run_.IncGauge(); }
 
 void TFP_REG000::InterromperProcessarArquivo() { run_.InterromperProcessarArquivo(); }
 
+void TFP_REG000::Interromper() { run_.Interromper(); }
+
 }  // namespace mod_fp

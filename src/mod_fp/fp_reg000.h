@@ -44,6 +44,8 @@ public:
     // Asks the user whether to stop; on yes the run stops after the current record (or the
     // current row of the final phase).
     void InterromperProcessarArquivo();
+    // The run stops as on a yes, without asking.
+    void Interromper();
 
     // Validates the record just loaded into ObjRegistro and, when it is valid, stores it in
     // a transaction of its own; logs why not otherwise. The result is the handlers'

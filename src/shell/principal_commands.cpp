@@ -16,6 +16,7 @@
 #include "mod_zipador/zip_error.h"
 #include "mod_zipador/zipador.h"
 #include "objcomuns/cp1252.h"
+#include "objcomuns/end_request.h"
 #include "receipts/recibo_dm.h"
 #include "shell/error_text.h"
 #include "shell/generation.h"
@@ -76,6 +77,15 @@ void TPrincipalController::Avisa() const {
 
 bool TPrincipalController::PodeFechar() const { return !InfArquivo.Analisando && !ocupado_; }
 
+void TPrincipalController::InterrompePorFim() {
+    if (!InfArquivo.Analisando) return;
+    if (EhFolha(InfArquivo)) {
+        mod_fp::FP_REG000->Interromper();
+    } else {
+        mod_exec::EXEC_REG000->Interromper();
+    }
+}
+
 void TPrincipalController::actAnalisarArquivoExecute() {
     if (InfArquivo.Analisando) {
         if (EhFolha(InfArquivo)) {
@@ -85,7 +95,7 @@ void TPrincipalController::actAnalisarArquivoExecute() {
         }
         return;
     }
-    if (ocupado_ || !Habilitado(Comando::Analisar)) return;
+    if (ocupado_ || !Habilitado(Comando::Analisar) || objcomuns::EndRequested()) return;
 
     database::OperationResult preparo;
     ocupado_ = true;
@@ -97,6 +107,8 @@ void TPrincipalController::actAnalisarArquivoExecute() {
         return;
     }
     ocupado_ = false;
+    // The set-up let the window's messages through: the end may have been asked meanwhile.
+    if (objcomuns::EndRequested()) return;
     if (!preparo.ok && !Ui().AskYesNo("Ocorreu o seguinte erro: \r\n\r\n" + preparo.message +
                                           "\r\n\r\nDeseja continuar análise mesmo assim?",
                                       MessageKind::Error)) {

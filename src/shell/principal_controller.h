@@ -101,6 +101,10 @@ public:
     bool EhHomologacao() const;
     // The window may close: no run and no set-up is under way.
     bool PodeFechar() const;
+    // The program is ending: a run under way stops after its current record, without the
+    // question and without its boxes (the screen is silent by then), and offers nothing
+    // for delivery; no new run starts. The window may close once PodeFechar says so.
+    void InterrompePorFim();
 
     const Lookup& Estado(Campo campo) const { return lookups_[static_cast<std::size_t>(campo)]; }
     bool Habilitado(Comando comando) const { return comandos_[static_cast<std::size_t>(comando)]; }

@@ -3,6 +3,7 @@
 #include "main_window_world.h"
 #include "mod_exec/exec_reg000.h"
 #include "objcomuns/cp1252.h"
+#include "objcomuns/end_request.h"
 #include "support/sql_helpers.h"
 
 namespace mainwindowtest {
@@ -116,6 +117,36 @@ TEST_F(AnalysisCommands, DuringARunOnlyTheInterruptionWorksAndTheWindowStaysOpen
     EXPECT_EQ(Caixas(), (std::vector<std::string>{kSemErros})) << "nothing else ran meanwhile";
     EXPECT_TRUE(controller->PodeFechar());
     EXPECT_TRUE(controller->Estado(Campo::Orgao).habilitado) << "the fields are given back";
+}
+
+// The system asked the program to end during a run: the run stops as the interruption stops
+// it, but nobody is asked, and nothing is offered for delivery; no run starts after it. Its
+// one box, the interruption's, the screen no longer shows by then (QtUserInterface).
+TEST_F(AnalysisCommands, TheEndOfTheProgramStopsARunWithoutAsking) {
+    EscolheParametros();
+    Escolhe(ExecText(Limpo()));
+    Caixas();
+    bool pedido = false;
+    ui.OnProcessMessages = [&](int) {
+        if (pedido || !janela.InfArquivo.Analisando || ui.Of(Call::ProgressStep).size() < 3) return;
+        pedido = true;
+        objcomuns::RequestEnd();
+        controller->InterrompePorFim();
+    };
+    ui.DefaultAnswer = true;  // a question would be answered yes: generate now
+    controller->actAnalisarArquivoExecute();
+    EXPECT_TRUE(pedido);
+    EXPECT_EQ(Caixas(), (std::vector<std::string>{kInterrompida}));
+    EXPECT_EQ(Habilitados(), kFimSemGerar);
+    EXPECT_TRUE(controller->PodeFechar());
+
+    const int preparosAntes = preparos;
+    const std::size_t passos = ui.Of(Call::ProgressStep).size();
+    controller->actAnalisarArquivoExecute();
+    objcomuns::ForgetEndRequest();
+    EXPECT_EQ(preparos, preparosAntes);
+    EXPECT_EQ(ui.Of(Call::ProgressStep).size(), passos);
+    EXPECT_TRUE(Caixas().empty());
 }
 
 TEST_F(AnalysisCommands, NoRunStartsOverWorkTablesThatCouldNotBeEmptied) {
