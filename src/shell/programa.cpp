@@ -4,10 +4,9 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QLabel>
-#include <QMessageBox>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
 #include <optional>
@@ -21,6 +20,7 @@
 #include "mod_fp/fp_modules.h"
 #include "mod_zipador/working_archive_password.h"
 #include "mod_zipador/zipador.h"
+#include "objcomuns/end_request.h"
 #include "objcomuns/ini_file.h"
 #include "receipts/recibo_dm.h"
 #include "shell/aguarde_frm.h"
@@ -29,6 +29,7 @@
 #include "shell/data_module_database.h"
 #include "shell/end_signals.h"
 #include "shell/error_text.h"
+#include "shell/principal_panel.h"
 #include "shell/principal_window.h"
 #include "shell/qt_translations.h"
 #include "shell/regional_numbers.h"
@@ -55,7 +56,8 @@ void DefaultFirebirdLock() {
     qputenv("FIREBIRD_LOCK", folder.toLocal8Bit());
 }
 
-StartupEnvironment AmbienteDaPartida(const AmbienteDoPrograma& ambiente, const std::string& settings_file) {
+StartupEnvironment AmbienteDaPartida(const AmbienteDoPrograma& ambiente, const std::string& settings_file,
+                                     QtUserInterface& tela) {
     StartupEnvironment environment;
     environment.exe_path = ambiente.exe_path;
     environment.desktop = ambiente.desktop;
@@ -65,11 +67,8 @@ StartupEnvironment AmbienteDaPartida(const AmbienteDoPrograma& ambiente, const s
     environment.carimbo = [] {
         return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")).toStdString();
     };
-    environment.escolhe_pasta = [](const std::string& title, const std::string& start) -> std::optional<std::string> {
-        const QString chosen =
-            QFileDialog::getExistingDirectory(SplashFRM, FromCore(title), QString::fromStdString(start));
-        if (chosen.isEmpty()) return std::nullopt;
-        return chosen.toStdString();
+    environment.escolhe_pasta = [&tela](const std::string& title, const std::string& start) {
+        return tela.AskFolder(title, start);
     };
     environment.abre_pagina = [](const std::string& url) {
         QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
@@ -107,25 +106,34 @@ struct TPrograma::Partes {
     bool modulos_fp = false;
     bool consumidor = false;
     std::unique_ptr<EndSignals> sinais_de_fim;
+    // Mostra put the main window up: from then on the end waits for a run to stop.
+    bool no_ar = false;
 };
 
 TPrograma::TPrograma(AmbienteDoPrograma ambiente) : ambiente_(std::move(ambiente)), partes_(std::make_unique<Partes>()) {
     // Before anything else: a second copy only tells the first and ends.
     partes_->guarda = std::make_unique<TSingleInstance>(ambiente_.instancia);
     if (!partes_->guarda->PrimeiraInstancia()) partes_->guarda->NotificaInstanciaAtiva();
+    partes_->sinais_de_fim = std::make_unique<EndSignals>();
+    QObject::connect(partes_->sinais_de_fim.get(), &EndSignals::EndRequested, [this] { FimPedido(); });
 }
 
 bool TPrograma::PrimeiraInstancia() const { return partes_->guarda->PrimeiraInstancia(); }
 
 bool TPrograma::Monta() {
     Partes& p = *partes_;
+    // Nothing was touched yet: the working folder stays exactly as the last start left it.
+    if (objcomuns::EndRequested()) return false;
     TraduzTextosDoQt(*QCoreApplication::instance());
     AdotaSeparadoresDoUsuario();
     DefaultFirebirdLock();
     p.settings_file = NomeSemExtensao(ambiente_.exe_path) + ".ini";
     Contato = LeContato(p.settings_file);
 
-    // 1. Objects made before any window.
+    // 1. Objects made before any window; the screen first, whose boxes keep quiet once
+    // the system asked the program to end.
+    p.tela = std::make_unique<QtUserInterface>();
+    database::userInterface = p.tela.get();
     p.zipador = std::make_unique<mod_zipador::TZipador>(mod_zipador::ZipadorEnvironment{ambiente_.desktop});
     mod_zipador::Zipador = p.zipador.get();
     std::optional<objcomuns::IniFile> settings;
@@ -135,7 +143,7 @@ bool TPrograma::Monta() {
         p.consumidor = true;
     } catch (const std::exception& error) {
         // A settings file nobody can use: say so before any window, and end.
-        QMessageBox::critical(nullptr, QStringLiteral("Erro"), FromCore(TextoDoErro(error)));
+        p.tela->ShowMessage(database::MessageKind::Error, TextoDoErro(error));
         return false;
     }
     mod_fp::CriarFP_REG000();
@@ -143,9 +151,6 @@ bool TPrograma::Monta() {
     p.principal_dm = std::make_unique<database::TPrincipalDM>(database::DatabaseSettings::FromIni(*settings));
     database::PrincipalDM = p.principal_dm.get();
     mod_fp::CriarSubRegistrosFP();
-
-    p.tela = std::make_unique<QtUserInterface>();
-    database::userInterface = p.tela.get();
 
     // 2. The start-up window, in front of everything while the start runs.
     SplashFRM = new TSplashFRM;
@@ -162,7 +167,7 @@ bool TPrograma::Monta() {
     p.banco_de_trabalho = std::make_unique<DataModuleDatabase>(*p.principal_dm);
     p.arquivo_de_trabalho = std::make_unique<ZipadorArchive>(*p.zipador);
     p.sincronizacao = std::make_unique<ConsumerSynchronisation>(*ws_consumer::consumidorWs);
-    p.partida = std::make_unique<TStartup>(AmbienteDaPartida(ambiente_, p.settings_file), *p.arquivo_de_trabalho,
+    p.partida = std::make_unique<TStartup>(AmbienteDaPartida(ambiente_, p.settings_file, *p.tela), *p.arquivo_de_trabalho,
                                            *p.sincronizacao, *p.banco_de_trabalho);
     p.janela = new TprincipalFRM(*p.partida);
     database::principalFRM = p.janela;
@@ -204,17 +209,40 @@ bool TPrograma::Mostra() {
     p.tela->SetStatusPanels(p.janela->StatusPanels);
     p.janela->show();
     p.janela->raise();
-    // The engine is loaded by now: the system's request to end takes over from its handlers.
-    // Nobody is there to answer the exit question.
-    p.sinais_de_fim = std::make_unique<EndSignals>();
-    QObject::connect(p.sinais_de_fim.get(), &EndSignals::EndRequested, p.janela, [this] {
-        partes_->partida->StraightClose = true;
-        QCoreApplication::quit();
-    });
+    p.no_ar = true;
     return true;
 }
 
-int TPrograma::Executa(QApplication& app) { return app.exec(); }
+int TPrograma::Executa(QApplication& app) {
+    // Asked during the start, after its last look at the request: the loop ends at its first turn.
+    if (objcomuns::EndRequested()) QTimer::singleShot(0, [this] { Encerra(); });
+    return app.exec();
+}
+
+void TPrograma::FimPedido() {
+    Partes& p = *partes_;
+    // Nobody is there to answer the exit question.
+    if (p.partida) p.partida->StraightClose = true;
+    if (p.no_ar) {
+        Encerra();
+    } else if (QWidget* aberta = QApplication::activeModalWidget()) {
+        // The start reads the request itself between its steps, and no box opens any more;
+        // one already open (the court could not be reached) would wait for its answer.
+        aberta->close();
+    }
+}
+
+void TPrograma::Encerra() {
+    Partes& p = *partes_;
+    if (p.janela == nullptr || p.janela->Painel->Controller().PodeFechar()) {
+        QCoreApplication::quit();
+        return;
+    }
+    // A run stops after its current record and a fetch from the court gives up; a run that
+    // began after this look is stopped at the next one.
+    p.janela->Painel->Controller().InterrompePorFim();
+    QTimer::singleShot(50, p.sinais_de_fim.get(), [this] { Encerra(); });
+}
 
 TprincipalFRM* TPrograma::Janela() const { return partes_->janela; }
 

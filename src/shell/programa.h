@@ -43,21 +43,28 @@ public:
     bool PrimeiraInstancia() const;
 
     // Creates the globals and the windows up to the main window's creation (which prepares
-    // the working database). False when the settings file cannot be used (a box said so).
+    // the working database). False when the settings file cannot be used (a box said so),
+    // or when the system asked the program to end (objcomuns::EndRequested).
     bool Monta();
 
     // The display step: opens, synchronises, re-packs, checks the version. True when the
-    // main window is up and the message loop must run; false when the program must end.
+    // main window is up and the message loop must run; false when the program must end,
+    // as when the system asked it to (before the re-pack, the working archive untouched).
     bool Mostra();
 
     // Runs the message loop until the main window closes or the system asks the program to
-    // end; the program's exit code.
+    // end (a run under way stopped first, no question asked); the program's exit code.
     int Executa(QApplication& app);
 
     TprincipalFRM* Janela() const;
     QtUserInterface& Tela() const;
 
 private:
+    // The system asked the program to end (shell::EndSignals).
+    void FimPedido();
+    // Ends the message loop once no run or fetch is under way, stopping them first.
+    void Encerra();
+
     struct Partes;
     AmbienteDoPrograma ambiente_;
     std::unique_ptr<Partes> partes_;

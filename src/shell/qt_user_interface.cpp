@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "objcomuns/cp1252.h"
+#include "objcomuns/end_request.h"
 #include "shell/aviso_frm.h"
 
 namespace shell {
@@ -47,6 +48,7 @@ QString FromCore(std::string_view windows1252) {
 }
 
 void QtUserInterface::ShowMessage(database::MessageKind kind, std::string_view text) {
+    if (objcomuns::EndRequested()) return;
     QMessageBox box(IconOf(kind), FromCore(database::MessageTitle(kind)), BoxText(text), QMessageBox::Ok,
                     owner_);
     if (owner_on_top_) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -54,6 +56,7 @@ void QtUserInterface::ShowMessage(database::MessageKind kind, std::string_view t
 }
 
 bool QtUserInterface::AskYesNo(std::string_view text, database::MessageKind kind) {
+    if (objcomuns::EndRequested()) return false;
     QMessageBox box(IconOf(kind), FromCore(database::MessageTitle(kind)), BoxText(text), QMessageBox::NoButton,
                     owner_);
     QPushButton* yes = box.addButton(QStringLiteral("Sim"), QMessageBox::YesRole);
@@ -114,6 +117,7 @@ void QtUserInterface::ShowHomologationBadges(bool visible) {
 }
 
 std::optional<std::string> QtUserInterface::AskSaveFileName(const database::SaveDialogOptions& dialog) {
+    if (objcomuns::EndRequested()) return std::nullopt;
     QFileDialog box(owner_, FromCore(dialog.Title));
     box.setAcceptMode(QFileDialog::AcceptSave);
     box.setFileMode(QFileDialog::AnyFile);
@@ -126,6 +130,13 @@ std::optional<std::string> QtUserInterface::AskSaveFileName(const database::Save
     if (owner_on_top_) box.setWindowFlag(Qt::WindowStaysOnTopHint);
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return std::nullopt;
     return QFile::encodeName(box.selectedFiles().constFirst()).toStdString();
+}
+
+std::optional<std::string> QtUserInterface::AskFolder(std::string_view title, const std::string& start) {
+    if (objcomuns::EndRequested()) return std::nullopt;
+    const QString chosen = QFileDialog::getExistingDirectory(owner_, FromCore(title), QString::fromStdString(start));
+    if (chosen.isEmpty()) return std::nullopt;
+    return chosen.toStdString();
 }
 
 void QtUserInterface::AddHomologationBadge(QWidget* badge) {

@@ -22,6 +22,9 @@ QString FromCore(std::string_view windows1252);
 // The screen of the windowed program. Boxes are modal over the window that is in front:
 // during the start that is the stay-on-top start-up window, and a box must not hide under it.
 // The progress bar and the status panels are whichever window registered them last.
+// Once the system asked the program to end (objcomuns::EndRequested) nobody is there to
+// read or answer: no box nor dialog opens, a message is dropped, a question answered no,
+// a file or folder question answered with nothing.
 class QtUserInterface : public database::UserInterface {
 public:
     void ShowMessage(database::MessageKind kind, std::string_view text) override;
@@ -36,6 +39,8 @@ public:
     void AddChangeLogLine(std::string_view line) override;
     void ShowHomologationBadges(bool visible) override;
     std::optional<std::string> AskSaveFileName(const database::SaveDialogOptions& dialog) override;
+    // The folder dialog over the window in front: the chosen folder, or nothing.
+    std::optional<std::string> AskFolder(std::string_view title, const std::string& start);
 
     // The window the boxes belong to, and whether it stays on top of the others.
     void SetBoxOwner(QWidget* owner, bool stays_on_top);

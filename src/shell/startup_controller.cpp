@@ -8,6 +8,7 @@
 #include "database/user_interface.h"
 #include "objcomuns/atomic_file.h"
 #include "objcomuns/cp1252.h"
+#include "objcomuns/end_request.h"
 #include "shell/generation.h"
 #include "shell/startup_paths.h"
 
@@ -103,6 +104,12 @@ void TStartup::FormCreate(database::TInfArquivo& InfArquivo) {
     // that the next start offers the dialog again.
     if (!falhou_) storage_->WriteString(kTmpDir, InfArquivo.TmpDir);
 
+    // The system asked the program to end: the working folder stays as it is.
+    if (objcomuns::EndRequested()) {
+        InfArquivo.StartupOK = false;
+        falhou_ = true;
+        return;
+    }
     if (!PreparaArquivoDeTrabalho(InfArquivo)) {
         Falha(texto::kInstalacao);
         return;
@@ -190,7 +197,7 @@ void TStartup::ExtraiBanco(database::TInfArquivo& InfArquivo) {
 
 TStartup::ShowOutcome TStartup::FormShow(database::TInfArquivo& InfArquivo) {
     ShowOutcome outcome;
-    if (!InfArquivo.StartupOK) {
+    if (!InfArquivo.StartupOK || FimPedido(outcome)) {
         outcome.fechar = true;
         return outcome;
     }
@@ -205,9 +212,14 @@ TStartup::ShowOutcome TStartup::FormShow(database::TInfArquivo& InfArquivo) {
         return outcome;
     }
     if (!synchronisation_.inicializacao(kAnoPrograma)) outcome.fechar = true;
+    // Asked during the synchronisation (which then gave up): the archive the next start
+    // extracts is still the last whole one, and ApagarZIP keeps what it said.
+    if (FimPedido(outcome)) return outcome;
 
     storage_->WriteString(kApagarZIP, "True");
     if (const std::optional<std::string> erro = ReempacotaBanco(InfArquivo)) ErrorBox(*erro);
+    // A re-pack under way was finished first; the version is not worth a box nor a page now.
+    if (FimPedido(outcome)) return outcome;
 
     std::string versao;
     try {
@@ -227,6 +239,14 @@ TStartup::ShowOutcome TStartup::FormShow(database::TInfArquivo& InfArquivo) {
     outcome.liga_tmrClose = !outcome.fechar;
     StraightClose = outcome.fechar;
     return outcome;
+}
+
+bool TStartup::FimPedido(ShowOutcome& outcome) {
+    if (!objcomuns::EndRequested()) return false;
+    StraightClose = true;
+    outcome.fechar = true;
+    outcome.liga_tmrClose = false;
+    return true;
 }
 
 std::optional<std::string> TStartup::ReempacotaBanco(const database::TInfArquivo& InfArquivo) {

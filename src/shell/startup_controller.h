@@ -43,7 +43,9 @@ public:
         bool fechar = false;         // the program ends (failed start, synchronisation, version)
         bool liga_tmrClose = false;  // the start-up window may go
     };
-    // The main window's display: opens, synchronises, re-packs and checks the version.
+    // The main window's display: opens, synchronises, re-packs and checks the version. The
+    // system's request to end (objcomuns::EndRequested) ends it before the opening, or
+    // after the synchronisation without the re-pack, or after a re-pack already begun.
     ShowOutcome FormShow(database::TInfArquivo& InfArquivo);
 
     // Whether the main window may close now (asks once the start is over).
@@ -64,6 +66,8 @@ private:
     bool PreparaArquivoDeTrabalho(const database::TInfArquivo& InfArquivo);
     void ExtraiBanco(database::TInfArquivo& InfArquivo);
     std::optional<std::string> ReempacotaBanco(const database::TInfArquivo& InfArquivo);
+    // The system asked the program to end: the start ends here, without the exit question.
+    bool FimPedido(ShowOutcome& outcome);
     void Falha(const std::string& message);
 
     StartupEnvironment env_;

@@ -49,6 +49,7 @@ FakeArchive::Members FakeArchive::Read(const std::string& path, std::string* pas
 }
 
 void FakeArchive::Talvez(const char* operation) const {
+    if (ao_chamar) ao_chamar(operation);
     if (falha_em == operation) throw std::runtime_error(std::string(operation) + " failed");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -28,6 +29,8 @@ public:
 
     // The operation ("Extrair", "Zipar", ...) that throws when called.
     std::string falha_em;
+    // Runs at the start of every operation, with its name: something that happens meanwhile.
+    std::function<void(const std::string& operation)> ao_chamar;
 
 private:
     void Talvez(const char* operation) const;

@@ -6,6 +6,7 @@
 
 #include "database/user_interface.h"
 #include "objcomuns/cp1252.h"
+#include "objcomuns/end_request.h"
 #include "startup_world.h"
 
 namespace shelltest {
@@ -292,6 +293,67 @@ TEST(StartupCleaning, EarlierDatabasesGoExceptOnesInUse) {
     EXPECT_FALSE(fs::exists(world.TmpDir() + kStampedDb));
     EXPECT_TRUE(fs::exists(world.TmpDir() + "ZELVANI2025_20250102030406.GDB"));
     EXPECT_TRUE(fs::exists(world.TmpDir() + "ZELVANI2025_20250102030407.GDB"));
+}
+
+// The system asked the program to end at some moment of the start: the start ends there,
+// with no box and without the exit question. The working archive is left as the last start
+// packed it, and ApagarZIP with it, unless its re-pack had begun: that one is finished.
+TEST(StartupEnd, EndsWhereItIsAndRepacksOnlyWhatItBeganToRepack) {
+    enum When { BeforeCreation, BeforeDisplay, DuringSynchronisation, DuringRepack };
+    const struct {
+        const char* name;
+        When when;
+        bool extracted;
+        bool repacked;
+    } moments[] = {
+        {"before the creation", BeforeCreation, false, false},
+        {"before the display", BeforeDisplay, true, false},
+        {"during the synchronisation", DuringSynchronisation, true, false},
+        {"during the re-pack", DuringRepack, true, true},
+    };
+    for (const auto& moment : moments) {
+        SCOPED_TRACE(moment.name);
+        StartupWorld world;
+        ASSERT_TRUE(world.Start().liga_tmrClose);  // the working archive of an earlier start
+        const std::string packed = FakeArchive::Read(world.WorkingArchivePath()).begin()->second;
+        world.carimbo = "20250102030406";
+        // A version other than the program's: a start that went on would show its box and page.
+        world.sync = [&moment](database::TPrincipalDM& dm) {
+            StoreVersion(dm, "2025.0.0.9");
+            if (moment.when != DuringSynchronisation) return true;
+            // As the real one: the court's call gives up and the writes are undone.
+            objcomuns::RequestEnd();
+            dm.StartTransaction();
+            dm.ExecSQL("DELETE FROM AUX_CONFIGURACAO");
+            dm.mainTM.Rollback();
+            return false;
+        };
+        world.archive.ao_chamar = [&moment](const std::string& operation) {
+            if (moment.when == DuringRepack && operation == "Zipar") objcomuns::RequestEnd();
+        };
+
+        const std::unique_ptr<shell::TStartup> startup = world.MakeStartup();
+        database::TInfArquivo inf;
+        if (moment.when == BeforeCreation) objcomuns::RequestEnd();
+        startup->FormCreate(inf);
+        if (moment.when == BeforeDisplay) objcomuns::RequestEnd();
+        const shell::TStartup::ShowOutcome outcome = startup->FormShow(inf);
+        const bool ended = objcomuns::EndRequested();
+        objcomuns::ForgetEndRequest();
+        world.dm.FecharBanco();
+
+        EXPECT_TRUE(ended);
+        EXPECT_TRUE(outcome.fechar);
+        EXPECT_FALSE(outcome.liga_tmrClose);
+        EXPECT_TRUE(startup->FormCloseQuery()) << "nobody is asked whether to leave";
+        EXPECT_TRUE(world.ui.Of(testsupport::UiRecorder::Call::Message).empty());
+        EXPECT_TRUE(world.ui.Of(testsupport::UiRecorder::Call::Question).empty());
+        EXPECT_TRUE(world.opened_pages.empty());
+        EXPECT_EQ(fs::exists(world.TmpDir() + "ZELVANI2025_20250102030406.GDB"), moment.extracted);
+        EXPECT_EQ(world.Ini("ApagarZIP"), "False");
+        const std::string now = FakeArchive::Read(world.WorkingArchivePath()).begin()->second;
+        EXPECT_EQ(now != packed, moment.repacked) << "the working archive";
+    }
 }
 
 TEST(StartupExit, QuestionOnlyOnceTheStartIsOver) {

@@ -12,10 +12,13 @@
 #include <QToolButton>
 
 #include <csignal>
+#include <unistd.h>
 
+#include "objcomuns/end_request.h"
 #include "qt_app.h"
 #include "shell/end_signals.h"
 #include "shell/principal_window.h"
+#include "shell/qt_user_interface.h"
 #include "shell/splash_frm.h"
 #include "shell/title_strip.h"
 #include "shell/viewer_window.h"
@@ -143,16 +146,43 @@ TEST_F(Windows, TheSystemsRequestToEndIsNotRefusedInTheStartUpWindowsLastSecond)
     splash->LigaTmrClose();
     EXPECT_TRUE(shell::flgStartup) << "clicks are still ignored in that second";
 
+    shell::InstallEndSignals();
     shell::EndSignals end_signals;
     QObject::connect(&end_signals, &shell::EndSignals::EndRequested, qApp, [] { QCoreApplication::quit(); });
     QObject timers;
-    QTimer::singleShot(0, &timers, [] { std::raise(SIGTERM); });
+    QTimer::singleShot(0, &timers, [] { kill(getpid(), SIGTERM); });
     // A lost request leaves the loop running: end it with another code.
     QTimer::singleShot(900, &timers, [] { QCoreApplication::exit(7); });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_EQ(shell::SplashFRM, nullptr);
     EXPECT_FALSE(principal.isVisible());
     EXPECT_FALSE(shell::flgStartup);
+    objcomuns::ForgetEndRequest();
+}
+
+// Once the system asked the program to end nobody is there to read or answer: no box nor
+// dialog opens, and every question gets the answer that changes nothing.
+TEST_F(Windows, TheScreenKeepsQuietOnceTheEndWasRequested) {
+    shell::QtUserInterface tela;
+    QStringList abertas;
+    // A box that opens anyway is noted and closed, so that the test fails instead of waiting.
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&abertas] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            abertas << modal->windowTitle();
+            modal->close();
+        }
+    });
+    vigia.start(20);
+    objcomuns::RequestEnd();
+    tela.ShowMessage(database::MessageKind::Error, "Houve um problema");
+    EXPECT_FALSE(tela.AskYesNo("Deseja realmente sair do programa?", database::MessageKind::Confirmation));
+    database::SaveDialogOptions salvar;
+    salvar.Title = "Salvar";
+    EXPECT_EQ(tela.AskSaveFileName(salvar), std::nullopt);
+    EXPECT_EQ(tela.AskFolder("Selecione", "/tmp"), std::nullopt);
+    objcomuns::ForgetEndRequest();
+    EXPECT_TRUE(abertas.isEmpty()) << abertas.join(u',').toStdString();
 }
 
 TEST_F(Windows, MainWindowAfterAStart) {
