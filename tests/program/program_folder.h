@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <filesystem>
+#include <string>
+
+namespace programtest {
+
+// The program folder as the build makes it (the executable, its settings file, the logo and
+// the base archive) copied to <raiz>/programa, its settings pointing at the court's service
+// at endpoint_url. The folder made.
+std::filesystem::path PreparaPastaDoPrograma(const std::filesystem::path& raiz, const std::string& endpoint_url);
+
+// The user's home (with its desktop) and runtime folder are <pasta>/home and <pasta>/run,
+// for this process and the programs it starts. Before the application object, which reads
+// them.
+void AdotaCasaPropria(const QString& pasta);
+
+}  // namespace programtest
