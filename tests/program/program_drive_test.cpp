@@ -13,7 +13,6 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -24,6 +23,7 @@
 #include <memory>
 
 #include "drive.h"
+#include "program_folder.h"
 #include "shell/principal_panel.h"
 #include "shell/principal_window.h"
 #include "shell/orgaos_frm.h"
@@ -116,20 +116,12 @@ private:
 void ProgramaDirigido::initTestCase() {
     QVERIFY(Pasta().isValid());
     QDir(drive::PastaDasFotos()).removeRecursively();
-    // The program folder as the build makes it, in a place of its own.
-    const fs::path construido = fs::path(ANALISADOR_PROGRAM).parent_path();
-    programaDir_ = Raiz() / "programa";
-    fs::create_directories(programaDir_ / "baseib");
-    for (const char* arquivo : {"analisador", "analisador.ini", "logoKRV35.png", "baseib/ZELVANI2025_BASE.ZIP"}) {
-        fs::copy_file(construido / arquivo, programaDir_ / arquivo);
-    }
     mundo_.Acrescenta("municipios", {"39,PORTO NOVO,2025-01-02T08:00:00-03:00,S"});
     mundo_.Acrescenta("unidadeGestora",
                       {"39,1,PREFEITURA MUNICIPAL DE PORTO NOVO,33444555000181,3901,2025-01-02,,2010-01-01,S"});
     tribunal_ = std::make_unique<testsupport::CourtStandIn>(mundo_.Opcoes());
-    QSettings ini(QString::fromStdString((programaDir_ / "analisador.ini").string()), QSettings::IniFormat);
-    ini.setValue(QStringLiteral("WebService/EndpointUrl"), QString::fromStdString(tribunal_->EndpointUrl()));
-    ini.sync();
+    // The program folder as the build makes it, in a place of its own.
+    programaDir_ = programtest::PreparaPastaDoPrograma(Raiz(), tribunal_->EndpointUrl());
     modais_ = new drive::ModaisEsperadas;
     abridor_ = new drive::Abridor;
 }
@@ -635,13 +627,7 @@ void ProgramaDirigido::cleanupTestCase() {
 
 int main(int argc, char** argv) {
     // The user's home, desktop and runtime folder are the drive's own.
-    const QByteArray home = QFile::encodeName(Pasta().path() + QStringLiteral("/home"));
-    const QByteArray run = QFile::encodeName(Pasta().path() + QStringLiteral("/run"));
-    QDir().mkpath(QString::fromLocal8Bit(home) + QStringLiteral("/Desktop"));
-    QDir().mkpath(QString::fromLocal8Bit(run));
-    QFile::setPermissions(QString::fromLocal8Bit(run), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("HOME", home);
-    qputenv("XDG_RUNTIME_DIR", run);
+    programtest::AdotaCasaPropria(Pasta().path());
     QApplication app(argc, argv);
     ProgramaDirigido drive;
     return QTest::qExec(&drive, argc, argv);
