@@ -67,6 +67,18 @@ protected:
         ASSERT_EQ(QApplication::focusWidget(), combo);
     }
 
+    // Municipality, period, its document and body, each picked in its list and left for
+    // the next field; the focus ends in the body field.
+    void EscolheTudo() {
+        Foca(Campo::Municipio);
+        EscolheNaLista(Campo::Municipio, QStringLiteral("15"));
+        Foca(Campo::Referencia);
+        EscolheNaLista(Campo::Referencia, QStringLiteral("101"));
+        Foca(Campo::Documento);
+        Foca(Campo::Orgao);
+        EscolheNaLista(Campo::Orgao, QStringLiteral("1234"));
+    }
+
     void Foca(Campo campo) {
         ASSERT_TRUE(Espera([&] {
             janela_->activateWindow();
@@ -111,13 +123,7 @@ TEST_F(PanelFocus, OnlyAnotherControlOfTheWindowLeavesTheField) {
 }
 
 TEST_F(PanelFocus, TheClickThatLeavesTheFieldRunsTheFetchAndThenItsCommand) {
-    Foca(Campo::Municipio);
-    EscolheNaLista(Campo::Municipio, QStringLiteral("15"));
-    Foca(Campo::Referencia);
-    EscolheNaLista(Campo::Referencia, QStringLiteral("101"));
-    Foca(Campo::Documento);
-    Foca(Campo::Orgao);
-    EscolheNaLista(Campo::Orgao, QStringLiteral("1234"));
+    EscolheTudo();
     ASSERT_TRUE(Espera([this] { return !orgaosBuscados.empty(); }));
     EXPECT_EQ(orgaosBuscados, std::vector<int>{15});
 
@@ -157,13 +163,7 @@ TEST_F(PanelFocus, TheClickThatLeavesTheFieldRunsTheFetchAndThenItsCommand) {
 // The body list opened by the click that leaves the municipality opens once the bodies
 // were fetched, so it shows the municipality now chosen.
 TEST_F(PanelFocus, TheListOpenedFromAnotherFieldOpensAfterThatFieldIsLeft) {
-    Foca(Campo::Municipio);
-    EscolheNaLista(Campo::Municipio, QStringLiteral("15"));
-    Foca(Campo::Referencia);
-    EscolheNaLista(Campo::Referencia, QStringLiteral("101"));
-    Foca(Campo::Documento);
-    Foca(Campo::Orgao);
-    EscolheNaLista(Campo::Orgao, QStringLiteral("1234"));
+    EscolheTudo();
     Foca(Campo::Municipio);
     ASSERT_TRUE(Espera([this] { return orgaosBuscados.size() == 2; }));
 
