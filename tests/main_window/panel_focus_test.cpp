@@ -144,7 +144,10 @@ TEST_F(PanelFocus, TheClickThatLeavesTheFieldRunsTheFetchAndThenItsCommand) {
         {Comando::VisualizarTabelas, {"busca", "tabelas"}},
         {Comando::Log, {"busca", "log", "log fechado"}},
     };
-    for (const auto& [comando, esperados] : casos) {
+    for (const auto& caso : casos) {
+        // Named apart: clang does not let a lambda capture a structured binding.
+        const Comando comando = caso.first;
+        const std::vector<std::string>& esperados = caso.second;
         Foca(Campo::Orgao);
         passos.clear();
         QPushButton* botao = painel->Botao(comando);
