@@ -92,7 +92,7 @@ EndSignals::EndSignals() {
         char buffer[16];
         while (read(signal_pipe[0], buffer, sizeof buffer) > 0) {
         }
-        emit EndRequested();
+        Q_EMIT EndRequested();
     });
 }
 

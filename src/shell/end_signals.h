@@ -29,7 +29,7 @@ class EndSignals : public QObject {
 public:
     EndSignals();
 
-signals:
+Q_SIGNALS:
     void EndRequested();
 
 private:

@@ -26,6 +26,8 @@
 #include "program_folder.h"
 #include "shell/principal_panel.h"
 #include "shell/principal_window.h"
+#include "mod_exec/exec_reg000.h"
+#include "shell/end_signals.h"
 #include "shell/orgaos_frm.h"
 #include "shell/programa.h"
 #include "shell/splash_frm.h"
@@ -75,9 +77,12 @@ private Q_SLOTS:
     void logDeAlteracoes();
     void segundaPartidaTrazAJanelaPrincipal();
     void saidaPerguntaAntes();
+    void sinalDuranteAAnaliseEncerraSemEntrega();
     void cleanupTestCase();
 
 private:
+    // The program as main() builds it, from the drive's program folder, up to its windows.
+    void CriaPrograma();
     QComboBox* Lookup(const char* nome) const { return janela()->findChild<QComboBox*>(QString::fromLatin1(nome)); }
     shell::TprincipalFRM* janela() const { return programa_->Janela(); }
     shell::TPrincipalController& controle() const { return janela()->Painel->Controller(); }
@@ -126,7 +131,7 @@ void ProgramaDirigido::initTestCase() {
     abridor_ = new drive::Abridor;
 }
 
-void ProgramaDirigido::primeiraPartida() {
+void ProgramaDirigido::CriaPrograma() {
     shell::AmbienteDoPrograma ambiente;
     ambiente.exe_path = (programaDir_ / "analisador").string();
     ambiente.desktop = (Raiz() / "home" / "Desktop").string();
@@ -134,6 +139,10 @@ void ProgramaDirigido::primeiraPartida() {
     programa_ = std::make_unique<shell::TPrograma>(ambiente);
     QVERIFY(programa_->PrimeiraInstancia());
     QVERIFY(programa_->Monta());
+}
+
+void ProgramaDirigido::primeiraPartida() {
+    CriaPrograma();
 
     // The start-up window stands in front with its progress while the start synchronises.
     QVERIFY(shell::SplashFRM != nullptr && shell::SplashFRM->isVisible());
@@ -616,6 +625,41 @@ void ProgramaDirigido::saidaPerguntaAntes() {
     QTRY_VERIFY_WITH_TIMEOUT(modais_->Vazia(), 60000);
     QCOMPARE(modais_->Vistas().size(), 1);
     QTRY_VERIFY(programa_->Janela() == nullptr);
+}
+
+void ProgramaDirigido::sinalDuranteAAnaliseEncerraSemEntrega() {
+    // The next start of the program comes up on the working database the last one left.
+    programa_.reset();
+    CriaPrograma();
+    QVERIFY(programa_->Mostra());
+    QVERIFY(QTest::qWaitForWindowExposed(janela()));
+    EscolheNaLista(Lookup("dblcMunicipio"), QStringLiteral("BELA VISTA"));
+    EscolheNaLista(Lookup("dblcReferencia"), QStringLiteral("Fevereiro"));
+    EscolheNaLista(Lookup("dblcDocumento"), QStringLiteral("Remessa Mensal - Fevereiro"));
+    EscolheNaLista(Lookup("dblcOrgao"), QStringLiteral("PREFEITURA MUNICIPAL DE BELA VISTA"));
+    EscolheArquivo("BAL_GRANDE_SINAL.TXT", 6000);
+    QTRY_VERIFY(Botao(Comando::Analisar)->isEnabled());
+
+    // The system asks the program to end while the analysis runs: the run stops without
+    // the question, no box, nothing offered for delivery, and the message loop ends with 0.
+    bool pedido = false;
+    QTimer durante;
+    QObject::connect(&durante, &QTimer::timeout, [&] {
+        if (pedido || janela() == nullptr) return;
+        if (!janela()->StatusPanels[0]->text().startsWith(QStringLiteral("Processando item"))) return;
+        pedido = true;
+        shell::RequestEndOfProgram();
+    });
+    durante.start(20);
+    QTimer::singleShot(0, [this] { drive::Clica(Botao(Comando::Analisar)); });
+    QCOMPARE(programa_->Executa(*qApp), 0);
+    durante.stop();
+    QVERIFY(pedido);
+    // Stopped after the record under way, far from the file's end.
+    QVERIFY2(mod_exec::EXEC_REG000->ItemGauge() < 6000, qPrintable(QString::number(mod_exec::EXEC_REG000->ItemGauge())));
+    QTRY_VERIFY(programa_->Janela() == nullptr);
+    QCOMPARE(modais_->Vistas().size(), 0);
+    QVERIFY2(modais_->Inesperadas().isEmpty(), qPrintable(modais_->Inesperadas().join(u'\n')));
 }
 
 void ProgramaDirigido::cleanupTestCase() {
