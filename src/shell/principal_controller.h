@@ -32,11 +32,18 @@ struct LinhaLookup {
 };
 
 struct Lookup {
+    // What the list offers.
     std::vector<LinhaLookup> linhas;
+    // The row shown for a key the field is forced to when the list does not offer it (the
+    // municipality's own body of the annual periods need not be a managing unit). It is
+    // shown, never offered: the field is disabled while it stands.
+    std::optional<LinhaLookup> forcada;
     std::string chave;  // empty: nothing chosen
     bool habilitado = false;
-    // The text shown for the key (a forced body may be missing from the list).
+    // The text shown for the key.
     std::string Texto() const;
+    // The list offers this key.
+    bool Oferece(const std::string& chave) const;
 };
 
 // The information area: the situation line and, while a file's information is shown, six
@@ -51,8 +58,9 @@ struct AreaInformacao {
 // What the main window's commands reach beyond the core modules' globals; the program
 // binds the court's service and the desktop, tests bind their own.
 struct ServicosPrincipal {
-    // Fetches the bodies of a municipality from the court's service and stores them.
-    std::function<void(std::int32_t municipio)> buscaOrgao;
+    // Fetches the bodies of a municipality from the court's service and stores them; false
+    // when the court listed no managing unit for it.
+    std::function<bool(std::int32_t municipio)> buscaOrgao;
     // The analysis set-up for the file in InfArquivo.
     std::function<database::OperationResult()> InitBanco;
     // Opens a page or log with the desktop's program for it; false when nothing opened it.

@@ -68,6 +68,13 @@ QString Tela(const std::string& texto) { return FromCore(texto); }
 // the gesture has ended.
 constexpr int kEsperaDoGestoMs = 20;
 
+// The rows the combo holds: what the list offers, and a forced row after them.
+std::vector<LinhaLookup> LinhasDoCombo(const Lookup& estado) {
+    std::vector<LinhaLookup> linhas = estado.linhas;
+    if (estado.forcada) linhas.push_back(*estado.forcada);
+    return linhas;
+}
+
 // The combo already lists these rows: rebuilding it would reset a list the user has open.
 bool MesmasLinhas(const QComboBox& combo, const std::vector<LinhaLookup>& linhas) {
     if (combo.count() != static_cast<int>(linhas.size())) return false;
@@ -412,9 +419,10 @@ void TPrincipalPanel::Atualiza() {
         const Lookup& estado = controller_->Estado(campo.campo);
         QComboBox* combo = lookups_[static_cast<std::size_t>(campo.campo)];
         const QSignalBlocker bloqueio(combo);
-        if (!MesmasLinhas(*combo, estado.linhas)) {
+        const std::vector<LinhaLookup> linhas = LinhasDoCombo(estado);
+        if (!MesmasLinhas(*combo, linhas)) {
             combo->clear();
-            for (const LinhaLookup& linha : estado.linhas) {
+            for (const LinhaLookup& linha : linhas) {
                 combo->addItem(Tela(linha.texto), QString::fromStdString(linha.chave));
             }
         }

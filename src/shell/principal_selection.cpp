@@ -4,6 +4,7 @@
 
 #include "shell/principal_controller.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -43,7 +44,11 @@ std::string Lookup::Texto() const {
     for (const LinhaLookup& linha : linhas) {
         if (linha.chave == chave) return linha.texto;
     }
-    return {};
+    return forcada && forcada->chave == chave ? forcada->texto : std::string();
+}
+
+bool Lookup::Oferece(const std::string& procurada) const {
+    return std::any_of(linhas.begin(), linhas.end(), [&](const LinhaLookup& linha) { return linha.chave == procurada; });
 }
 
 void TPrincipalController::CarregarListas() {
@@ -77,13 +82,20 @@ void TPrincipalController::Sai(Campo campo) {
             const std::string municipio = Chave(Campo::Municipio);
             if (!municipio.empty()) {
                 ocupado_ = true;
+                bool listou = false;
                 try {
-                    servicos_.buscaOrgao(Numero(municipio));
+                    listou = servicos_.buscaOrgao(Numero(municipio));
                 } catch (const std::exception& erro) {
                     database::Ui().ShowMessage(database::MessageKind::Error, TextoDoErro(erro));
                 }
                 ocupado_ = false;
-                RecarregaOrgaos(Numero(municipio));
+                // After a failed fetch, or a court that lists no managing unit, the table
+                // may still hold bodies of an earlier fetch: none is offered.
+                if (listou) {
+                    RecarregaOrgaos(Numero(municipio));
+                } else {
+                    L(Campo::Orgao).linhas.clear();
+                }
                 dblcMunicipioChange();
             }
             if (campo == Campo::Municipio && municipio != tmpDblcMunicipioLookup) {
@@ -144,10 +156,9 @@ void TPrincipalController::FixaOrgaoDoMunicipio() {
         return;
     }
     orgao.chave = selPM.FieldByName("codorgao").AsString();
-    // The municipality's own body need not be a managing unit: show it even when the list lacks it.
-    if (orgao.Texto().empty()) {
-        orgao.linhas.push_back({orgao.chave, database::TPrincipalDM::calcDESCRICAO(
-                                                 selPM.FieldByName("descricao").AsString(), Numero(orgao.chave))});
+    if (!orgao.Oferece(orgao.chave)) {
+        orgao.forcada = LinhaLookup{orgao.chave, database::TPrincipalDM::calcDESCRICAO(
+                                                     selPM.FieldByName("descricao").AsString(), Numero(orgao.chave))};
     }
 }
 
@@ -155,7 +166,15 @@ void TPrincipalController::dblcMunicipioChange() {
     const std::string& municipio = Chave(Campo::Municipio);
     const std::string& periodo = Chave(Campo::Referencia);
     const std::string& documento = Chave(Campo::Documento);
-    if (!municipio.empty() && PeriodoDoMunicipio(periodo)) FixaOrgaoDoMunicipio();
+    Lookup& orgao = L(Campo::Orgao);
+    orgao.forcada.reset();
+    if (!municipio.empty() && PeriodoDoMunicipio(periodo)) {
+        FixaOrgaoDoMunicipio();
+    } else if (!orgao.chave.empty() && !orgao.Oferece(orgao.chave)) {
+        // The body an annual period forced, or one a failed fetch took from the list: a
+        // key the field does not show must not make a file valid.
+        orgao.chave.clear();
+    }
     L(Campo::Municipio).habilitado = true;
     L(Campo::Referencia).habilitado = !municipio.empty();
     L(Campo::Documento).habilitado = Estado(Campo::Referencia).habilitado && !periodo.empty();

@@ -18,7 +18,8 @@ ServicosPrincipal ServicosDoPrograma() {
     ServicosPrincipal servicos;
     servicos.buscaOrgao = [](std::int32_t municipio) {
         if (ws_consumer::consumidorWs == nullptr) throw std::logic_error("Court service not created");
-        ws_consumer::consumidorWs->buscaOrgao(kAnoPrograma, municipio, true);
+        const auto gestoras = ws_consumer::consumidorWs->buscaOrgao(kAnoPrograma, municipio, true);
+        return gestoras != nullptr && gestoras->Count() > 0;
     };
     servicos.InitBanco = [] { return database::PrincipalDM->InitBanco(); };
     // A file URL: the path reaches the desktop's opener whole, blanks included, and no

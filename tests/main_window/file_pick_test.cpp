@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 #include "main_window_world.h"
 #include "objcomuns/cp1252.h"
 #include "support/sql_helpers.h"
@@ -36,20 +39,57 @@ TEST_F(FilePick, EachChoiceEnablesTheNextAndTheBodyIsFetchedWhenTheFieldsAreLeft
 // is applied once the fetch ends.
 TEST_F(FilePick, APickMadeWhileTheBodiesAreFetchedIsKept) {
     EscolheParametros();
-    controller->Servicos().buscaOrgao = [this](std::int32_t) { controller->Escolhe(Campo::Orgao, "2222"); };
+    controller->Servicos().buscaOrgao = [this](std::int32_t) {
+        controller->Escolhe(Campo::Orgao, "2222");
+        return true;
+    };
     controller->Entra(Campo::Orgao);
     controller->Sai(Campo::Orgao);
     EXPECT_EQ(controller->Estado(Campo::Orgao).chave, "2222");
 }
 
+// A fetch that fails, or a court that lists no managing unit for the municipality, leaves
+// nothing in the list, whatever the table kept from an earlier fetch.
+TEST_F(FilePick, AFailedBodyFetchLeavesTheListEmpty) {
+    struct Caso {
+        const char* nome;
+        std::function<bool(std::int32_t)> busca;
+        std::vector<std::string> caixas;
+    };
+    const Caso casos[] = {
+        {"the court fails", [](std::int32_t) -> bool { throw std::runtime_error("sem resposta"); }, {"Erro|sem resposta"}},
+        {"no managing unit", [](std::int32_t) { return false; }, {}},
+    };
+    for (const Caso& caso : casos) {
+        EscolheParametros();
+        ASSERT_FALSE(controller->Estado(Campo::Orgao).linhas.empty()) << caso.nome;
+        Caixas();
+        controller->Servicos().buscaOrgao = caso.busca;
+        controller->Entra(Campo::Orgao);
+        controller->Sai(Campo::Orgao);
+        EXPECT_TRUE(controller->Estado(Campo::Orgao).linhas.empty()) << caso.nome;
+        EXPECT_EQ(controller->Estado(Campo::Orgao).chave, "") << caso.nome;
+        EXPECT_FALSE(controller->edOrigemHabilitado()) << caso.nome;
+        EXPECT_EQ(Caixas(), caso.caixas) << caso.nome;
+        controller->Servicos().buscaOrgao = [](std::int32_t) { return true; };
+    }
+}
+
 TEST_F(FilePick, AnnualPeriodsFixTheMunicipalitysOwnBody) {
     EscolheParametros("901");
     EXPECT_EQ(controller->Estado(Campo::Orgao).chave, "1001");
+    EXPECT_EQ(controller->Estado(Campo::Orgao).Texto(), "CAMARA MUNICIPAL DE BELA VISTA (001001)");
     EXPECT_FALSE(controller->Estado(Campo::Orgao).habilitado);
     EXPECT_TRUE(controller->edOrigemHabilitado());
     controller->Escolhe(Campo::Referencia, "101");
     controller->Sai(Campo::Referencia);
     EXPECT_TRUE(controller->Estado(Campo::Orgao).habilitado) << "a monthly period gives the choice back";
+    // The forced body is no managing unit: the month's list does not offer it, and the field
+    // does not keep it unseen.
+    EXPECT_FALSE(controller->Estado(Campo::Orgao).Oferece("1001"));
+    EXPECT_FALSE(controller->Estado(Campo::Orgao).forcada);
+    EXPECT_EQ(controller->Estado(Campo::Orgao).chave, "");
+    EXPECT_FALSE(controller->edOrigemHabilitado());
 
     // A municipality without a body of its own: the body chosen for the month does not stay.
     testsupport::SqlExec(dm.mainDB, dm.mainTM, "delete from AUX_ORGAO where CODORGAO = 1001");

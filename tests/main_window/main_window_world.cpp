@@ -77,7 +77,10 @@ MainWindowWorld::MainWindowWorld() {
     mod_exec::CriarModulosEXEC();
 
     shell::ServicosPrincipal servicos;
-    servicos.buscaOrgao = [this](std::int32_t municipio) { orgaosBuscados.push_back(municipio); };
+    servicos.buscaOrgao = [this](std::int32_t municipio) {
+        orgaosBuscados.push_back(municipio);
+        return true;
+    };
     servicos.InitBanco = [this] {
         ++preparos;
         regras.PreencherTabelas(dm);

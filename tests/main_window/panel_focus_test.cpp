@@ -128,7 +128,10 @@ TEST_F(PanelFocus, TheClickThatLeavesTheFieldRunsTheFetchAndThenItsCommand) {
     EXPECT_EQ(orgaosBuscados, std::vector<int>{15});
 
     std::vector<std::string> passos;
-    painel->Controller().Servicos().buscaOrgao = [&](std::int32_t) { passos.push_back("busca"); };
+    painel->Controller().Servicos().buscaOrgao = [&](std::int32_t) {
+        passos.push_back("busca");
+        return true;
+    };
     QObject::connect(painel->Botao(Comando::VisualizarTabelas), &QPushButton::clicked,
                      [&] { passos.push_back("tabelas"); });
     QObject::connect(painel->Botao(Comando::Log), &QPushButton::clicked, [&] {
@@ -174,6 +177,7 @@ TEST_F(PanelFocus, TheListOpenedFromAnotherFieldOpensAfterThatFieldIsLeft) {
     std::vector<bool> listaAbertaNaBusca;
     painel->Controller().Servicos().buscaOrgao = [&](std::int32_t) {
         listaAbertaNaBusca.push_back(orgaos->view()->isVisible());
+        return true;
     };
     QTest::mouseClick(orgaos, Qt::LeftButton);
     ASSERT_TRUE(Espera([&] { return orgaos->view()->isVisible(); }));

@@ -65,6 +65,7 @@ private Q_SLOTS:
     void escolheParametrosComOMouse();
     void listaDeOrgaosAbertaLogoAposOMunicipio();
     void orgaoFixadoNosPeriodosAnuais();
+    void listaMensalAposPeriodoAnual();
     void escolheArquivoDigitandoNoDialogo();
     void analisaArquivoLimpoEGeraAEntrega();
     void listagemParaConferencia();
@@ -121,9 +122,12 @@ private:
 void ProgramaDirigido::initTestCase() {
     QVERIFY(Pasta().isValid());
     QDir(drive::PastaDasFotos()).removeRecursively();
-    mundo_.Acrescenta("municipios", {"39,PORTO NOVO,2025-01-02T08:00:00-03:00,S"});
+    mundo_.Acrescenta("municipios", {"39,PORTO NOVO,2025-01-02T08:00:00-03:00,S", "51,VILA REAL,2025-01-02T08:00:00-03:00,S"});
     mundo_.Acrescenta("unidadeGestora",
-                      {"39,1,PREFEITURA MUNICIPAL DE PORTO NOVO,33444555000181,3901,2025-01-02,,2010-01-01,S"});
+                      {"39,1,PREFEITURA MUNICIPAL DE PORTO NOVO,33444555000181,3901,2025-01-02,,2010-01-01,S",
+                       // An own body that is a unit under the municipality's managing unit.
+                       "51,1,PREFEITURA MUNICIPAL DE VILA REAL,44555666000181,5101,2025-01-02,,2010-01-01,S",
+                       "51,9,MUNICÍPIO DE VILA REAL,,51001,2025-01-02,5101,,S"});
     tribunal_ = std::make_unique<testsupport::CourtStandIn>(mundo_.Opcoes());
     // The program folder as the build makes it, in a place of its own.
     programaDir_ = programtest::PreparaPastaDoPrograma(Raiz(), tribunal_->EndpointUrl());
@@ -327,6 +331,50 @@ void ProgramaDirigido::orgaoFixadoNosPeriodosAnuais() {
     EscolheNaLista(orgao, QStringLiteral("PREFEITURA MUNICIPAL DE BELA VISTA"));
     QTRY_COMPARE(controle().Estado(Campo::Orgao).chave, std::string("1234"));
     QTRY_VERIFY(arquivo->isEnabled());
+    QVERIFY2(modais_->Inesperadas().isEmpty(), qPrintable(modais_->Inesperadas().join(u'\n')));
+}
+
+void ProgramaDirigido::listaMensalAposPeriodoAnual() {
+    // The month's list offers the managing units only, before and after an annual period
+    // forced the municipality's own body, which is none.
+    QComboBox* orgao = Lookup("dblcOrgao");
+    const auto linhas = [orgao] {
+        QStringList itens;
+        for (int i = 0; i < orgao->count(); ++i) itens << orgao->itemText(i);
+        return itens;
+    };
+    const QStringList gestoras = {QStringLiteral("PREFEITURA MUNICIPAL DE VILA REAL (005101)")};
+    EscolheNaLista(Lookup("dblcMunicipio"), QStringLiteral("VILA REAL"));
+    EscolheNaLista(Lookup("dblcReferencia"), QStringLiteral("Fevereiro"));
+    EscolheNaLista(Lookup("dblcDocumento"), QStringLiteral("Remessa Mensal - Fevereiro"));
+    QTRY_VERIFY(orgao->isEnabled());
+    AbreLista(orgao);
+    QCOMPARE(linhas(), gestoras);
+    EscolheNaListaAberta(orgao, gestoras.front());
+    QTRY_COMPARE(controle().Estado(Campo::Orgao).chave, std::string("5101"));
+
+    EscolheNaLista(Lookup("dblcReferencia"), QStringLiteral("Lei Orçamentária Anual"));
+    EscolheNaLista(Lookup("dblcDocumento"), QStringLiteral("Remessa da Lei Orçamentária Anual"));
+    QTRY_COMPARE(controle().Estado(Campo::Orgao).chave, std::string("51001"));
+    QCOMPARE(orgao->currentText(), QStringLiteral("MUNICÍPIO DE VILA REAL (051001)"));
+    QVERIFY(!orgao->isEnabled());
+
+    EscolheNaLista(Lookup("dblcReferencia"), QStringLiteral("Fevereiro"));
+    EscolheNaLista(Lookup("dblcDocumento"), QStringLiteral("Remessa Mensal - Fevereiro"));
+    QTRY_VERIFY(orgao->isEnabled());
+    // The forced body is not left behind as the month's choice either.
+    QCOMPARE(orgao->currentText(), QString());
+    AbreLista(orgao);
+    drive::Fotografa(QStringLiteral("lista_mensal_apos_periodo_anual"));
+    QCOMPARE(linhas(), gestoras);
+    EscolheNaListaAberta(orgao, gestoras.front());
+    QTRY_COMPARE(controle().Estado(Campo::Orgao).chave, std::string("5101"));
+
+    // Back to the choices of the files that follow.
+    EscolheNaLista(Lookup("dblcMunicipio"), QStringLiteral("BELA VISTA"));
+    EscolheNaLista(orgao, QStringLiteral("PREFEITURA MUNICIPAL DE BELA VISTA"));
+    QTRY_COMPARE(controle().Estado(Campo::Orgao).chave, std::string("1234"));
+    QTRY_VERIFY(janela()->findChild<QToolButton*>(QStringLiteral("edOrigemBotao"))->isEnabled());
     QVERIFY2(modais_->Inesperadas().isEmpty(), qPrintable(modais_->Inesperadas().join(u'\n')));
 }
 
