@@ -15,15 +15,15 @@ namespace {
 
 struct CopyFailure {
     int code;
-    const char* text;  // first %s: the destination's folder; second: the desktop copy
+    const char* text;  // first %s: the destination's folder as a path names it (no drive here); second: the desktop copy
 };
 
 constexpr std::array<CopyFailure, 3> kFailures = {{
-    {1, "A unidade especificada para gravação (%s:) não é válida. O arquivo analisado encontra-se "
+    {1, "A unidade especificada para gravação (%s) não é válida. O arquivo analisado encontra-se "
         "armazenado na sua área de trabalho para cópia manual: %s"_cp},
-    {2, "A unidade especificada para gravação (%s:) não possui espaço suficiente para receber o "
+    {2, "A unidade especificada para gravação (%s) não possui espaço suficiente para receber o "
         "arquivo. O arquivo analisado encontra-se armazenado na sua área de trabalho para cópia manual: %s"_cp},
-    {3, "Não foi possível efetuar a cópia do arquivo para unidade especificada (%s:). O arquivo "
+    {3, "Não foi possível efetuar a cópia do arquivo para unidade especificada (%s). O arquivo "
         "analisado encontra-se armazenado na sua área de trabalho para cópia manual: %s"_cp},
 }};
 

@@ -28,9 +28,9 @@ protected:
 
     std::string Message(int code, const std::filesystem::path& folder, const std::string& name) const {
         static const char* const kTexts[] = {
-            "A unidade especificada para gravação (%s:) não é válida. O arquivo analisado encontra-se armazenado na sua área de trabalho para cópia manual: %s"_cp,
-            "A unidade especificada para gravação (%s:) não possui espaço suficiente para receber o arquivo. O arquivo analisado encontra-se armazenado na sua área de trabalho para cópia manual: %s"_cp,
-            "Não foi possível efetuar a cópia do arquivo para unidade especificada (%s:). O arquivo analisado encontra-se armazenado na sua área de trabalho para cópia manual: %s"_cp,
+            "A unidade especificada para gravação (%s) não é válida. O arquivo analisado encontra-se armazenado na sua área de trabalho para cópia manual: %s"_cp,
+            "A unidade especificada para gravação (%s) não possui espaço suficiente para receber o arquivo. O arquivo analisado encontra-se armazenado na sua área de trabalho para cópia manual: %s"_cp,
+            "Não foi possível efetuar a cópia do arquivo para unidade especificada (%s). O arquivo analisado encontra-se armazenado na sua área de trabalho para cópia manual: %s"_cp,
         };
         std::string text = kTexts[code - 1];
         text.replace(text.find("%s"), 2, folder.string());
