@@ -13,7 +13,8 @@ constexpr std::size_t kInicioSequencial = 4;
 constexpr std::size_t kColunasSequencial = 10;
 constexpr char kMarcaFimRegistro = '*';
 
-// The sequential as the original reads it: a zero byte ends the text.
+// The sequential as the messages show it: a zero byte ends the text, so a record padded
+// with zero bytes does not carry them into the logs.
 std::string Sequencial(std::string_view lido) {
     const std::string_view colunas = objcomuns::Copy(lido, kInicioSequencial, kColunasSequencial);
     return std::string(colunas.substr(0, colunas.find('\0')));

@@ -22,8 +22,7 @@ inline constexpr std::string_view kLoteIdNaoIniciado = "_not-init_";
 
 // Everything known about the chosen file and the analysis under way. One instance lives in
 // the main window (MainWindowBase::InfArquivo); every module reads and writes it there.
-// Members keep the declaration order and types of the original record; bounded texts cut
-// what does not fit. A fresh record is all empty, zero and false, as the main window
+// Bounded texts (the record's fixed-size strings) cut what does not fit. A fresh record is all empty, zero and false, as the main window
 // starts with it; the start-up, the file pick and the analysis command fill it in.
 struct TInfArquivo {
     // Header data and display texts of the chosen file.

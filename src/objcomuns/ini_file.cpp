@@ -47,7 +47,8 @@ IniFile IniFile::Parse(std::string_view text) {
         }
         const auto equals = line.find('=');
         if (equals == std::string::npos) continue;
-        // The first occurrence of a key holds, as the original platform's reader does.
+        // The first occurrence of a key holds: a key repeated further down (a line pasted
+        // in by hand) changes nothing.
         ini.values_.emplace(Key(section, line.substr(0, equals)), Trim(line.substr(equals + 1)));
     }
     return ini;

@@ -10,8 +10,8 @@ namespace objcomuns {
 
 // The settings file next to the program, read without the window toolkit: "[Section]"
 // lines, "key=value" lines, and comment lines beginning with ";" or "#". Section and key
-// names are compared without regard to ASCII letter case, as the original platform's
-// settings files are; values are kept as written, blanks around them dropped.
+// names are compared without regard to ASCII letter case, so a file edited by hand with
+// "tmpdir=" still counts; values are kept as written, blanks around them dropped.
 class IniFile {
 public:
     // A missing file reads as an empty one, so every setting takes its default.

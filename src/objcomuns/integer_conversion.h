@@ -18,7 +18,7 @@ public:
 // "'<text>' is not a valid integer value"
 std::string InvalidIntegerMessage(std::string_view text);
 
-// Integer syntax of the files' original platform: leading blanks skipped, an optional
+// The integer syntax of the files' numeric fields: leading blanks skipped, an optional
 // sign, then decimal digits or a hexadecimal number after "$", "x", "X", "0x" or "0X";
 // nothing may follow. Decimal values must fit 32 bits; hexadecimal ones are read as
 // 32-bit patterns (so "$FFFFFFFF" is -1). Empty result when the text is not such a number.

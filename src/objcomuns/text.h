@@ -5,7 +5,7 @@
 
 namespace objcomuns {
 
-// Byte-level text operations with the rules of the files' original platform. Text is
+// Byte-level text operations on the files' text. Text is
 // Windows-1252 held in std::string, so every byte is compared as unsigned: a 0xA0 or 0xC7
 // is a letter here, never a blank.
 

@@ -338,8 +338,8 @@ bool TPrincipalPanel::SaiDoCampo(QWidget* alvo) const {
 }
 
 bool TPrincipalPanel::RetemGesto(QObject* receptor, QMouseEvent& evento) {
-    // While a held click's leave runs, the window does not answer the mouse, as it did not
-    // answer during the synchronous fetch of the original.
+    // While a held click's leave runs, the window does not answer the mouse: the leave waits
+    // on the court, and a second click must not act on the fields it is about to change.
     if (gesto_) return true;
     // A click that closes an open list belongs to that list; a blocked window gets none.
     if (QApplication::activePopupWidget() != nullptr || QApplication::activeModalWidget() != nullptr) return false;
@@ -370,9 +370,8 @@ bool TPrincipalPanel::RetemGesto(QObject* receptor, QMouseEvent& evento) {
 }
 
 void TPrincipalPanel::ExecutaGesto() {
-    // The field is left as on the original platform: before what was clicked takes the
-    // focus, so the list that opens shows the rows the leave fetched and the command runs
-    // on them.
+    // The field is left before what was clicked takes the focus, so the list that opens
+    // shows the rows the leave fetched and the command runs on them.
     ExecutaSaidasAgora();
     DevolveGesto();
 }
