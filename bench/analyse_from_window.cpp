@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
 
     shell::TPrincipalController& controller = window.Painel->Controller();
     const testsupport::RuleTablesFixture regras = fixture.Regras();
-    controller.Servicos().buscaOrgao = [](std::int32_t) {};
+    controller.Servicos().buscaOrgao = [](std::int32_t) { return true; };
     controller.Servicos().InitBanco = [&] {
         testsupport::RuleTablesFixture(regras).PreencherTabelas(dm);
         return database::OperationResult{true, ""};
