@@ -54,6 +54,9 @@ protected:
         EXPECT_EQ(root.QdeAlerta(), 0);
     }
 
+    // Runs the generator with these arguments after the file's name and analyses its file.
+    void ExpectGeneratedFileClean(const std::string& argumentos, const std::string& competencia);
+
     testsupport::CourtStandIn standIn;
     std::unique_ptr<ws_consumer::TConsumidorWSAnalisador> consumidor;
     std::unique_ptr<ws_consumer::PerBodyData> dados;
@@ -66,27 +69,41 @@ protected:
 TEST_F(ExecCleanFileStandIn, AnalysesWithoutAnyMessage) {
     Synchronise();
     // January is left out: the stand-in carries the budget law's closing balances of the
-    // 52211/62211 accounts into it, which the generator's files do not declare.
-    for (const char* competencia : {"102", "112"}) {
+    // 52211/62211 accounts into it, which the generator's files do not declare. The budget
+    // law and the general balance are the municipality's own body's.
+    for (const char* competencia : {"102", "112", "901", "999"}) {
         SCOPED_TRACE(competencia);
         testsupport::ExecFixture fixture;
         fixture.competencia = competencia;
-        const testsupport::ExecFileGenerator generator(fixture, {.lancamentos = 7, .lancamentosPorLote = 3});
+        const testsupport::ExecFileGenerator generator(fixture, {.lancamentos = 10, .lancamentosPorLote = 3});
         ExpectClean(fixture, testsupport::ExecText(generator.Records()));
-        EXPECT_EQ(Count("E100_REL"), 7);
+        EXPECT_EQ(Count("E100_REL"), 10);
     }
 }
 
-// What a newcomer does: runs the file generator with its defaults, makes the choices it
-// prints and analyses the file against the stand-in.
-TEST_F(ExecCleanFileStandIn, TheGeneratorsDefaultFileIsValidForTheChoicesItPrintsAndAnalysesClean) {
+// What a newcomer does: runs the file generator as its help shows (the default monthly file,
+// the budget law, the general balance), makes the choices it prints and analyses the file
+// against the stand-in.
+TEST_F(ExecCleanFileStandIn, TheGeneratorsFilesAreValidForTheChoicesTheyPrintAndAnalyseClean) {
     Synchronise();
+    struct Caso {
+        const char* argumentos;
+        const char* competencia;
+    };
+    for (const Caso& caso : {Caso{"", "102"}, Caso{" 20 4 901", "901"}, Caso{" 20 4 999", "999"}}) {
+        SCOPED_TRACE(caso.competencia);
+        ExpectGeneratedFileClean(caso.argumentos, caso.competencia);
+    }
+}
+
+void ExecCleanFileStandIn::ExpectGeneratedFileClean(const std::string& argumentos, const std::string& competencia) {
     const testsupport::ScratchFolder folder;
     const std::filesystem::path file = folder / "execucao.txt";
-    const testsupport::CommandResult generated =
-        testsupport::RunCommand(testsupport::ShellQuote(GERAR_ARQUIVO_EXEC) + " " + testsupport::ShellQuote(file));
+    const testsupport::CommandResult generated = testsupport::RunCommand(
+        testsupport::ShellQuote(GERAR_ARQUIVO_EXEC) + " " + testsupport::ShellQuote(file) + argumentos);
     ASSERT_EQ(generated.status, 0) << generated.output;
     const std::string text = testsupport::ReadBytes(file);
+    ASSERT_EQ(text.substr(35, 3), competencia);
 
     // The header's municipality (columns 19-24), period (36-38) and body's CNPJ (87-100).
     testsupport::ExecFixture fixture;
@@ -104,7 +121,7 @@ TEST_F(ExecCleanFileStandIn, TheGeneratorsDefaultFileIsValidForTheChoicesItPrint
     EXPECT_THAT(generated.output, testing::HasSubstr(testsupport::ChoicesText(choices)));
 
     ExpectClean(fixture, text);
-    EXPECT_GT(Count("E100_REL"), 0);
+    EXPECT_EQ(Count("E100_REL"), 20);
 }
 
 }  // namespace

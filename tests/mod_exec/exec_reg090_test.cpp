@@ -208,6 +208,7 @@ TEST_F(ExecReg090, InABudgetLawFileOnlyTheBudgetEventsAndTheMunicipalitysUnits) 
     NthRecord(records, "090", 1).Set("E090_ORGAOUNIDADEGESTORA", "0000005678");
 
     fixture.competencia = "901";
+    fixture.conteudoMensal = true;
     testsupport::RuleTablesFixture regras = fixture.Regras();
     regras.Roteiro(1101, 1, "D", "X");
     ASSERT_TRUE(RunRecords(records, regras));

@@ -80,6 +80,7 @@ TEST_F(ExecReg100Batch, AnEntryBeforeAnyBatchIsReportedInAMonthlyFileOnly) {
     std::vector<ExecRecord> records = LancamentoAntesDoLote(Clean());
     NthRecord(records, "000").Set("e000_tipoDeclaracao", "901");
     fixture.competencia = "901";
+    fixture.conteudoMensal = true;
     ASSERT_TRUE(RunRecords(records));
     EXPECT_EQ(ErrosDe(11), std::vector<std::string>{Cp1252("Código do evento não permitido para esta competência: 3001")})
         << "the event is the budget law's concern; no batch message";

@@ -431,6 +431,7 @@ TEST_F(ExecReg100, WhatABudgetLawFileChecksOtherwise) {
     std::vector<ExecRecord> lei = Clean();
     NthRecord(lei, "000").Set("e000_tipoDeclaracao", "901");
     fixture.competencia = "901";
+    fixture.conteudoMensal = true;
     // The clean file's event is not one of the budget law's: every case has that error first.
     const LogEntry evento = E(11, "Código do evento não permitido para esta competência: 3001");
     const std::vector<Caso> casos = {

@@ -114,7 +114,11 @@ Abridor::~Abridor() {
 
 void Abridor::abre(const QUrl& url) { abertos.append(url); }
 
-QString PastaDasFotos() { return QStringLiteral(ANALISADOR_BINARY_DIR "/screens/program"); }
+// Each drive keeps its pictures apart, so that drives run side by side do not mix them.
+#ifndef DRIVE_PASTA_DAS_FOTOS
+#define DRIVE_PASTA_DAS_FOTOS "program"
+#endif
+QString PastaDasFotos() { return QStringLiteral(ANALISADOR_BINARY_DIR "/screens/" DRIVE_PASTA_DAS_FOTOS); }
 
 void Fotografa(const QString& nome) {
     static int numero = 0;

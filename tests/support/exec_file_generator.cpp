@@ -54,15 +54,15 @@ std::span<const FieldSlot> Slots(std::string_view tipo) {
     throw std::invalid_argument("no budget-execution record of type " + std::string(tipo));
 }
 
-const ExecEvento& EventoDoLote(int lote) {
-    const std::span<const ExecEvento> eventos = ExecFixture::Eventos();
+const ExecEvento& EventoDoLote(const ExecFixture& fixture, int lote) {
+    const std::span<const ExecEvento> eventos = fixture.EventosDoPeriodo();
     return eventos[static_cast<std::size_t>(lote) % eventos.size()];
 }
 
-// The day of the month on which batch k and its entries are dated.
+// The day of the period's first month on which batch k and its entries are dated.
 std::string DataDoLote(const ExecFixture& fixture, int lote) {
     const int dia = 1 + lote % 28;
-    return (dia < 10 ? "0" : "") + std::to_string(dia) + fixture.Mes() + std::string(ExecFixture::kExercicio);
+    return (dia < 10 ? "0" : "") + std::to_string(dia) + fixture.Inicio().substr(2);
 }
 
 }  // namespace
@@ -93,6 +93,10 @@ ExecFileGenerator::ExecFileGenerator(const ExecFixture& fixture, ExecFileOptions
     if (options_.lancamentos < 2 || options_.lancamentosPorLote < 2) {
         throw std::invalid_argument("a clean file needs at least two entries, and batches of at least two");
     }
+    if (fixture_.LeiOrcamentaria() && (options_.lancamentos < 4 || options_.lancamentos % 2 != 0)) {
+        throw std::invalid_argument("a clean budget law needs an even number of entries, at least four: half of them "
+                                    "forecast the revenue, the other half fix the same expense");
+    }
     lotes_ = PlanejaLotes();
     for (const Lote& lote : lotes_) {
         for (const Lancamento& l : lote.lancamentos) (l.operacao == 'D' ? totalDebitos_ : totalCreditos_) += l.valor;
@@ -100,9 +104,13 @@ ExecFileGenerator::ExecFileGenerator(const ExecFixture& fixture, ExecFileOptions
 }
 
 std::vector<ExecFileGenerator::Lote> ExecFileGenerator::PlanejaLotes() const {
-    std::vector<int> tamanhos(static_cast<std::size_t>(options_.lancamentos / options_.lancamentosPorLote),
+    // The budget law's revenue forecast must equal its fixed expense: every batch of the
+    // revenue event is followed by a batch of the expense event with the same amounts.
+    const bool espelhado = fixture_.LeiOrcamentaria();
+    const int lancamentos = espelhado ? options_.lancamentos / 2 : options_.lancamentos;
+    std::vector<int> tamanhos(static_cast<std::size_t>(lancamentos / options_.lancamentosPorLote),
                               options_.lancamentosPorLote);
-    const int resto = options_.lancamentos % options_.lancamentosPorLote;
+    const int resto = lancamentos % options_.lancamentosPorLote;
     if (resto == 1) {
         ++tamanhos.back();
     } else if (resto > 1) {
@@ -126,13 +134,19 @@ std::vector<ExecFileGenerator::Lote> ExecFileGenerator::PlanejaLotes() const {
             lote.lancamentos.push_back({'C', valor});
         }
         numero += tamanho;
+        if (espelhado) {
+            Lote espelho{numero, lote.lancamentos};
+            lotes.push_back(std::move(lote));
+            lote = std::move(espelho);
+            numero += tamanho;
+        }
         lotes.push_back(std::move(lote));
     }
     return lotes;
 }
 
 void ExecFileGenerator::ForEach(const std::function<void(const ExecRecord&)>& sink) const {
-    const std::string unidade(ExecFixture::kUnidade);
+    const std::string unidade(fixture_.Unidade());
     int sequencial = 0;
     const auto registro = [&](std::string tipo, FieldValues campos) {
         campos.insert_or_assign(Slots(tipo)[0].name, tipo);
@@ -149,25 +163,26 @@ void ExecFileGenerator::ForEach(const std::function<void(const ExecRecord&)>& si
                         {"e000_tipoDeclaracao", fixture_.competencia},
                         {"e000_dtGeracao", fixture_.Fim()},
                         {"e000_UltimoRecibo", "REC" + fixture_.competencia + "0001"},
-                        {"e000_CNPJOrgao", std::string(ExecFixture::kCnpjOrgao)},
-                        {"e000_usoOrgao", "Presta\xE7\xE3o de contas mensal"},
+                        {"e000_CNPJOrgao", std::string(fixture_.CnpjOrgao())},
+                        {"e000_usoOrgao", fixture_.Anual() ? "Presta\xE7\xE3o de contas anual" : "Presta\xE7\xE3o de contas mensal"},
                     });
 
     // Each account's opening and closing balance: debit-side accounts have debit balances,
     // credit-side accounts credit balances, and each closing is its opening moved by the
-    // entries of the file.
+    // entries of the file. A balance of nothing (a budget law's openings) is not declared.
     std::map<std::string, std::int64_t> movimento;
     for (std::size_t k = 0; k < lotes_.size(); ++k) {
-        const ExecEvento& evento = EventoDoLote(static_cast<int>(k));
+        const ExecEvento& evento = EventoDoLote(fixture_, static_cast<int>(k));
         for (const Lancamento& l : lotes_[k].lancamentos) {
             movimento[std::string(l.operacao == 'D' ? evento.contaDebito : evento.contaCredito)] += l.valor;
         }
     }
-    for (const ExecEvento& evento : ExecFixture::Eventos()) {
+    for (const ExecEvento& evento : fixture_.EventosDoPeriodo()) {
         for (const auto& [conta, abertura, fechamento] :
              {std::tuple{evento.contaDebito, "4901", "4911"}, std::tuple{evento.contaCredito, "4902", "4912"}}) {
-            const std::int64_t saldoFinal = ExecFixture::kSaldoInicial + movimento[std::string(conta)];
-            for (const auto& [codigo, saldo] : {std::pair{abertura, ExecFixture::kSaldoInicial}, std::pair{fechamento, saldoFinal}}) {
+            const std::int64_t saldoFinal = fixture_.SaldoInicial() + movimento[std::string(conta)];
+            for (const auto& [codigo, saldo] : {std::pair{abertura, fixture_.SaldoInicial()}, std::pair{fechamento, saldoFinal}}) {
+                if (saldo == 0) continue;
                 registro("080", {{"E080_ORGAOUNIDADEGESTORA", unidade},
                                  {"E080_CODIGODOSALDO", codigo},
                                  {"E080_CODIGODACONTA", std::string(conta)},
@@ -178,7 +193,7 @@ void ExecFileGenerator::ForEach(const std::function<void(const ExecRecord&)>& si
 
     for (std::size_t k = 0; k < lotes_.size(); ++k) {
         const Lote& lote = lotes_[k];
-        const ExecEvento& evento = EventoDoLote(static_cast<int>(k));
+        const ExecEvento& evento = EventoDoLote(fixture_, static_cast<int>(k));
         const std::string data = DataDoLote(fixture_, static_cast<int>(k));
         std::int64_t soma = 0;
         for (const Lancamento& l : lote.lancamentos) {

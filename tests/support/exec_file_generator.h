@@ -41,12 +41,14 @@ struct ExecFileOptions {
     std::function<std::int64_t(int i)> valor = [](int i) { return 100 + (static_cast<std::int64_t>(i) * 7919) % 99900; };
 };
 
-// A complete clean monthly budget-execution file for an ExecFixture: the header; the
-// opening and closing balance of every account of the fixture's events, the closings
+// A complete clean budget-execution file for an ExecFixture and its period: the header; the
+// opening and closing balance of every account of the period's events, the closings
 // agreeing with the entries; batches that alternate the two events, each with the declared
 // sum of its debits, its entries a debit and a credit of the same amount (in a batch of an
 // odd count the last three are a debit of twice an amount and two credits of it); and the
-// trailer. Analysed on a database prepared by the fixture, it gives no error and no alert.
+// trailer. In a budget law each batch of the revenue event is followed by one of the
+// expense event with the same amounts, so the forecast revenue equals the fixed expense.
+// Analysed on a database prepared by the fixture, it gives no error and no alert.
 //
 // Records are produced one at a time (ForEach, Write), so a file of any size is written
 // without being held in memory; Records() gives a small file as values to mutate in tests.

@@ -18,6 +18,11 @@ const ExecEvento kEventos[] = {
     {3001, 'D', "331110100", "211110100", 1, "3390300000"},
     {4001, 'R', "111110100", "411110100", 2, "1112020000"},
 };
+// The budget law: the initial revenue forecast and the initial fixed expense.
+const ExecEvento kEventosLOA[] = {
+    {1100, 'R', "521110100", "621110100", 4, "1112020000"},
+    {2000, 'D', "522110100", "622110100", 5, "3390300000"},
+};
 
 using Values = std::vector<std::optional<std::string>>;
 
@@ -52,6 +57,17 @@ std::string Reais(std::int64_t cents) {
 
 std::span<const ExecEvento> ExecFixture::Eventos() { return kEventos; }
 
+std::span<const ExecEvento> ExecFixture::EventosDoPeriodo() const {
+    if (LeiOrcamentaria()) return kEventosLOA;
+    return kEventos;
+}
+
+std::string ExecFixture::Documento() const {
+    if (competencia == "901") return "Remessa da Lei Or\xE7" "ament\xE1ria Anual";
+    if (competencia == "999") return "Remessa do Balan\xE7o Geral";
+    return "Remessa Mensal - " + objcomuns::GetMesCompetencia(competencia);
+}
+
 std::string ExecFixture::Mes() const {
     if (competencia.size() != 3 || competencia < "101" || competencia > "112") {
         throw std::invalid_argument("not a monthly period: " + competencia);
@@ -59,9 +75,10 @@ std::string ExecFixture::Mes() const {
     return competencia.substr(1);
 }
 
-std::string ExecFixture::Inicio() const { return "01" + Mes() + Texto(kExercicio); }
+std::string ExecFixture::Inicio() const { return "01" + (Anual() ? std::string("01") : Mes()) + Texto(kExercicio); }
 
 std::string ExecFixture::Fim() const {
+    if (Anual()) return "3112" + Texto(kExercicio);
     using namespace std::chrono;
     const year_month_day_last ultimo{year{std::stoi(Texto(kExercicio))} / month{static_cast<unsigned>(std::stoi(Mes()))} /
                                      last};
@@ -76,13 +93,13 @@ void ExecFixture::InstalarTabelas(fb::Database& db, fb::Transaction& tr) const {
          "update or insert into AUX_DOCUMENTO_PREST (CODIGO_DOCUMENTO, CODIGO_COMPETENCIA, DESCRICAO, "
          "DT_INICIO_MOVIMENTACAO, DT_FIM_MOVIMENTACAO) values (9901, ?, ?, ?, ?) "
          "matching (CODIGO_DOCUMENTO, CODIGO_COMPETENCIA)",
-         {competencia, "Remessa Mensal - " + objcomuns::GetMesCompetencia(competencia), Iso(Inicio()), Iso(Fim())});
+         {competencia, Documento(), Iso(Inicio()), Iso(Fim())});
     Exec(db, tr, "update or insert into AUX_MUNIC (CODMUNICIPIO, DESCRICAO) values (?, ?) matching (CODMUNICIPIO)",
          {Texto(kMunicipio), Texto(kMunicipioNome)});
     Exec(db, tr,
          "update or insert into AUX_ORGAO (CODMUNICIPIO, CODORGAO, DESCRICAO, GESTORA, CNPJ, DATA_ATIVACAO) "
          "values (?, ?, ?, 'S', ?, '2001-01-01') matching (CODMUNICIPIO, CODORGAO)",
-         {Texto(kMunicipio), Texto(kOrgao), Texto(kOrgaoNome), Texto(kCnpjOrgao)});
+         {Texto(kMunicipio), Texto(Orgao()), Texto(OrgaoNome()), Texto(CnpjOrgao())});
     Exec(db, tr, "update or insert into AUX_FUNCAO (CODFUNCAO, DESCRICAO) values (?, 'SA\xDA" "DE') matching (CODFUNCAO)", {Texto(kFuncao)});
     Exec(db, tr, "update or insert into AUX_SUBFUNCAO (CODSUBFUNCAO, DESCRICAO) values (?, 'ATEN\xC7\xC3O B\xC1SICA') "
          "matching (CODSUBFUNCAO)",
@@ -93,7 +110,7 @@ void ExecFixture::InstalarTabelas(fb::Database& db, fb::Transaction& tr) const {
     // The previous period's balances are refilled as the analysis set-up refills them: the
     // table turns the court's reais into cents as rows are inserted, not when they are updated.
     Exec(db, tr, "delete from E100_SLDCNT_WS", {});
-    for (const ExecEvento& evento : kEventos) {
+    for (const ExecEvento& evento : EventosDoPeriodo()) {
         Exec(db, tr, "update or insert into AUX_TABEVENTOS (CODIGO, DECRICAO, NATUREZA) values (?, ?, ?) matching (CODIGO)",
              {Numero(evento.codigo), "EVENTO " + Numero(evento.codigo), std::string(1, evento.natureza)});
         Exec(db, tr, "update or insert into AUX_HISTORICOPADRAO (CODIGO, CODEVENTO, DESCRICAO) values (?, ?, 'HIST\xD3RICO') "
@@ -116,8 +133,10 @@ void ExecFixture::InstalarTabelas(fb::Database& db, fb::Transaction& tr) const {
                  "update or insert into AUX_PLANOUNICO (CONTA, GRUPO, DESCRICAO, SINAL, ANALIT, TAMANHO) "
                  "values (?, ?, 'CONTA ANAL\xCDTICA', 1, 'S', 9) matching (CONTA)",
                  {Texto(lado.conta), Texto(lado.conta.substr(0, 1))});
+            // The annual periods fetch no previous period's balances.
+            if (Anual()) continue;
             Exec(db, tr, "insert into E100_SLDCNT_WS (UNIDADE, CODIGO, CONTA, VALOR) values (?, ?, ?, ?)",
-                 {Texto(kUnidade), lado.codigoAnterior, Texto(lado.conta), Reais(kSaldoInicial)});
+                 {Texto(Unidade()), lado.codigoAnterior, Texto(lado.conta), Reais(kSaldoInicial)});
         }
     }
     tr.CommitRetaining();
@@ -129,17 +148,20 @@ void ExecFixture::PrepararArquivo(database::TInfArquivo& arquivo) const {
     arquivo.Exercicio = kExercicio;
     arquivo.Municipio = kMunicipio;
     arquivo.MunicipioStr = kMunicipioNome;
-    arquivo.Orgao = kOrgao;
-    arquivo.OrgaoStr = kOrgaoNome;
-    arquivo.CNPJ = kCnpjOrgao;
+    arquivo.Orgao = Orgao();
+    arquivo.OrgaoStr = OrgaoNome();
+    arquivo.CNPJ = CnpjOrgao();
     arquivo.Competencia = competencia;
-    arquivo.CompetenciaStr = "Remessa Mensal - " + objcomuns::GetMesCompetencia(competencia);
+    // The main window names the annual periods apart from their documents.
+    arquivo.CompetenciaStr = competencia == "901"   ? "Lei Or\xE7" "ament\xE1ria Anual"
+                             : competencia == "999" ? "Balan\xE7o Geral"
+                                                    : Documento();
     mod_exec::IniciaLotes(arquivo);
 }
 
 RuleTablesFixture ExecFixture::Regras() const {
     RuleTablesFixture regras;
-    for (const ExecEvento& evento : kEventos) {
+    for (const ExecEvento& evento : EventosDoPeriodo()) {
         regras.Roteiro(evento.codigo, 1, "D", std::string(evento.contaDebito))
             .Roteiro(evento.codigo, 1, "C", std::string(evento.contaCredito))
             .Evento(evento.codigo, std::string(1, evento.natureza))

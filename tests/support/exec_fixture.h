@@ -24,14 +24,21 @@ struct ExecEvento {
     std::string_view classificacao; // ten digits, in the revenue or expense table by the nature
 };
 
-// The municipality, body and monthly period of a clean budget-execution file, with every
-// support row and rule-table row its checks read: configuration and period, municipality
-// and managing body, chart of accounts, functions, sources, events with their scripts and
+// The municipality, body and period of a clean budget-execution file, with every support
+// row and rule-table row its checks read: configuration and period, municipality and
+// managing body, chart of accounts, functions, sources, events with their scripts and
 // histories, the officer and the accountant, and the previous period's closing balances.
 //
-// Every balance starts the period at kSaldoInicial: debit-side accounts as a debit opening
-// (4901), credit-side accounts as a credit opening (4902), which are the previous period's
-// closings.
+// A monthly file (101..112) is delivered by the city hall, body 1234; the budget law (901)
+// and the general balance (999) by the municipality's own body, 15001, the one the main
+// window fixes for those periods. The budget law moves the forecast revenue (event 1100)
+// and the fixed expense (event 2000) of groups 5 and 6; the other periods an expense and a
+// revenue event of groups 1 to 4.
+//
+// Every balance of a monthly or general-balance file starts the period at kSaldoInicial:
+// debit-side accounts as a debit opening (4901), credit-side accounts as a credit opening
+// (4902), which are the previous period's closings. A budget law starts from nothing and
+// declares its closings only.
 struct ExecFixture {
     static constexpr std::string_view kExercicio = "2025";
     static constexpr std::string_view kMunicipio = "000015";  // as the header writes it
@@ -45,16 +52,42 @@ struct ExecFixture {
     static constexpr std::string_view kFuncao = "10";
     static constexpr std::string_view kSubFuncao = "301";
     static constexpr std::string_view kFonte = "10010000";
+    // The municipality's own body, which delivers the annual files.
+    static constexpr std::string_view kOrgaoProprio = "0015001";
+    static constexpr std::string_view kUnidadeProprio = "0000015001";
+    static constexpr std::string_view kOrgaoProprioNome = "MUNIC\xCDPIO DE BELA VISTA";  // Windows-1252
+    static constexpr std::string_view kCnpjOrgaoProprio = "11222333000343";
     static constexpr std::int64_t kSaldoInicial = 1'000'000'000;  // cents
 
+    // The events of a monthly file (and of the general balance).
     static std::span<const ExecEvento> Eventos();
 
-    // The monthly period, "101" (January) to "112" (December).
+    // "101" (January) to "112" (December), "901" (budget law) or "999" (general balance).
     std::string competencia = "101";
 
-    // Two digits of the period's month.
+    // The body, events and dates of a monthly file whatever the period: a test that gives a
+    // monthly file another period's declaration type keeps what the monthly file holds.
+    bool conteudoMensal = false;
+
+    bool LeiOrcamentaria() const { return !conteudoMensal && competencia == "901"; }
+    // The budget law and the general balance, which cover the whole year.
+    bool Anual() const { return !conteudoMensal && (competencia == "901" || competencia == "999"); }
+    // The events of this period's file.
+    std::span<const ExecEvento> EventosDoPeriodo() const;
+    // The delivering body: the seven-digit code the file-information record keeps, the
+    // ten-digit code the records write, its name and CNPJ.
+    std::string_view Orgao() const { return Anual() ? kOrgaoProprio : kOrgao; }
+    std::string_view Unidade() const { return Anual() ? kUnidadeProprio : kUnidade; }
+    std::string_view OrgaoNome() const { return Anual() ? kOrgaoProprioNome : kOrgaoNome; }
+    std::string_view CnpjOrgao() const { return Anual() ? kCnpjOrgaoProprio : kCnpjOrgao; }
+    // What every account starts the period with.
+    std::int64_t SaldoInicial() const { return LeiOrcamentaria() ? 0 : kSaldoInicial; }
+    // The document of the period as the court names it (Windows-1252).
+    std::string Documento() const;
+
+    // Two digits of a monthly period's month; std::invalid_argument for another period.
     std::string Mes() const;
-    // Movement dates of the period, DDMMYYYY.
+    // Movement dates of the period, DDMMYYYY: its month, or the year for an annual file.
     std::string Inicio() const;
     std::string Fim() const;
 

@@ -78,17 +78,18 @@ TEST_F(AnalysisSetUpStandInTest, PerBodyTablesComeFromTheService) {
     EXPECT_EQ(dm.cdEventosMural.RecordCount(), 2u);
     EXPECT_EQ(session.Rows("select banco, agencia, agencia_num, agencia_dv, conta, aplicacao from aux_ccbanco order by 1"),
               (Rows{{"1", "123", "12", "3", "123456", "SIM"}, {"104", "4567", "456", "7", "987654", "NÃO"_cp}}));
-    ASSERT_EQ(dm.cdOrdenadores.RecordCount(), 2u);
+    // The municipality's bodies: the city hall, the council and the municipality's own.
+    ASSERT_EQ(dm.cdOrdenadores.RecordCount(), 3u);
     EXPECT_EQ(dm.cdOrdenadores[0].Orgao, "0000001234");
     EXPECT_EQ(dm.cdOrdenadores[0].CPF, "12345678909");
-    ASSERT_EQ(dm.cdContadores.RecordCount(), 2u);
-    EXPECT_EQ(dm.cdOrdCntQRT.RecordCount(), 4u);
+    ASSERT_EQ(dm.cdContadores.RecordCount(), 3u);
+    EXPECT_EQ(dm.cdOrdCntQRT.RecordCount(), 6u);
     EXPECT_EQ(dm.cdExtrato.RecordCount(), 4u);  // two bodies, two years
     // Rule tables from the synchronised support tables.
-    EXPECT_EQ(dm.cdRegEventos.RecordCount(), 5u);
-    EXPECT_EQ(dm.cdEventos.RecordCount(), 12u);
+    EXPECT_EQ(dm.cdRegEventos.RecordCount(), 7u);
+    EXPECT_EQ(dm.cdEventos.RecordCount(), 16u);
     EXPECT_EQ(dm.cdExptEventos.RecordCount(), 3u);
-    EXPECT_EQ(dm.cdHP.RecordCount(), 3u);
+    EXPECT_EQ(dm.cdHP.RecordCount(), 5u);
 }
 
 // The court answering with nothing -- its reply element sent nil, or a Body with no element

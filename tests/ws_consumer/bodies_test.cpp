@@ -42,12 +42,12 @@ TEST(Bodies, EachListMarksTheUnitsItBringsAndTheLookUpShowsTheManagingUnits) {
                     {"1235", "S", "<null>", "11222333000262", "01/01/2001"},
                     {"1236", "N", "1234", "<null>", "<null>"},
                     {"1237", "X", "<null>", "<null>", "<null>"},
-                    {"15001", "N", "1234", "<null>", "<null>"}}));
+                    {"15001", "S", "<null>", "11222333000343", "01/01/2001"}}));
     std::vector<std::string> lookup;
     for (fb::Query& q = session.Dm().NamedQuery("Aux_orgao4"); !q.Eof(); q.Next()) {
         lookup.push_back(q.FieldByName("CODORGAO").AsString());
     }
-    EXPECT_EQ(lookup, (std::vector<std::string>{"1235", "1234"}));  // by description
+    EXPECT_EQ(lookup, (std::vector<std::string>{"1235", "15001", "1234"}));  // by description
     EXPECT_TRUE(session.Ui().Of(UiRecorder::Call::Message).empty());
 
     // Fetched again: the same rows, nothing doubled, other municipalities untouched.
@@ -100,7 +100,7 @@ TEST(Bodies, AnUnreadableActivationDateIsReadAsAbsentForItsBodyOnly) {
                         {"1235", "CÂMARA MUNICIPAL DE BELA VISTA"_cp, "S", "<null>"},
                         {"1236", "FUNDO MUNICIPAL DE SAÚDE DE BELA VISTA"_cp, "N", "<null>"},
                         {"1237", "SECRETARIA MUNICIPAL DE EDUCAÇÃO DE BELA VISTA"_cp, "X", "<null>"},
-                        {"15001", "MUNICÍPIO DE BELA VISTA"_cp, "N", "<null>"}}));
+                        {"15001", "MUNICÍPIO DE BELA VISTA"_cp, "S", "01/01/2001"}}));
         EXPECT_TRUE(session.Ui().Of(UiRecorder::Call::Message).empty());
     }
     {

@@ -147,6 +147,26 @@ class Answers(unittest.TestCase):
                                                        ("mes", "0")], "listaSaldoContabil"), 2)
         self.assertEqual(count("configuracaoAnalisador", [("exercicio", "2024")], "configuracaoExercicio"), 0)
 
+    def test_each_municipalitys_own_body_answers_for_itself_with_its_cnpj(self):
+        # The annual periods are delivered by the body whose code ends in 001; the program
+        # finds it by the file's CNPJ, which it stores only for a managing unit.
+        for municipio, codigo, cnpj in (("15", "15001", "11222333000343"), ("27", "27001", "22333444000343")):
+            with self.subTest(municipio=municipio):
+                gestoras = entries(self.s.post(envelope("relacaoUnidadeGestora",
+                                                        [("exercicio", "2025"), ("codigoMunicipio", municipio)]))[2],
+                                   "listaGestora")
+                proprio = [g for g in gestoras if g.find("codigoZelvani").text == codigo]
+                self.assertEqual(len(proprio), 1)
+                self.assertIsNone(proprio[0].find("codigoZelvaniGestora"))
+                self.assertEqual(proprio[0].find("cnpj").text, cnpj)
+                for operacao, campo in (("relacaoOrdenador", "listaOrdenador"), ("relacaoContador", "listaContador")):
+                    linhas = entries(self.s.post(envelope(operacao, [("exercicio", "2025"),
+                                                                     ("codigoMunicipio", municipio)]))[2], campo)
+                    self.assertIn(codigo, [l.find("codigoOrgao").text for l in linhas], operacao)
+                contas = entries(self.s.post(envelope("relacaoContaBancaria", [("codigoOrgao", codigo)]))[2],
+                                 "listaContaBancaria")
+                self.assertEqual(len(contas), 1)
+
     def test_missing_nil_and_empty_cells(self):
         body = self.s.post(envelope("relacaoFuncao", FUNCAO))[2]
         nil = entries(body, "listaFuncao")[-1].find("dataAtualizacao")
@@ -255,8 +275,8 @@ class StartUp(unittest.TestCase):
             plano = s.post(envelope("relacaoPlanoConta", [("exercicio", "2025"), ("data", "1899-12-30T00:00:00Z")]))
             roteiro = s.post(envelope("relacaoEventoRoteiro", FUNCAO))
             orgaos = s.post(envelope("relacaoUnidadeGestora", [("exercicio", "2025"), ("codigoMunicipio", "99")]))
-        self.assertEqual(len(entries(plano[2], "listaPlanoConta")), 17 + 1000)
-        self.assertEqual(len(entries(roteiro[2], "listaEventoRoteiro")), 12 + 5 * 200)
+        self.assertEqual(len(entries(plano[2], "listaPlanoConta")), 19 + 1000)
+        self.assertEqual(len(entries(roteiro[2], "listaEventoRoteiro")), 16 + 5 * 200)
         self.assertEqual(len(entries(orgaos[2], "listaGestora")), 50)
 
     def test_the_wsdl_names_the_running_endpoint(self):

@@ -1,0 +1,238 @@
+// The program as main() assembles it, driven through its windows against the court
+// service's stand-in with its shipped world, for the two annual deliveries: the budget law
+// and the general balance, which the municipality's own body delivers. Each is chosen, its
+// clean file picked, analysed, packed and its pages opened. The pictures and the pages the
+// program opened are kept in build/screens/program_annual.
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <memory>
+
+#include "drive.h"
+#include "program_folder.h"
+#include "shell/principal_panel.h"
+#include "shell/principal_window.h"
+#include "shell/programa.h"
+#include "support/court_stand_in.h"
+#include "support/exec_file_generator.h"
+#include "support/exec_fixture.h"
+#include "support/scratch_folder.h"
+
+namespace fs = std::filesystem;
+using shell::Campo;
+using shell::Comando;
+
+namespace {
+
+QTemporaryDir& Pasta() {
+    static QTemporaryDir pasta;
+    return pasta;
+}
+
+fs::path Raiz() { return Pasta().path().toStdString(); }
+
+// One annual delivery as the user chooses it and as its pages name it.
+struct Entrega {
+    std::string competencia;
+    QString periodo;          // as the period look-up shows it
+    QString documento;        // as the document look-up shows it
+    const char* tituloRecibo; // the receipt's title, as the page writes it
+    const char* tituloListagem;
+};
+
+const Entrega kLeiOrcamentaria{"901", QStringLiteral("Lei Orçamentária Anual"),
+                               QStringLiteral("Remessa da Lei Orçamentária Anual"),
+                               "Resumo do Arquivo Eletr&ocirc;nico - LOA",
+                               "Listagem para Simples Confer&ecirc;ncia - LOA"};
+const Entrega kBalancoGeral{"999", QStringLiteral("Balanço Geral"), QStringLiteral("Remessa do Balanço Geral"),
+                            "Resumo do Arquivo Eletr&ocirc;nico - Balan&ccedil;o Geral",
+                            "Listagem para Simples Confer&ecirc;ncia - Cont&aacute;bil"};
+
+}  // namespace
+
+class ProgramaAnual : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void leiOrcamentariaAnalisadaEEntregue();
+    void balancoGeralAnalisadoEEntregue();
+    void cleanupTestCase();
+
+private:
+    QComboBox* Lookup(const char* nome) const { return janela()->findChild<QComboBox*>(QString::fromLatin1(nome)); }
+    shell::TprincipalFRM* janela() const { return programa_->Janela(); }
+    shell::TPrincipalController& controle() const { return janela()->Painel->Controller(); }
+    QPushButton* Botao(Comando comando) const { return janela()->Painel->Botao(comando); }
+    QString Texto(const char* nome) const { return janela()->findChild<QLabel*>(QString::fromLatin1(nome))->text(); }
+    // Picks the item with this text from the look-up's list, opened with the mouse.
+    void EscolheNaLista(QComboBox* lookup, const QString& texto);
+    // The whole path of one annual delivery, from the choices to the archive and its pages.
+    void Percorre(const Entrega& entrega);
+    // Keeps a page the program opened beside the pictures, for a person to look at.
+    static void GuardaPagina(const fs::path& pagina, const std::string& nome);
+    static std::string Fora(const std::string& comando) { return testsupport::RunCommand(comando).output; }
+
+    std::unique_ptr<testsupport::CourtStandIn> tribunal_;
+    std::unique_ptr<shell::TPrograma> programa_;
+    drive::ModaisEsperadas* modais_ = nullptr;
+    drive::Abridor* abridor_ = nullptr;
+    fs::path programaDir_;
+};
+
+void ProgramaAnual::initTestCase() {
+    QVERIFY(Pasta().isValid());
+    QDir(drive::PastaDasFotos()).removeRecursively();
+    // The shipped world, as a newcomer starts it.
+    tribunal_ = std::make_unique<testsupport::CourtStandIn>();
+    programaDir_ = programtest::PreparaPastaDoPrograma(Raiz(), tribunal_->EndpointUrl());
+    modais_ = new drive::ModaisEsperadas;
+    abridor_ = new drive::Abridor;
+
+    shell::AmbienteDoPrograma ambiente;
+    ambiente.exe_path = (programaDir_ / "analisador").string();
+    ambiente.desktop = (Raiz() / "home" / "Desktop").string();
+    ambiente.instancia = QStringLiteral("analisador");
+    programa_ = std::make_unique<shell::TPrograma>(ambiente);
+    QVERIFY(programa_->PrimeiraInstancia());
+    QVERIFY(programa_->Monta());
+    QVERIFY(programa_->Mostra());
+    QVERIFY(QTest::qWaitForWindowExposed(janela()));
+    janela()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(janela()));
+    QVERIFY2(modais_->Inesperadas().isEmpty(), qPrintable(modais_->Inesperadas().join(u'\n')));
+}
+
+void ProgramaAnual::EscolheNaLista(QComboBox* lookup, const QString& texto) {
+    drive::Clica(lookup);
+    QTRY_VERIFY(lookup->view()->isVisible());
+    // The list takes no release as a pick right after it opened (the opening click's own).
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    QAbstractItemView* lista = lookup->view();
+    const int linha = lookup->findText(texto, Qt::MatchStartsWith);
+    QVERIFY2(linha >= 0, qPrintable(texto));
+    const QModelIndex indice = lookup->model()->index(linha, 0);
+    lista->scrollTo(indice);
+    QWidget* item = lista->viewport();
+    const QPoint onde = item->mapTo(item->window(), lista->visualRect(indice).center());
+    QTest::mouseClick(item->window()->windowHandle(), Qt::LeftButton, {}, onde);
+    QTRY_VERIFY(!lista->isVisible());
+}
+
+void ProgramaAnual::GuardaPagina(const fs::path& pagina, const std::string& nome) {
+    const fs::path pasta = fs::path(drive::PastaDasFotos().toStdString()) / "paginas";
+    fs::create_directories(pasta);
+    fs::copy_file(pagina, pasta / nome, fs::copy_options::overwrite_existing);
+    // The page shows the logo of the folder above its own.
+    const fs::path logo = pagina.parent_path().parent_path() / "logoKRV35.png";
+    if (fs::exists(logo)) fs::copy_file(logo, pasta.parent_path() / logo.filename(), fs::copy_options::overwrite_existing);
+}
+
+void ProgramaAnual::Percorre(const Entrega& entrega) {
+    QComboBox* orgao = Lookup("dblcOrgao");
+    EscolheNaLista(Lookup("dblcMunicipio"), QStringLiteral("BELA VISTA"));
+    EscolheNaLista(Lookup("dblcReferencia"), entrega.periodo);
+    EscolheNaLista(Lookup("dblcDocumento"), entrega.documento);
+    QTRY_COMPARE(controle().Estado(Campo::Documento).chave, std::string("9901"));
+    // The municipality's own body, fixed.
+    QTRY_COMPARE(controle().Estado(Campo::Orgao).chave, std::string("15001"));
+    QCOMPARE(orgao->currentText(), QStringLiteral("MUNICÍPIO DE BELA VISTA (015001)"));
+    QVERIFY(!orgao->isEnabled());
+    QToolButton* escolhe = janela()->findChild<QToolButton*>(QStringLiteral("edOrigemBotao"));
+    QTRY_VERIFY(escolhe->isEnabled());
+
+    // Its clean file, picked through the dialog.
+    testsupport::ExecFixture fixture;
+    fixture.competencia = entrega.competencia;
+    const fs::path arquivo = Raiz() / "arquivos" / ("BAL_" + entrega.competencia + ".TXT");
+    fs::create_directories(arquivo.parent_path());
+    testsupport::WriteBytes(arquivo, testsupport::ExecFileGenerator(fixture, {.lancamentos = 12, .lancamentosPorLote = 3})
+                                         .Text());
+    modais_->Arquivo(QString::fromStdString(arquivo.string()));
+    drive::Clica(escolhe);
+    QTRY_VERIFY_WITH_TIMEOUT(modais_->Vazia(), 60000);
+    QVERIFY2(modais_->Inesperadas().isEmpty(), qPrintable(modais_->Inesperadas().join(u'\n')));
+    QCOMPARE(Texto("lblInfArq_Situacao"), QStringLiteral("ARQUIVO VÁLIDO PARA ANÁLISE"));
+    QCOMPARE(Texto("lblInfArq_Valor3"), entrega.periodo);
+    QVERIFY2(Texto("lblInfArq_Valor4").startsWith(QStringLiteral("MUNICÍPIO DE BELA VISTA")),
+             qPrintable(Texto("lblInfArq_Valor4")));
+    QTRY_VERIFY(Botao(Comando::Analisar)->isEnabled());
+    drive::Fotografa(QString::fromStdString("arquivo_" + entrega.competencia + "_escolhido"));
+
+    // Analysed clean, packed, its receipt opened.
+    const fs::path destino = Raiz() / "entrega" / ("zv2025_BAL2025_000015_cmp" + entrega.competencia + "_und0015001.zip");
+    fs::create_directories(destino.parent_path());
+    abridor_->abertos.clear();
+    modais_->Caixa(QMessageBox::YesRole);  // generate now
+    modais_->Arquivo(QString::fromStdString(destino.string()));
+    modais_->Caixa(QMessageBox::YesRole);  // the summary
+    drive::Clica(Botao(Comando::Analisar));
+    QTRY_VERIFY_WITH_TIMEOUT(modais_->Vazia(), 60000);
+    QVERIFY2(modais_->Inesperadas().isEmpty(), qPrintable(modais_->Inesperadas().join(u'\n')));
+    const QList<drive::Caixa> caixas = modais_->Vistas();
+    QCOMPARE(caixas.size(), 2);
+    QCOMPARE(caixas[0].texto, QStringLiteral("Análise do arquivo terminada.\nDeseja gerar o arquivo para o KRV/QV agora?"));
+    QCOMPARE(caixas[1].texto, QStringLiteral("Arquivo gerado com sucesso. Deseja visualizar resumo do arquivo?"));
+    QCOMPARE(abridor_->abertos.size(), 1);
+    const fs::path recibo = abridor_->abertos[0].toLocalFile().toStdString();
+    QCOMPARE(recibo.filename().string(), std::string("Recibo.htm"));
+    const std::string textoRecibo = testsupport::ReadBytes(recibo);
+    QVERIFY2(textoRecibo.find(entrega.tituloRecibo) != std::string::npos, entrega.tituloRecibo);
+    GuardaPagina(recibo, "Recibo_" + entrega.competencia + ".htm");
+    drive::Fotografa(QString::fromStdString("entrega_" + entrega.competencia + "_gerada"));
+
+    abridor_->abertos.clear();
+    drive::Clica(Botao(Comando::Conferencia));
+    QCOMPARE(abridor_->abertos.size(), 1);
+    const fs::path listagem = abridor_->abertos[0].toLocalFile().toStdString();
+    QCOMPARE(listagem.filename().string(), std::string("ListagemConferencia.htm"));
+    QVERIFY2(testsupport::ReadBytes(listagem).find(entrega.tituloListagem) != std::string::npos, entrega.tituloListagem);
+    GuardaPagina(listagem, "ListagemConferencia_" + entrega.competencia + ".htm");
+    QVERIFY2(modais_->Inesperadas().isEmpty(), qPrintable(modais_->Inesperadas().join(u'\n')));
+
+    // The archive as the court opens it: three members, the digest of the analysed file.
+    QVERIFY(fs::exists(destino));
+    const std::string senha = "senha-de-teste" + std::string("0000015001") + entrega.competencia;
+    const std::string zip = testsupport::ShellQuote(destino.string());
+    QVERIFY(Fora("7z t -p" + senha + " " + zip).find("Everything is Ok") != std::string::npos);
+    const std::string teste = Fora("unzip -t -P " + senha + " " + zip);
+    QVERIFY2(teste.find("No errors detected") != std::string::npos, teste.c_str());
+    const std::string membros = Fora("unzip -Z1 " + zip);
+    QCOMPARE(std::count(membros.begin(), membros.end(), '\n'), 3);
+    std::string digesto = Fora("md5sum " + testsupport::ShellQuote(arquivo.string())).substr(0, 32);
+    for (char& c : digesto) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string resumo = Fora("unzip -p -P " + senha + " " + zip + " '*.md5'");
+    QVERIFY2(resumo.find(digesto) != std::string::npos, (resumo + " / " + digesto).c_str());
+}
+
+void ProgramaAnual::leiOrcamentariaAnalisadaEEntregue() { Percorre(kLeiOrcamentaria); }
+
+void ProgramaAnual::balancoGeralAnalisadoEEntregue() { Percorre(kBalancoGeral); }
+
+void ProgramaAnual::cleanupTestCase() {
+    delete abridor_;
+    delete modais_;
+    programa_.reset();
+    tribunal_.reset();
+}
+
+int main(int argc, char** argv) {
+    programtest::AdotaCasaPropria(Pasta().path());
+    QApplication app(argc, argv);
+    ProgramaAnual drive;
+    return QTest::qExec(&drive, argc, argv);
+}
+
+#include "program_annual_test.moc"
