@@ -22,6 +22,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "shell/court_wait.h"
 #include "shell/qt_user_interface.h"
 
 namespace shell {
@@ -293,13 +294,14 @@ void TPrincipalPanel::AgendaSaida() {
 void TPrincipalPanel::ExecutaSaidas() {
     // A leave fetches from the court and may show boxes, which let window messages through:
     // it does not run inside a gesture Qt is still delivering, nor under a modal window or
-    // an open list of a field whose leaving fetches. Clicks on this window are held and run
-    // the leave themselves (RetemGesto); this waits only for what came another way.
+    // an open list of a field whose leaving fetches, nor inside another call to the court
+    // that lets the windows paint. Clicks on this window are held and run the leave
+    // themselves (RetemGesto); this waits only for what came another way.
     const bool buscaNoTribunal = std::any_of(saidas_.begin(), saidas_.end(), [](Campo campo) {
         return campo == Campo::Municipio || campo == Campo::Orgao;
     });
     if (!saidas_.empty() && !gesto_ &&
-        (QGuiApplication::mouseButtons() != Qt::NoButton ||
+        (EsperandoOTribunal() || QGuiApplication::mouseButtons() != Qt::NoButton ||
          (buscaNoTribunal && QApplication::activePopupWidget() != nullptr) ||
          QApplication::activeModalWidget() != nullptr)) {
         QTimer::singleShot(kEsperaDoGestoMs, this, &TPrincipalPanel::ExecutaSaidas);
@@ -370,6 +372,11 @@ bool TPrincipalPanel::RetemGesto(QObject* receptor, QMouseEvent& evento) {
 }
 
 void TPrincipalPanel::ExecutaGesto() {
+    // Neither the leave's fetch nor the click it gives back runs inside a call to the court.
+    if (EsperandoOTribunal()) {
+        QTimer::singleShot(kEsperaDoGestoMs, this, &TPrincipalPanel::ExecutaGesto);
+        return;
+    }
     // The field is left before what was clicked takes the focus, so the list that opens
     // shows the rows the leave fetched and the command runs on them.
     ExecutaSaidasAgora();
@@ -379,7 +386,7 @@ void TPrincipalPanel::ExecutaGesto() {
 void TPrincipalPanel::DevolveGesto() {
     if (!gesto_) return;
     const Qt::MouseButton botao = gesto_->pressao->button();
-    if (!gesto_->soltura && (QGuiApplication::mouseButtons() & botao) != 0) {
+    if (EsperandoOTribunal() || (!gesto_->soltura && (QGuiApplication::mouseButtons() & botao) != 0)) {
         QTimer::singleShot(kEsperaDoGestoMs, this, &TPrincipalPanel::DevolveGesto);
         return;
     }

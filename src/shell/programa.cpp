@@ -26,6 +26,7 @@
 #include "shell/aguarde_frm.h"
 #include "shell/aviso_frm.h"
 #include "shell/court_contact.h"
+#include "shell/court_wait.h"
 #include "shell/data_module_database.h"
 #include "shell/end_signals.h"
 #include "shell/error_text.h"
@@ -125,6 +126,7 @@ bool TPrograma::Monta() {
     // Nothing was touched yet: the working folder stays exactly as the last start left it.
     if (objcomuns::EndRequested()) return false;
     TraduzTextosDoQt(*QCoreApplication::instance());
+    PintaDuranteChamadas();
     AdotaSeparadoresDoUsuario();
     DefaultFirebirdLock();
     p.settings_file = NomeSemExtensao(ambiente_.exe_path) + ".ini";

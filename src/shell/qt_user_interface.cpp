@@ -12,6 +12,7 @@
 #include "objcomuns/cp1252.h"
 #include "objcomuns/end_request.h"
 #include "shell/aviso_frm.h"
+#include "shell/court_wait.h"
 
 namespace shell {
 
@@ -86,7 +87,7 @@ void QtUserInterface::SetStatusText(int panel, std::string_view text) {
     panels_[panel]->setText(FromCore(text));
 }
 
-void QtUserInterface::ProcessMessages() { QCoreApplication::processEvents(); }
+void QtUserInterface::ProcessMessages() { ProcessaMensagens(); }
 
 void QtUserInterface::SetWaitCursor(bool waiting) {
     // Nested waits restore the normal pointer only when the outermost ends.

@@ -2,18 +2,22 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QProgressBar>
 #include <QScreen>
+#include <QThread>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
 #include "database/principal_frm.h"
 #include "shell/about_box.h"
 #include "shell/build_info.h"
+#include "shell/court_wait.h"
 #include "shell/generation.h"
 #include "shell/title_strip.h"
 
@@ -115,7 +119,7 @@ TSplashFRM::TSplashFRM(QWidget* parent) : QWidget(parent) {
     tmrRefresh.setInterval(500);
     connect(&tmrRefresh, &QTimer::timeout, this, [this] {
         repaint();
-        QCoreApplication::processEvents();
+        ProcessaMensagens();
     });
     tmrClose.setInterval(1000);
     connect(&tmrClose, &QTimer::timeout, this, &TSplashFRM::tmrCloseTimer);
@@ -155,10 +159,28 @@ void TSplashFRM::AjustaStartup() {
     pbAguarde->show();
     FitHeight();
     if (QScreen* where = screen()) move(where->availableGeometry().center() - rect().center());
-    show();
-    repaint();
+    // In start-up mode before anything reaches it: waiting to be painted lets timers run.
     flgStartup = true;
     inicioEmCurso_ = true;
+    show();
+    EsperaSerPintada();
+}
+
+void TSplashFRM::EsperaSerPintada() {
+    // Under a window manager the window reaches the screen only once the manager has mapped
+    // it, and the start's next steps hold the thread (the court may take long to answer its
+    // first call): until it is exposed, only the window system's messages and painting go
+    // through, never the user's. Without a window manager or a screen this is at once.
+    constexpr int kPrazoMs = 3000;
+    QElapsedTimer passado;
+    passado.start();
+    while (!(windowHandle() != nullptr && windowHandle()->isExposed()) && passado.elapsed() < kPrazoMs) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(5);
+    }
+    repaint();
+    // What was painted goes out to the window system before the thread is held.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TSplashFRM::LigaTmrClose() {

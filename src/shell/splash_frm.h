@@ -49,6 +49,7 @@ protected:
 private:
     void FormCreate();
     void FitHeight();
+    void EsperaSerPintada();
     void tmrCloseTimer();
 
     TitleStrip* title_;

@@ -3,11 +3,15 @@
 #include <arpa/inet.h>
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 
 #include "objcomuns/cp1252.h"
 #include "objcomuns/end_request.h"
+#include "objcomuns/while_waiting.h"
 #include "webservice/service_errors.h"
 
 namespace webservice {
@@ -45,6 +49,11 @@ std::string MotivoDaFalha(CURLcode codigo) {
 }
 
 CURL* Handle(void* curl) { return static_cast<CURL*>(curl); }
+CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
+
+// How often a waiting call gives the program its turn (objcomuns::WhileWaiting): often
+// enough that a window uncovered during the wait repaints without a visible delay.
+constexpr std::chrono::milliseconds kVezDoPrograma{40};
 
 struct UrlDeleter {
     void operator()(CURLU* url) const { curl_url_cleanup(url); }
@@ -88,6 +97,38 @@ int AbortWhenEnding(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return objcomuns::EndRequested() ? 1 : 0;
 }
 
+// The transfer of a prepared handle, run in short slices: between them the program gets its
+// turn and the request to end is looked at.
+CURLcode PerformInSlices(CURLM* multi, CURL* curl) {
+    if (curl_multi_add_handle(multi, curl) != CURLM_OK) return CURLE_FAILED_INIT;
+    struct Detach {
+        CURLM* multi;
+        CURL* curl;
+        ~Detach() { curl_multi_remove_handle(multi, curl); }
+    } detach{multi, curl};
+    using Clock = std::chrono::steady_clock;
+    auto vez = Clock::now() + kVezDoPrograma;
+    for (int running = 1;;) {
+        if (curl_multi_perform(multi, &running) != CURLM_OK) return CURLE_FAILED_INIT;
+        if (running == 0) break;
+        if (objcomuns::EndRequested()) return CURLE_ABORTED_BY_CALLBACK;
+        if (Clock::now() >= vez) {
+            objcomuns::WhileWaiting();
+            vez = Clock::now() + kVezDoPrograma;
+        }
+        const auto falta = std::chrono::ceil<std::chrono::milliseconds>(vez - Clock::now());
+        if (curl_multi_poll(multi, nullptr, 0, static_cast<int>(std::max<std::int64_t>(falta.count(), 1)), nullptr) !=
+            CURLM_OK) {
+            return CURLE_FAILED_INIT;
+        }
+    }
+    int restantes = 0;
+    while (const CURLMsg* message = curl_multi_info_read(multi, &restantes)) {
+        if (message->msg == CURLMSG_DONE && message->easy_handle == curl) return message->data.result;
+    }
+    return CURLE_FAILED_INIT;
+}
+
 template <class Option, class Value>
 void Set(CURL* curl, Option option, Value value) {
     if (curl_easy_setopt(curl, option, value) != CURLE_OK) {
@@ -125,12 +166,14 @@ HttpTransport::HttpTransport(const ServiceSettings& settings)
 
 HttpTransport::~HttpTransport() {
     if (curl_) curl_easy_cleanup(Handle(curl_));
+    if (multi_) curl_multi_cleanup(Multi(multi_));
 }
 
 HttpReply HttpTransport::Post(const std::string& url, const std::string& body) {
     CheckEndpointUrl(url);
     if (!curl_) curl_ = curl_easy_init();
-    if (!curl_) throw TransportError("Não foi possível iniciar o cliente HTTP"_cp);
+    if (!multi_) multi_ = curl_multi_init();
+    if (!curl_ || !multi_) throw TransportError("Não foi possível iniciar o cliente HTTP"_cp);
     CURL* curl = Handle(curl_);
     curl_easy_reset(curl);
 
@@ -168,7 +211,8 @@ HttpReply HttpTransport::Post(const std::string& url, const std::string& body) {
     Set(curl, CURLOPT_NOPROGRESS, 0L);
 
     // Nothing more goes out once the program is ending.
-    const CURLcode result = objcomuns::EndRequested() ? CURLE_ABORTED_BY_CALLBACK : curl_easy_perform(curl);
+    const CURLcode result =
+        objcomuns::EndRequested() ? CURLE_ABORTED_BY_CALLBACK : PerformInSlices(Multi(multi_), curl);
     if (result != CURLE_OK) {
         throw TransportError("Falha na comunicação com "_cp + url + ": " + MotivoDaFalha(result));
     }

@@ -16,7 +16,8 @@ struct HttpReply {
 // its own, so that a call's request goes out once. The server's certificate and host name
 // are always verified; redirects are not followed; only http and https are spoken, and http
 // only with a loopback host. A call gives up, sent or not, once the system asked the program
-// to end (objcomuns::EndRequested).
+// to end (objcomuns::EndRequested). While a call waits, the program gets its turn every few
+// tens of milliseconds (objcomuns::WhileWaiting), on the calling thread.
 class HttpTransport {
 public:
     explicit HttpTransport(const ServiceSettings& settings);
@@ -32,6 +33,7 @@ private:
     long connectTimeoutSeconds_;
     long lowSpeedSeconds_;
     void* curl_ = nullptr;  // kept between calls for its name and TLS session caches
+    void* multi_ = nullptr;  // runs curl_ in slices
 };
 
 // Raises TransportError unless `url` is https, or http with a loopback host.

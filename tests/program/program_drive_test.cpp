@@ -720,6 +720,7 @@ void ProgramaDirigido::cleanupTestCase() {
 int main(int argc, char** argv) {
     // The user's home, desktop and runtime folder are the drive's own.
     programtest::AdotaCasaPropria(Pasta().path());
+    programtest::AdotaTelaX11();
     QApplication app(argc, argv);
     ProgramaDirigido drive;
     return QTest::qExec(&drive, argc, argv);

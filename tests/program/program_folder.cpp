@@ -32,4 +32,6 @@ void AdotaCasaPropria(const QString& pasta) {
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(run));
 }
 
+void AdotaTelaX11() { qputenv("QT_QPA_PLATFORM", "xcb"); }
+
 }  // namespace programtest

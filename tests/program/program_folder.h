@@ -17,4 +17,9 @@ std::filesystem::path PreparaPastaDoPrograma(const std::filesystem::path& raiz, 
 // them.
 void AdotaCasaPropria(const QString& pasta);
 
+// The windows of this process and of the programs it starts go to the X11 display the tests
+// watch, whatever windowing platform the environment names (a headless run often exports
+// QT_QPA_PLATFORM=offscreen, which would show them nowhere). Before the application object.
+void AdotaTelaX11();
+
 }  // namespace programtest

@@ -259,6 +259,7 @@ TEST_F(SinaisDoSistema, CadaMomentoDaPartidaTerminaQuietoEAProximaPartidaSobe) {
 
 int main(int argc, char** argv) {
     programtest::AdotaCasaPropria(Pasta().path());
+    programtest::AdotaTelaX11();
     QCoreApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
