@@ -15,7 +15,7 @@ for drive in test_program test_program_annual; do
 done
 rm -rf "$out"
 mkdir -p "$out"
-cp "$top"/build/screens/program/*.png "$out/"
+cp "$top"/build/screens/program_drive/*.png "$out/"
 for picture in "$top"/build/screens/program_annual/*.png; do
     [ "$(basename "$picture")" = logoKRV35.png ] && continue
     cp "$picture" "$out/anual_$(basename "$picture")"

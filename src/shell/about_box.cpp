@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "database/principal_frm.h"
+#include "objcomuns/end_request.h"
 #include "shell/splash_frm.h"
 
 namespace shell {
@@ -73,6 +74,8 @@ void SplashReacoes::lblEmailClick() { AbreUrl(QUrl(QStringLiteral("mailto:") + f
 void SplashReacoes::lblWWWClick() { AbreUrl(QUrl(form_->lblWWW->text())); }
 
 void actSobreExecute() {
+    // Nobody is there to read it once the system asked the program to end.
+    if (objcomuns::EndRequested()) return;
     auto* box = new TSplashFRM;
     SplashFRM = box;
     const bool homologacao = database::principalFRM != nullptr && database::principalFRM->EhHomologacao();

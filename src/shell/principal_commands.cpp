@@ -253,7 +253,11 @@ void TPrincipalController::Gera(const std::string& destino) {
             Ui().ShowMessage(MessageKind::Error, kSemResumoMD5);
             return;
         }
+        // The system asked the program to end: what is left undone is not begun, and nothing
+        // reaches the destination (the copy below is the only step that writes there).
+        if (objcomuns::EndRequested()) return;
         const database::OperationResult recibo = GerarRecibo();
+        if (objcomuns::EndRequested()) return;
         if (!recibo.ok) {
             espera.Fim();
             Ui().ShowMessage(MessageKind::Error, "Não foi possível gerar o resumo.\r\nGeração do arquivo abortada!\r\n"
@@ -268,6 +272,7 @@ void TPrincipalController::Gera(const std::string& destino) {
         bool completo = true;
         try {
             for (const std::string& nome : database::ArquivosDeclaracao->nomes()) {
+                if (objcomuns::EndRequested()) break;
                 try {
                     completo = zipador.Zipar(nome) && completo;
                 } catch (const mod_zipador::ErroZipador&) {
@@ -279,8 +284,10 @@ void TPrincipalController::Gera(const std::string& destino) {
             throw;
         }
         // An archive without every member is never delivered: it is closed without a copy.
-        const mod_zipador::ResultadoFechamento copia = zipador.FecharArquivoZIP(completo);
+        const bool fim = objcomuns::EndRequested();
+        const mod_zipador::ResultadoFechamento copia = zipador.FecharArquivoZIP(completo && !fim);
         espera.Fim();
+        if (fim) return;
         if (completo && copia.ok) {
             if (Ui().AskYesNo("Arquivo gerado com sucesso. Deseja visualizar resumo do arquivo?",
                               MessageKind::Information)) {

@@ -22,6 +22,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "objcomuns/end_request.h"
 #include "shell/court_wait.h"
 #include "shell/qt_user_interface.h"
 
@@ -206,6 +207,8 @@ void PreparaDialogoDeOrigem(QFileDialog& dialogo, const QString& pasta) {
 }
 
 void TPrincipalPanel::EscolheArquivo() {
+    // Nobody is there to pick once the system asked the program to end.
+    if (objcomuns::EndRequested()) return;
     QFileDialog dialogo(this);
     // Until a file is picked the dialog starts in the user's home, whatever folder the
     // program was started from.

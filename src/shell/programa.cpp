@@ -28,6 +28,7 @@
 #include "shell/court_contact.h"
 #include "shell/court_wait.h"
 #include "shell/data_module_database.h"
+#include "shell/end_of_waiting.h"
 #include "shell/end_signals.h"
 #include "shell/error_text.h"
 #include "shell/principal_panel.h"
@@ -107,6 +108,7 @@ struct TPrograma::Partes {
     bool modulos_fp = false;
     bool consumidor = false;
     std::unique_ptr<EndSignals> sinais_de_fim;
+    std::unique_ptr<FimDaEspera> fim_da_espera;
     // Mostra put the main window up: from then on the end waits for a run to stop.
     bool no_ar = false;
 };
@@ -116,6 +118,10 @@ TPrograma::TPrograma(AmbienteDoPrograma ambiente) : ambiente_(std::move(ambiente
     partes_->guarda = std::make_unique<TSingleInstance>(ambiente_.instancia);
     if (!partes_->guarda->PrimeiraInstancia()) partes_->guarda->NotificaInstanciaAtiva();
     partes_->sinais_de_fim = std::make_unique<EndSignals>();
+    // The main window and, while the start runs, the start-up window end with the program.
+    partes_->fim_da_espera = std::make_unique<FimDaEspera>([this](QWidget* janela) {
+        return janela == partes_->janela || (!partes_->no_ar && janela == SplashFRM);
+    });
     QObject::connect(partes_->sinais_de_fim.get(), &EndSignals::EndRequested, [this] { FimPedido(); });
 }
 
@@ -225,13 +231,11 @@ void TPrograma::FimPedido() {
     Partes& p = *partes_;
     // Nobody is there to answer the exit question.
     if (p.partida) p.partida->StraightClose = true;
-    if (p.no_ar) {
-        Encerra();
-    } else if (QWidget* aberta = QApplication::activeModalWidget()) {
-        // The start reads the request itself between its steps, and no box opens any more;
-        // one already open (the court could not be reached) would wait for its answer.
-        aberta->close();
-    }
+    // A box, dialog or list already open would wait for its answer, and with it the run or
+    // the start under it.
+    p.fim_da_espera->Fecha();
+    // The start reads the request itself between its steps.
+    if (p.no_ar) Encerra();
 }
 
 void TPrograma::Encerra() {
@@ -253,6 +257,7 @@ QtUserInterface& TPrograma::Tela() const { return *partes_->tela; }
 TPrograma::~TPrograma() {
     Partes& p = *partes_;
     p.sinais_de_fim.reset();
+    p.fim_da_espera.reset();
     flgStartup = false;
     delete SplashFRM;
     SplashFRM = nullptr;

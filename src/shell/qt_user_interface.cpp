@@ -64,7 +64,8 @@ bool QtUserInterface::AskYesNo(std::string_view text, database::MessageKind kind
     box.addButton(QStringLiteral("Não"), QMessageBox::NoRole);
     if (owner_on_top_) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     box.exec();
-    return box.clickedButton() == yes;
+    // A request that came while the box was open closed it: its answer no longer counts.
+    return box.clickedButton() == yes && !objcomuns::EndRequested();
 }
 
 void QtUserInterface::SetProgressMax(int max) {
@@ -129,14 +130,15 @@ std::optional<std::string> QtUserInterface::AskSaveFileName(const database::Save
     if (!dialog.InitialDir.empty()) box.setDirectory(QFile::decodeName(dialog.InitialDir.c_str()));
     if (!dialog.FileName.empty()) box.selectFile(QFile::decodeName(dialog.FileName.c_str()));
     if (owner_on_top_) box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return std::nullopt;
+    const bool escolhido = box.exec() == QDialog::Accepted && !box.selectedFiles().isEmpty();
+    if (!escolhido || objcomuns::EndRequested()) return std::nullopt;
     return QFile::encodeName(box.selectedFiles().constFirst()).toStdString();
 }
 
 std::optional<std::string> QtUserInterface::AskFolder(std::string_view title, const std::string& start) {
     if (objcomuns::EndRequested()) return std::nullopt;
     const QString chosen = QFileDialog::getExistingDirectory(owner_, FromCore(title), QString::fromStdString(start));
-    if (chosen.isEmpty()) return std::nullopt;
+    if (chosen.isEmpty() || objcomuns::EndRequested()) return std::nullopt;
     return chosen.toStdString();
 }
 

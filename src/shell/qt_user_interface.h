@@ -24,7 +24,8 @@ QString FromCore(std::string_view windows1252);
 // The progress bar and the status panels are whichever window registered them last.
 // Once the system asked the program to end (objcomuns::EndRequested) nobody is there to
 // read or answer: no box nor dialog opens, a message is dropped, a question answered no,
-// a file or folder question answered with nothing.
+// a file or folder question answered with nothing; the same answers come from a box or
+// dialog that was open when the request came (the program closes it, FimDaEspera).
 class QtUserInterface : public database::UserInterface {
 public:
     void ShowMessage(database::MessageKind kind, std::string_view text) override;

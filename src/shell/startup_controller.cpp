@@ -280,7 +280,9 @@ std::optional<std::string> TStartup::ReempacotaBanco(const database::TInfArquivo
 
 bool TStartup::FormCloseQuery() {
     if (StraightClose) return true;
-    return database::Ui().AskYesNo(texto::kSair, database::MessageKind::Confirmation);
+    // The system may ask the program to end while the question is open: the question is
+    // closed unanswered and the window closes all the same.
+    return database::Ui().AskYesNo(texto::kSair, database::MessageKind::Confirmation) || StraightClose;
 }
 
 }  // namespace shell

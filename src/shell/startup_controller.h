@@ -48,7 +48,8 @@ public:
     // after the synchronisation without the re-pack, or after a re-pack already begun.
     ShowOutcome FormShow(database::TInfArquivo& InfArquivo);
 
-    // Whether the main window may close now (asks once the start is over).
+    // Whether the main window may close now (asks once the start is over; closes without the
+    // answer once StraightClose was set meanwhile).
     bool FormCloseQuery();
 
     // The main window closes without the exit question while this is true.

@@ -1,5 +1,6 @@
 #include "shell/viewer_commands.h"
 
+#include "objcomuns/end_request.h"
 #include "shell/aviso_frm.h"
 #include "shell/orgaos_frm.h"
 #include "shell/tab_apoio_frm.h"
@@ -17,7 +18,8 @@ void actVisualizarOrgaosExecute(std::function<std::string()> municipio) {
 }
 
 void actLogExecute() {
-    if (frmAviso != nullptr) frmAviso->exec();
+    // Nobody is there to read it once the system asked the program to end.
+    if (frmAviso != nullptr && !objcomuns::EndRequested()) frmAviso->exec();
 }
 
 }  // namespace shell

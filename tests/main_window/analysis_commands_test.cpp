@@ -248,6 +248,25 @@ TEST_F(AnalysisCommands, NoArchiveIsDeliveredWithoutThePasswordBaseOrTheDigest) 
     }
 }
 
+// The system asked the program to end as the generation began: it stops before the archive,
+// nothing reaches the destination and nothing is asked (the recorder, unlike the screen, would
+// show a box asked for).
+TEST_F(AnalysisCommands, TheEndOfTheProgramLeavesNoArchiveBehind) {
+    ui.answers = {false};
+    Analisa(Limpo());
+    Caixas();
+    const std::filesystem::path destino = pasta / "entrega" / "zv.zip";
+    std::filesystem::create_directories(destino.parent_path());
+    ui.saveAnswers = {destino.string()};
+    ui.OnProcessMessages = [](int) { objcomuns::RequestEnd(); };
+    controller->actGerarArquivoExecute();
+    objcomuns::ForgetEndRequest();
+    ui.OnProcessMessages = nullptr;
+    EXPECT_TRUE(Caixas().empty());
+    EXPECT_TRUE(std::filesystem::is_empty(destino.parent_path()));
+    EXPECT_TRUE(controller->PodeFechar());
+}
+
 TEST_F(AnalysisCommands, ListingAndLogViewers) {
     ui.answers = {false};
     Analisa(Limpo());

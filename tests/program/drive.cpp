@@ -71,6 +71,12 @@ void ModaisEsperadas::Arquivo(const QString& caminho) {
     });
 }
 
+void ModaisEsperadas::Esquece() {
+    respostas_.clear();
+    vistas_.clear();
+    inesperadas_.clear();
+}
+
 void ModaisEsperadas::Outra(std::function<void(QWidget*)> resposta) { respostas_.push_back(std::move(resposta)); }
 
 QList<Caixa> ModaisEsperadas::Vistas() {

@@ -39,6 +39,8 @@ public:
 
     // Every answer was used.
     bool Vazia() const { return respostas_.empty(); }
+    // A new start: the answers not used, the boxes seen and the unexpected ones forgotten.
+    void Esquece();
     // The boxes seen so far, in order; reading empties the list.
     QList<drive::Caixa> Vistas();
     // Modal windows that came with no answer queued (their titles); they were closed.

@@ -1,6 +1,6 @@
 // The program as main() assembles it, driven through its windows with the mouse and the
 // keyboard against the court service's stand-in, from the first start to a delivery archive
-// on disk. Each step leaves a picture of the screen in build/screens/program.
+// on disk. Each step leaves a picture of the screen in build/screens/program_drive.
 
 #include <QAbstractItemView>
 #include <QApplication>

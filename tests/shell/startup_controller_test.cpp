@@ -370,6 +370,12 @@ TEST(StartupExit, QuestionOnlyOnceTheStartIsOver) {
     ASSERT_EQ(questions.size(), 2u);
     EXPECT_EQ(questions[0].text, "Deseja realmente sair do programa?");
     EXPECT_EQ(questions[0].kind, database::MessageKind::Confirmation);
+
+    // The system asks the program to end while the question is open (the program then sets
+    // StraightClose and closes the question unanswered): the window closes all the same.
+    world.ui.answers = {false};
+    world.ui.OnQuestion = [&startup] { startup->StraightClose = true; };
+    EXPECT_TRUE(startup->FormCloseQuery());
 }
 
 }  // namespace

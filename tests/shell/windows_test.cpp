@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -16,6 +17,7 @@
 
 #include "objcomuns/end_request.h"
 #include "qt_app.h"
+#include "shell/end_of_waiting.h"
 #include "shell/end_signals.h"
 #include "shell/principal_window.h"
 #include "shell/qt_user_interface.h"
@@ -183,6 +185,36 @@ TEST_F(Windows, TheScreenKeepsQuietOnceTheEndWasRequested) {
     EXPECT_EQ(tela.AskFolder("Selecione", "/tmp"), std::nullopt);
     objcomuns::ForgetEndRequest();
     EXPECT_TRUE(abertas.isEmpty()) << abertas.join(u',').toStdString();
+}
+
+// The end asked while a question is open closes it with the answer that changes nothing, and
+// a dialog that opens afterwards closes as it shows; a window the program keeps is left.
+TEST_F(Windows, TheEndClosesWhatWaitsAndWhatOpensAfterIt) {
+    QWidget fica;
+    fica.show();
+    shell::FimDaEspera fim([&fica](QWidget* janela) { return janela == &fica; });
+    shell::QtUserInterface tela;
+    // A window left waiting is noted and closed, so that the test fails instead of hanging.
+    QStringList esperando;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&esperando] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            esperando << modal->windowTitle();
+            modal->close();
+        }
+    });
+    QTimer::singleShot(100, [&fim, &vigia] {
+        objcomuns::RequestEnd();
+        fim.Fecha();
+        vigia.start(2000);
+    });
+    EXPECT_FALSE(tela.AskYesNo("Deseja realmente sair do programa?", database::MessageKind::Confirmation));
+    QDialog depois;
+    depois.setWindowTitle(QStringLiteral("depois"));
+    EXPECT_EQ(depois.exec(), QDialog::Rejected);
+    objcomuns::ForgetEndRequest();
+    EXPECT_TRUE(esperando.isEmpty()) << esperando.join(u',').toStdString();
+    EXPECT_TRUE(fica.isVisible());
 }
 
 TEST_F(Windows, MainWindowAfterAStart) {

@@ -12,6 +12,7 @@ void UiRecorder::ShowMessage(database::MessageKind kind, std::string_view text) 
 
 bool UiRecorder::AskYesNo(std::string_view text, database::MessageKind kind) {
     events.push_back({Call::Question, kind, std::string(text), 0});
+    if (OnQuestion) OnQuestion();
     if (answers.empty()) return DefaultAnswer;
     const bool answer = answers.front();
     answers.pop_front();

@@ -60,6 +60,8 @@ public:
     // Runs on every ProcessMessages with the number of that call (1 for the first), so
     // a test can act as the user at a chosen moment of a long operation.
     std::function<void(int count)> OnProcessMessages;
+    // Runs as a question is asked, before it is answered: what happens while it is open.
+    std::function<void()> OnQuestion;
 
     // Acts as the user who presses the interrupt button once the nth record has been
     // handled, and answers yes: at the first ProcessMessages after the nth progress step

@@ -1,0 +1,432 @@
+// The program as main() assembles it, asked to end the way a signal asks while it waits for
+// the user: a box, a question, a dialog, an open list, a viewer, or a generation under way.
+// Each case starts the program anew; the message loop must end with 0 within seconds, with
+// nothing left on the screen, and the next start must come up.
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "drive.h"
+#include "objcomuns/end_request.h"
+#include "program_folder.h"
+#include "shell/end_signals.h"
+#include "shell/principal_panel.h"
+#include "shell/principal_window.h"
+#include "shell/programa.h"
+#include "shell/splash_frm.h"
+#include "shell/tab_apoio_frm.h"
+#include "support/court_stand_in.h"
+#include "support/exec_file_generator.h"
+#include "support/exec_fixture.h"
+#include "support/scratch_folder.h"
+
+namespace fs = std::filesystem;
+using shell::Comando;
+
+namespace {
+
+QTemporaryDir& Pasta() {
+    static QTemporaryDir pasta;
+    return pasta;
+}
+
+fs::path Raiz() { return Pasta().path().toStdString(); }
+
+std::int64_t Agora() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// "Within seconds", with room for a slow machine.
+constexpr std::int64_t kPrazoMs = 5000;
+
+// How a generation meets the end.
+enum class MomentoDaGeracao { AoConfirmarODestino, DuranteAGeracao, PerguntaFinalAberta };
+
+// Where the end finds the program waiting, besides the analysis and the generation.
+enum class Espera { Sobre, LogDeAlteracoes, EscolhaDoArquivo, PerguntaDeSaida, ListaAberta, TabelasDeApoio };
+
+fs::path EscreveArquivo(const std::string& nome, int lancamentos) {
+    testsupport::ExecFixture fixture;
+    fixture.competencia = "102";
+    const testsupport::ExecFileGenerator gerador(fixture, {.lancamentos = lancamentos, .lancamentosPorLote = 3});
+    const fs::path arquivo = Raiz() / "arquivos" / nome;
+    fs::create_directories(arquivo.parent_path());
+    testsupport::WriteBytes(arquivo, testsupport::ExecText(gerador.Records()));
+    return arquivo;
+}
+
+std::string Fora(const std::string& comando) { return testsupport::RunCommand(comando).output; }
+
+}  // namespace
+
+Q_DECLARE_METATYPE(MomentoDaGeracao)
+Q_DECLARE_METATYPE(Espera)
+
+class ProgramaEncerrado : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void caixaDaAnaliseAberta_data();
+    void caixaDaAnaliseAberta();
+    void geracao_data();
+    void geracao();
+    void outrosLugaresDeEspera_data();
+    void outrosLugaresDeEspera();
+    void proximaPartidaSobe();
+    void cleanupTestCase();
+
+private:
+    // A new start of the program from the drive's folder, up to its main window.
+    void Parte();
+    // Picks the item with this text from the look-up's list, opened and clicked with the mouse.
+    void EscolheNaLista(const char* nome, const QString& texto);
+    // Municipality, period, document and body, with the mouse.
+    void EscolheParametros();
+    // The file through the file-pick dialog.
+    void EscolheArquivo(const fs::path& arquivo);
+    // The end asked now, the way a signal asks; its moment kept for the deadline.
+    void PedeOFim();
+    // Runs the message loop with `abre` as its first step, which leads the program to the
+    // place where the end is asked, and checks how it ended: code 0, within seconds, no window
+    // left, no box opened after the request.
+    void EncerraNoLaco(const std::function<void()>& abre);
+
+    shell::TprincipalFRM* janela() const { return programa_->Janela(); }
+    QPushButton* Botao(Comando comando) const { return janela()->Painel->Botao(comando); }
+    QComboBox* Lookup(const char* nome) const { return janela()->findChild<QComboBox*>(QString::fromLatin1(nome)); }
+
+    std::unique_ptr<testsupport::CourtStandIn> tribunal_;
+    std::unique_ptr<shell::TPrograma> programa_;
+    drive::ModaisEsperadas* modais_ = nullptr;
+    drive::Abridor* abridor_ = nullptr;
+    fs::path programaDir_;
+    fs::path grande_;
+    fs::path limpo_;
+    // When the end was last asked (steady clock, ms), -1 before; set from any thread.
+    std::atomic<std::int64_t> pedidoEm_{-1};
+};
+
+void ProgramaEncerrado::initTestCase() {
+    QVERIFY(Pasta().isValid());
+    tribunal_ = std::make_unique<testsupport::CourtStandIn>();
+    programaDir_ = programtest::PreparaPastaDoPrograma(Raiz(), tribunal_->EndpointUrl());
+    grande_ = EscreveArquivo("BAL_GRANDE.TXT", 6000);
+    limpo_ = EscreveArquivo("BAL_LIMPO.TXT", 7);
+    modais_ = new drive::ModaisEsperadas;
+    abridor_ = new drive::Abridor;
+}
+
+void ProgramaEncerrado::Parte() {
+    // The last case's program goes first, as a process ends before the next one starts.
+    programa_.reset();
+    objcomuns::ForgetEndRequest();
+    modais_->Esquece();
+    shell::AmbienteDoPrograma ambiente;
+    ambiente.exe_path = (programaDir_ / "analisador").string();
+    ambiente.desktop = (Raiz() / "home" / "Desktop").string();
+    ambiente.instancia = QStringLiteral("analisador");
+    programa_ = std::make_unique<shell::TPrograma>(ambiente);
+    QVERIFY(programa_->PrimeiraInstancia());
+    QVERIFY(programa_->Monta());
+    QVERIFY(programa_->Mostra());
+    QVERIFY(QTest::qWaitForWindowExposed(janela()));
+    janela()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(janela()));
+    // The start-up window goes a second after the main window is up.
+    QTRY_VERIFY_WITH_TIMEOUT(shell::SplashFRM == nullptr || !shell::SplashFRM->isVisible(), 5000);
+    QVERIFY2(modais_->Inesperadas().isEmpty(), qPrintable(modais_->Inesperadas().join(u'\n')));
+}
+
+void ProgramaEncerrado::EscolheNaLista(const char* nome, const QString& texto) {
+    QComboBox* lookup = Lookup(nome);
+    drive::Clica(lookup);
+    QTRY_VERIFY(lookup->view()->isVisible());
+    // The list takes no release as a pick right after it opened (the opening click's own).
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    QAbstractItemView* lista = lookup->view();
+    const int linha = lookup->findText(texto, Qt::MatchStartsWith);
+    QVERIFY2(linha >= 0, qPrintable(texto));
+    const QModelIndex indice = lookup->model()->index(linha, 0);
+    lista->scrollTo(indice);
+    QWidget* item = lista->viewport();
+    const QPoint onde = item->mapTo(item->window(), lista->visualRect(indice).center());
+    QTest::mouseClick(item->window()->windowHandle(), Qt::LeftButton, {}, onde);
+    QTRY_VERIFY(!lista->isVisible());
+}
+
+void ProgramaEncerrado::EscolheParametros() {
+    EscolheNaLista("dblcMunicipio", QStringLiteral("BELA VISTA"));
+    EscolheNaLista("dblcReferencia", QStringLiteral("Fevereiro"));
+    EscolheNaLista("dblcDocumento", QStringLiteral("Remessa Mensal - Fevereiro"));
+    QTRY_VERIFY(Lookup("dblcOrgao")->findText(QStringLiteral("PREFEITURA MUNICIPAL DE BELA VISTA"),
+                                              Qt::MatchStartsWith) >= 0);
+    EscolheNaLista("dblcOrgao", QStringLiteral("PREFEITURA MUNICIPAL DE BELA VISTA"));
+    QTRY_VERIFY(janela()->findChild<QToolButton*>(QStringLiteral("edOrigemBotao"))->isEnabled());
+}
+
+void ProgramaEncerrado::EscolheArquivo(const fs::path& arquivo) {
+    EscolheParametros();
+    if (QTest::currentTestFailed()) return;
+    modais_->Arquivo(QString::fromStdString(arquivo.string()));
+    drive::Clica(janela()->findChild<QToolButton*>(QStringLiteral("edOrigemBotao")));
+    QTRY_VERIFY_WITH_TIMEOUT(modais_->Vazia(), 20000);
+    QTRY_VERIFY(Botao(Comando::Analisar)->isEnabled());
+    (void)modais_->Vistas();
+}
+
+void ProgramaEncerrado::PedeOFim() {
+    pedidoEm_ = Agora();
+    shell::RequestEndOfProgram();
+}
+
+void ProgramaEncerrado::EncerraNoLaco(const std::function<void()>& abre) {
+    pedidoEm_ = -1;
+    // A program that keeps waiting is let go with another code, its boxes closed, so that
+    // the test fails instead of hanging.
+    bool preso = false;
+    QTimer guarda;
+    guarda.setSingleShot(true);
+    QObject::connect(&guarda, &QTimer::timeout, [&preso] {
+        preso = true;
+        drive::Fotografa(QStringLiteral("ainda_esperando"));
+        while (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        QCoreApplication::exit(7);
+    });
+    guarda.start(20000);
+    QTimer::singleShot(0, abre);
+    const int codigo = programa_->Executa(*qApp);
+    guarda.stop();
+    QVERIFY2(pedidoEm_ >= 0, "the end was never asked");
+    const std::int64_t levou = Agora() - pedidoEm_;
+    QVERIFY2(!preso, "the program was still waiting 20 s after the end was asked");
+    QCOMPARE(codigo, 0);
+    QVERIFY2(levou < kPrazoMs, qPrintable(QString::number(levou)));
+    QStringList abertas;
+    for (QWidget* janela : QApplication::topLevelWidgets()) {
+        if (janela->isVisible()) abertas << janela->metaObject()->className() + QStringLiteral(" ") + janela->windowTitle();
+    }
+    QVERIFY2(abertas.isEmpty(), qPrintable(abertas.join(u'\n')));
+    QVERIFY2(modais_->Inesperadas().isEmpty(), qPrintable(modais_->Inesperadas().join(u'\n')));
+    QVERIFY(modais_->Vazia());
+}
+
+void ProgramaEncerrado::caixaDaAnaliseAberta_data() {
+    QTest::addColumn<bool>("interrompida");
+    QTest::newRow("a pergunta de interromper aberta") << false;
+    QTest::newRow("o aviso de análise interrompida aberto") << true;
+}
+
+void ProgramaEncerrado::caixaDaAnaliseAberta() {
+    QFETCH(bool, interrompida);
+    Parte();
+    EscolheArquivo(grande_);
+    if (QTest::currentTestFailed()) return;
+    // The analysis command pressed again during the run asks whether to interrupt.
+    bool pressionado = false;
+    QTimer durante;
+    QObject::connect(&durante, &QTimer::timeout, [&] {
+        QPushButton* analisar = Botao(Comando::Analisar);
+        if (pressionado || analisar->text() != QStringLiteral("Interromper Análise do Arquivo")) return;
+        if (!janela()->StatusPanels[0]->text().startsWith(QStringLiteral("Processando item"))) return;
+        pressionado = true;
+        drive::Clica(analisar);
+    });
+    durante.start(20);
+    const auto pedeComACaixaAberta = [this](QWidget* caixa) {
+        drive::Fotografa(QStringLiteral("fim_pedido_com_") + qobject_cast<QMessageBox*>(caixa)->text().left(30));
+        PedeOFim();
+    };
+    if (interrompida) modais_->Caixa(QMessageBox::YesRole);
+    modais_->Outra(pedeComACaixaAberta);
+    EncerraNoLaco([this] { drive::Clica(Botao(Comando::Analisar)); });
+    durante.stop();
+    QVERIFY(pressionado);
+    QStringList textos;
+    for (const drive::Caixa& caixa : modais_->Vistas()) textos << caixa.texto;
+    QStringList esperados{QStringLiteral("Tem certeza de que deseja interromper o processamento?")};
+    if (interrompida) esperados << QStringLiteral("Análise do arquivo interrompida");
+    QCOMPARE(textos, esperados);
+}
+
+void ProgramaEncerrado::geracao_data() {
+    QTest::addColumn<MomentoDaGeracao>("momento");
+    QTest::newRow("ao confirmar o destino") << MomentoDaGeracao::AoConfirmarODestino;
+    QTest::newRow("durante a geração") << MomentoDaGeracao::DuranteAGeracao;
+    QTest::newRow("a pergunta de sucesso aberta") << MomentoDaGeracao::PerguntaFinalAberta;
+}
+
+void ProgramaEncerrado::geracao() {
+    QFETCH(MomentoDaGeracao, momento);
+    const fs::path entregas = Raiz() / "entrega";
+    const fs::path destino = entregas / "zv2025_BAL2025_000015_cmp102_und0001234.zip";
+    const fs::path area = Raiz() / "home" / "Desktop";
+    fs::remove_all(entregas);
+    fs::create_directories(entregas);
+    fs::remove(area / destino.filename());
+    Parte();
+    EscolheArquivo(limpo_);
+    if (QTest::currentTestFailed()) return;
+    const fs::path recibo = janela()->InfArquivo.ReciboNome;
+    fs::remove(recibo);
+
+    // The end asked from another thread, as the signals' own thread asks: once the
+    // generation wrote its receipt, while it packs and copies.
+    std::atomic<bool> vigiando{false};
+    std::thread vigia;
+    modais_->Caixa(QMessageBox::YesRole);  // generate now
+    modais_->Outra([&](QWidget* janela) {
+        auto* dialogo = qobject_cast<QFileDialog*>(janela);
+        QVERIFY(dialogo != nullptr);
+        QLineEdit* nome = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        nome->setFocus();
+        nome->selectAll();
+        QTest::keyClicks(nome, QString::fromStdString(destino.string()));
+        drive::Fotografa(QStringLiteral("fim_pedido_no_destino"));
+        if (momento == MomentoDaGeracao::AoConfirmarODestino) {
+            PedeOFim();
+        } else if (momento == MomentoDaGeracao::DuranteAGeracao) {
+            vigiando = true;
+            vigia = std::thread([&] {
+                while (vigiando && !fs::exists(recibo)) std::this_thread::sleep_for(std::chrono::microseconds(200));
+                PedeOFim();
+            });
+        }
+        QTest::keyClick(nome, Qt::Key_Return);
+    });
+    if (momento == MomentoDaGeracao::PerguntaFinalAberta) {
+        modais_->Outra([this](QWidget*) {
+            drive::Fotografa(QStringLiteral("fim_pedido_com_a_pergunta_de_sucesso"));
+            PedeOFim();
+        });
+    }
+    EncerraNoLaco([this] { drive::Clica(Botao(Comando::Analisar)); });
+    vigiando = false;
+    if (vigia.joinable()) vigia.join();
+
+    // Nothing at all, or the whole archive of the analysed file; no other file beside it, and
+    // no copy on the desktop unless whole too.
+    std::vector<fs::path> deixados;
+    for (const fs::directory_entry& item : fs::directory_iterator(entregas)) deixados.push_back(item.path());
+    if (fs::exists(area / destino.filename())) deixados.push_back(area / destino.filename());
+    // Asked as the destination was confirmed, the dialog's answer no longer counts.
+    if (momento == MomentoDaGeracao::AoConfirmarODestino) QCOMPARE(deixados.size(), std::size_t{0});
+    const std::string senha = "senha-de-teste" + std::string("0000001234") + "102";
+    std::string digesto = Fora("md5sum " + testsupport::ShellQuote(limpo_.string())).substr(0, 32);
+    std::transform(digesto.begin(), digesto.end(), digesto.begin(), [](unsigned char c) { return std::toupper(c); });
+    for (const fs::path& deixado : deixados) {
+        QVERIFY2(deixado.filename() == destino.filename(), deixado.c_str());
+        const std::string arquivo = testsupport::ShellQuote(deixado.string());
+        QVERIFY2(Fora("7z t -p" + senha + " " + arquivo).find("Everything is Ok") != std::string::npos, deixado.c_str());
+        QVERIFY2(Fora("unzip -t -P " + senha + " " + arquivo).find("No errors detected") != std::string::npos,
+                 deixado.c_str());
+        const std::string membros = Fora("unzip -Z1 " + arquivo);
+        QCOMPARE(std::count(membros.begin(), membros.end(), '\n'), 3);
+        const std::string resumo = Fora("unzip -p -P " + senha + " " + arquivo + " '*.md5'");
+        QVERIFY2(resumo.find(digesto) != std::string::npos, (resumo + " / " + digesto).c_str());
+    }
+    qInfo("left for delivery: %d file(s)", static_cast<int>(deixados.size()));
+}
+
+void ProgramaEncerrado::outrosLugaresDeEspera_data() {
+    QTest::addColumn<Espera>("espera");
+    QTest::newRow("sobre o analisador") << Espera::Sobre;
+    QTest::newRow("log de alterações") << Espera::LogDeAlteracoes;
+    QTest::newRow("escolha do arquivo") << Espera::EscolhaDoArquivo;
+    QTest::newRow("pergunta de saída") << Espera::PerguntaDeSaida;
+    QTest::newRow("lista aberta") << Espera::ListaAberta;
+    QTest::newRow("tabelas de apoio") << Espera::TabelasDeApoio;
+}
+
+void ProgramaEncerrado::outrosLugaresDeEspera() {
+    QFETCH(Espera, espera);
+    Parte();
+    if (QTest::currentTestFailed()) return;
+    const QString nome = QString::fromUtf8(QTest::currentDataTag());
+    // A modal window: the end is asked from inside its own loop, with it open.
+    const auto modal = [this, nome](QWidget*) {
+        drive::Fotografa(QStringLiteral("fim_pedido_com_") + nome);
+        PedeOFim();
+    };
+    std::function<void()> abre;
+    switch (espera) {
+        case Espera::Sobre:
+            abre = [this] { drive::Clica(Botao(Comando::Sobre)); };
+            break;
+        case Espera::LogDeAlteracoes:
+            abre = [this] { drive::Clica(Botao(Comando::Log)); };
+            break;
+        case Espera::EscolhaDoArquivo:
+            EscolheParametros();
+            if (QTest::currentTestFailed()) return;
+            abre = [this] { drive::Clica(janela()->findChild<QToolButton*>(QStringLiteral("edOrigemBotao"))); };
+            break;
+        case Espera::PerguntaDeSaida:
+            abre = [this] { drive::Clica(Botao(Comando::Sair)); };
+            break;
+        case Espera::ListaAberta:
+            abre = [this, nome] {
+                QComboBox* municipio = Lookup("dblcMunicipio");
+                drive::Clica(municipio);
+                QTRY_VERIFY(municipio->view()->isVisible());
+                drive::Fotografa(QStringLiteral("fim_pedido_com_") + nome);
+                PedeOFim();
+            };
+            break;
+        case Espera::TabelasDeApoio:
+            abre = [this, nome] {
+                drive::Clica(Botao(Comando::VisualizarTabelas));
+                QTRY_VERIFY(!shell::TabApoioFRM.isNull() && shell::TabApoioFRM->isVisible());
+                drive::Fotografa(QStringLiteral("fim_pedido_com_") + nome);
+                PedeOFim();
+            };
+            break;
+    }
+    const bool eModal = espera != Espera::ListaAberta && espera != Espera::TabelasDeApoio;
+    if (eModal) modais_->Outra(modal);
+    EncerraNoLaco(abre);
+}
+
+void ProgramaEncerrado::proximaPartidaSobe() {
+    // After every end above, the program starts again as usual.
+    Parte();
+    QVERIFY(Lookup("dblcMunicipio")->isEnabled());
+    drive::Fotografa(QStringLiteral("proxima_partida"));
+}
+
+void ProgramaEncerrado::cleanupTestCase() {
+    programa_.reset();
+    objcomuns::ForgetEndRequest();
+    delete abridor_;
+    delete modais_;
+    tribunal_.reset();
+}
+
+int main(int argc, char** argv) {
+    programtest::AdotaCasaPropria(Pasta().path());
+    QApplication app(argc, argv);
+    ProgramaEncerrado teste;
+    return QTest::qExec(&teste, argc, argv);
+}
+
+#include "program_end_test.moc"
