@@ -1,9 +1,12 @@
 #include "drive.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -11,6 +14,15 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <cctype>
+
+#include "program_folder.h"
+#include "shell/principal_panel.h"
+#include "shell/principal_window.h"
+#include "shell/programa.h"
+#include "support/scratch_folder.h"
 
 namespace drive {
 
@@ -24,6 +36,8 @@ void DeixaPintar(QWidget* janela) {
     }
     QTest::qWait(60);
 }
+
+std::string Fora(const std::string& comando) { return testsupport::RunCommand(comando).output; }
 
 }  // namespace
 
@@ -120,6 +134,23 @@ Abridor::~Abridor() {
 
 void Abridor::abre(const QUrl& url) { abertos.append(url); }
 
+ProgramaNaTela::ProgramaNaTela() = default;
+ProgramaNaTela::~ProgramaNaTela() = default;
+
+shell::TprincipalFRM* ProgramaNaTela::janela() const { return programa_->Janela(); }
+
+shell::TPrincipalController& ProgramaNaTela::controle() const { return janela()->Painel->Controller(); }
+
+QComboBox* ProgramaNaTela::Lookup(const char* nome) const {
+    return janela()->findChild<QComboBox*>(QString::fromLatin1(nome));
+}
+
+QPushButton* ProgramaNaTela::Botao(shell::Comando comando) const { return janela()->Painel->Botao(comando); }
+
+QString ProgramaNaTela::Texto(const char* nome) const {
+    return janela()->findChild<QLabel*>(QString::fromLatin1(nome))->text();
+}
+
 // Each drive keeps its pictures apart, so that drives run side by side do not mix them.
 #ifndef DRIVE_PASTA_DAS_FOTOS
 #define DRIVE_PASTA_DAS_FOTOS "program"
@@ -143,6 +174,62 @@ void Clica(QWidget* widget) {
     // before Qt decides which control it goes to and which one gets the focus.
     QWidget* janela = widget->window();
     QTest::mouseClick(janela->windowHandle(), Qt::LeftButton, {}, widget->mapTo(janela, widget->rect().center()));
+}
+
+void CriaPrograma(std::unique_ptr<shell::TPrograma>& programa, const std::filesystem::path& programaDir) {
+    shell::AmbienteDoPrograma ambiente;
+    ambiente.exe_path = (programaDir / "analisador").string();
+    ambiente.desktop = (programtest::Raiz() / "home" / "Desktop").string();
+    ambiente.instancia = QStringLiteral("analisador");
+    programa = std::make_unique<shell::TPrograma>(ambiente);
+    QVERIFY(programa->PrimeiraInstancia());
+    QVERIFY(programa->Monta());
+}
+
+void AtivaJanela(QWidget* janela) {
+    QVERIFY(QTest::qWaitForWindowExposed(janela));
+    janela->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(janela));
+}
+
+void AbreLista(QComboBox* lookup) {
+    Clica(lookup);
+    QTRY_VERIFY(lookup->view()->isVisible());
+    // The list takes no release as a pick right after it opened (the opening click's own).
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+}
+
+void EscolheNaListaAberta(QComboBox* lookup, const QString& texto) {
+    QAbstractItemView* lista = lookup->view();
+    QVERIFY(lista->isVisible());
+    const int linha = lookup->findText(texto, Qt::MatchStartsWith);
+    QVERIFY2(linha >= 0, qPrintable(texto));
+    const QModelIndex indice = lookup->model()->index(linha, 0);
+    lista->scrollTo(indice);
+    QWidget* item = lista->viewport();
+    const QPoint onde = item->mapTo(item->window(), lista->visualRect(indice).center());
+    QTest::mouseClick(item->window()->windowHandle(), Qt::LeftButton, {}, onde);
+    QTRY_VERIFY(!lista->isVisible());
+}
+
+void EscolheNaLista(QComboBox* lookup, const QString& texto) {
+    AbreLista(lookup);
+    if (QTest::currentTestFailed()) return;
+    EscolheNaListaAberta(lookup, texto);
+}
+
+void ConfereEntrega(const std::filesystem::path& zip, const std::string& senha, const std::filesystem::path& analisado) {
+    const std::string arquivo = testsupport::ShellQuote(zip.string());
+    const std::string sete = Fora("7z t -p" + senha + " " + arquivo);
+    QVERIFY2(sete.find("Everything is Ok") != std::string::npos, sete.c_str());
+    const std::string teste = Fora("unzip -t -P " + senha + " " + arquivo);
+    QVERIFY2(teste.find("No errors detected") != std::string::npos, teste.c_str());
+    const std::string membros = Fora("unzip -Z1 " + arquivo);
+    QCOMPARE(std::count(membros.begin(), membros.end(), '\n'), 3);
+    std::string digesto = Fora("md5sum " + testsupport::ShellQuote(analisado.string())).substr(0, 32);
+    std::transform(digesto.begin(), digesto.end(), digesto.begin(), [](unsigned char c) { return std::toupper(c); });
+    const std::string resumo = Fora("unzip -p -P " + senha + " " + arquivo + " '*.md5'");
+    QVERIFY2(resumo.find(digesto) != std::string::npos, (resumo + " / " + digesto).c_str());
 }
 
 }  // namespace drive

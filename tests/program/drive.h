@@ -8,10 +8,22 @@
 #include <QWidget>
 
 #include <deque>
+#include <filesystem>
 #include <functional>
+#include <memory>
+#include <string>
 
+#include "shell/principal_controller.h"
+
+class QComboBox;
 class QMessageBox;
+class QPushButton;
 class QTimer;
+
+namespace shell {
+class TPrograma;
+class TprincipalFRM;
+}  // namespace shell
 
 namespace drive {
 
@@ -71,6 +83,22 @@ public Q_SLOTS:
     void abre(const QUrl& url);
 };
 
+// A drive of the program through its main window: the look-ups, commands and labels it
+// reaches by name.
+class ProgramaNaTela : public QObject {
+protected:
+    ProgramaNaTela();
+    ~ProgramaNaTela() override;
+
+    shell::TprincipalFRM* janela() const;
+    shell::TPrincipalController& controle() const;
+    QComboBox* Lookup(const char* nome) const;
+    QPushButton* Botao(shell::Comando comando) const;
+    QString Texto(const char* nome) const;
+
+    std::unique_ptr<shell::TPrograma> programa_;
+};
+
 // A picture of the whole screen, as the user sees it, saved as <folder>/<NN>_<nome>.png.
 void Fotografa(const QString& nome);
 // The folder of the pictures.
@@ -78,5 +106,22 @@ QString PastaDasFotos();
 
 // Clicks the middle of a widget with the left button, as a user's click.
 void Clica(QWidget* widget);
+
+// The program as main() builds it from the program folder, up to its windows (not shown yet),
+// with the user's desktop in the test's folder (programtest::Pasta).
+void CriaPrograma(std::unique_ptr<shell::TPrograma>& programa, const std::filesystem::path& programaDir);
+// Waits for the window on the screen and makes it the active one, as the user's click does.
+void AtivaJanela(QWidget* janela);
+
+// Opens the look-up's list with a click, as the user does, and waits for it.
+void AbreLista(QComboBox* lookup);
+// Picks the item with this text from the look-up's open list, with the mouse.
+void EscolheNaListaAberta(QComboBox* lookup, const QString& texto);
+// Picks the item with this text from the look-up's list, opened with the mouse.
+void EscolheNaLista(QComboBox* lookup, const QString& texto);
+
+// The delivery archive as the court opens it with its password: sound for two outside
+// programs, three members, and the digest of the analysed file among them.
+void ConfereEntrega(const std::filesystem::path& zip, const std::string& senha, const std::filesystem::path& analisado);
 
 }  // namespace drive

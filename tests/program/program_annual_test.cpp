@@ -4,19 +4,15 @@
 // clean file picked, analysed, packed and its pages opened. The pictures and the pages the
 // program opened are kept in build/screens/program_annual.
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <memory>
 
@@ -31,17 +27,12 @@
 #include "support/scratch_folder.h"
 
 namespace fs = std::filesystem;
+using drive::EscolheNaLista;
+using programtest::Raiz;
 using shell::Campo;
 using shell::Comando;
 
 namespace {
-
-QTemporaryDir& Pasta() {
-    static QTemporaryDir pasta;
-    return pasta;
-}
-
-fs::path Raiz() { return Pasta().path().toStdString(); }
 
 // One annual delivery as the user chooses it and as its pages name it.
 struct Entrega {
@@ -62,7 +53,7 @@ const Entrega kBalancoGeral{"999", QStringLiteral("Balanço Geral"), QStringLite
 
 }  // namespace
 
-class ProgramaAnual : public QObject {
+class ProgramaAnual : public drive::ProgramaNaTela {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -72,28 +63,19 @@ private Q_SLOTS:
     void cleanupTestCase();
 
 private:
-    QComboBox* Lookup(const char* nome) const { return janela()->findChild<QComboBox*>(QString::fromLatin1(nome)); }
-    shell::TprincipalFRM* janela() const { return programa_->Janela(); }
-    shell::TPrincipalController& controle() const { return janela()->Painel->Controller(); }
-    QPushButton* Botao(Comando comando) const { return janela()->Painel->Botao(comando); }
-    QString Texto(const char* nome) const { return janela()->findChild<QLabel*>(QString::fromLatin1(nome))->text(); }
-    // Picks the item with this text from the look-up's list, opened with the mouse.
-    void EscolheNaLista(QComboBox* lookup, const QString& texto);
     // The whole path of one annual delivery, from the choices to the archive and its pages.
     void Percorre(const Entrega& entrega);
     // Keeps a page the program opened beside the pictures, for a person to look at.
     static void GuardaPagina(const fs::path& pagina, const std::string& nome);
-    static std::string Fora(const std::string& comando) { return testsupport::RunCommand(comando).output; }
 
     std::unique_ptr<testsupport::CourtStandIn> tribunal_;
-    std::unique_ptr<shell::TPrograma> programa_;
     drive::ModaisEsperadas* modais_ = nullptr;
     drive::Abridor* abridor_ = nullptr;
     fs::path programaDir_;
 };
 
 void ProgramaAnual::initTestCase() {
-    QVERIFY(Pasta().isValid());
+    QVERIFY(programtest::Pasta().isValid());
     QDir(drive::PastaDasFotos()).removeRecursively();
     // The shipped world, as a newcomer starts it.
     tribunal_ = std::make_unique<testsupport::CourtStandIn>();
@@ -101,34 +83,12 @@ void ProgramaAnual::initTestCase() {
     modais_ = new drive::ModaisEsperadas;
     abridor_ = new drive::Abridor;
 
-    shell::AmbienteDoPrograma ambiente;
-    ambiente.exe_path = (programaDir_ / "analisador").string();
-    ambiente.desktop = (Raiz() / "home" / "Desktop").string();
-    ambiente.instancia = QStringLiteral("analisador");
-    programa_ = std::make_unique<shell::TPrograma>(ambiente);
-    QVERIFY(programa_->PrimeiraInstancia());
-    QVERIFY(programa_->Monta());
+    drive::CriaPrograma(programa_, programaDir_);
+    if (QTest::currentTestFailed()) return;
     QVERIFY(programa_->Mostra());
-    QVERIFY(QTest::qWaitForWindowExposed(janela()));
-    janela()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(janela()));
+    drive::AtivaJanela(janela());
+    if (QTest::currentTestFailed()) return;
     QVERIFY2(modais_->Inesperadas().isEmpty(), qPrintable(modais_->Inesperadas().join(u'\n')));
-}
-
-void ProgramaAnual::EscolheNaLista(QComboBox* lookup, const QString& texto) {
-    drive::Clica(lookup);
-    QTRY_VERIFY(lookup->view()->isVisible());
-    // The list takes no release as a pick right after it opened (the opening click's own).
-    QTest::qWait(QApplication::doubleClickInterval() + 100);
-    QAbstractItemView* lista = lookup->view();
-    const int linha = lookup->findText(texto, Qt::MatchStartsWith);
-    QVERIFY2(linha >= 0, qPrintable(texto));
-    const QModelIndex indice = lookup->model()->index(linha, 0);
-    lista->scrollTo(indice);
-    QWidget* item = lista->viewport();
-    const QPoint onde = item->mapTo(item->window(), lista->visualRect(indice).center());
-    QTest::mouseClick(item->window()->windowHandle(), Qt::LeftButton, {}, onde);
-    QTRY_VERIFY(!lista->isVisible());
 }
 
 void ProgramaAnual::GuardaPagina(const fs::path& pagina, const std::string& nome) {
@@ -204,17 +164,7 @@ void ProgramaAnual::Percorre(const Entrega& entrega) {
 
     // The archive as the court opens it: three members, the digest of the analysed file.
     QVERIFY(fs::exists(destino));
-    const std::string senha = "senha-de-teste" + std::string("0000015001") + entrega.competencia;
-    const std::string zip = testsupport::ShellQuote(destino.string());
-    QVERIFY(Fora("7z t -p" + senha + " " + zip).find("Everything is Ok") != std::string::npos);
-    const std::string teste = Fora("unzip -t -P " + senha + " " + zip);
-    QVERIFY2(teste.find("No errors detected") != std::string::npos, teste.c_str());
-    const std::string membros = Fora("unzip -Z1 " + zip);
-    QCOMPARE(std::count(membros.begin(), membros.end(), '\n'), 3);
-    std::string digesto = Fora("md5sum " + testsupport::ShellQuote(arquivo.string())).substr(0, 32);
-    for (char& c : digesto) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    const std::string resumo = Fora("unzip -p -P " + senha + " " + zip + " '*.md5'");
-    QVERIFY2(resumo.find(digesto) != std::string::npos, (resumo + " / " + digesto).c_str());
+    drive::ConfereEntrega(destino, "senha-de-teste" + std::string("0000015001") + entrega.competencia, arquivo);
 }
 
 void ProgramaAnual::leiOrcamentariaAnalisadaEEntregue() { Percorre(kLeiOrcamentaria); }
@@ -229,7 +179,7 @@ void ProgramaAnual::cleanupTestCase() {
 }
 
 int main(int argc, char** argv) {
-    programtest::AdotaCasaPropria(Pasta().path());
+    programtest::AdotaCasaPropria(programtest::Pasta().path());
     QApplication app(argc, argv);
     ProgramaAnual drive;
     return QTest::qExec(&drive, argc, argv);

@@ -2,7 +2,6 @@
 // keyboard against the court service's stand-in, from the first start to a delivery archive
 // on disk. Each step leaves a picture of the screen in build/screens/program_drive.
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -13,12 +12,10 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <memory>
 
@@ -40,22 +37,12 @@
 #include "support/scratch_folder.h"
 
 namespace fs = std::filesystem;
+using drive::EscolheNaLista;
+using programtest::Raiz;
 using shell::Campo;
 using shell::Comando;
 
-namespace {
-
-// The work folder of the whole drive: the program folder as installed, the user's home.
-QTemporaryDir& Pasta() {
-    static QTemporaryDir pasta;
-    return pasta;
-}
-
-fs::path Raiz() { return Pasta().path().toStdString(); }
-
-}  // namespace
-
-class ProgramaDirigido : public QObject {
+class ProgramaDirigido : public drive::ProgramaNaTela {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -82,37 +69,21 @@ private Q_SLOTS:
     void cleanupTestCase();
 
 private:
-    // The program as main() builds it, from the drive's program folder, up to its windows.
-    void CriaPrograma();
-    QComboBox* Lookup(const char* nome) const { return janela()->findChild<QComboBox*>(QString::fromLatin1(nome)); }
-    shell::TprincipalFRM* janela() const { return programa_->Janela(); }
-    shell::TPrincipalController& controle() const { return janela()->Painel->Controller(); }
-    QPushButton* Botao(Comando comando) const { return janela()->Painel->Botao(comando); }
-    QString Texto(const char* nome) const { return janela()->findChild<QLabel*>(QString::fromLatin1(nome))->text(); }
     // Writes a budget-execution file of February for the stand-in's municipality and body,
     // changed by `muda`, and picks it through the file dialog.
     fs::path EscolheArquivo(const std::string& nome, int lancamentos,
                             const std::function<void(std::vector<testsupport::ExecRecord>&)>& muda = {});
     // Picks the file through the file-pick control: its dialog, the path typed in, Enter.
     void EscolheNoDialogo(const fs::path& arquivo);
-    // Picks the item with this text from the look-up's list, opened with the mouse.
-    void EscolheNaLista(QComboBox* lookup, const QString& texto);
-    // Opens the look-up's list with a click, as the user does, and waits for it.
-    void AbreLista(QComboBox* lookup);
-    // Picks the item with this text from the look-up's open list, with the mouse.
-    void EscolheNaListaAberta(QComboBox* lookup, const QString& texto);
     // The operations the stand-in received since the given count of requests, in order.
     QStringList PedidosDesde(std::size_t inicio) const;
     // Puts the focus in a look-up with the mouse, its choice unchanged: the field the next
     // click leaves.
     void FocaComOMouse(QComboBox* lookup);
-    // The archive's check by an outside program.
-    static std::string Fora(const std::string& comando) { return testsupport::RunCommand(comando).output; }
 
     // The stand-in's world with one more municipality, which has no body of its own.
     testsupport::CourtWorld mundo_;
     std::unique_ptr<testsupport::CourtStandIn> tribunal_;
-    std::unique_ptr<shell::TPrograma> programa_;
     drive::ModaisEsperadas* modais_ = nullptr;
     drive::Abridor* abridor_ = nullptr;
     fs::path programaDir_;
@@ -120,7 +91,7 @@ private:
 };
 
 void ProgramaDirigido::initTestCase() {
-    QVERIFY(Pasta().isValid());
+    QVERIFY(programtest::Pasta().isValid());
     QDir(drive::PastaDasFotos()).removeRecursively();
     mundo_.Acrescenta("municipios", {"39,PORTO NOVO,2025-01-02T08:00:00-03:00,S", "51,VILA REAL,2025-01-02T08:00:00-03:00,S"});
     mundo_.Acrescenta("unidadeGestora",
@@ -135,18 +106,8 @@ void ProgramaDirigido::initTestCase() {
     abridor_ = new drive::Abridor;
 }
 
-void ProgramaDirigido::CriaPrograma() {
-    shell::AmbienteDoPrograma ambiente;
-    ambiente.exe_path = (programaDir_ / "analisador").string();
-    ambiente.desktop = (Raiz() / "home" / "Desktop").string();
-    ambiente.instancia = QStringLiteral("analisador");
-    programa_ = std::make_unique<shell::TPrograma>(ambiente);
-    QVERIFY(programa_->PrimeiraInstancia());
-    QVERIFY(programa_->Monta());
-}
-
 void ProgramaDirigido::primeiraPartida() {
-    CriaPrograma();
+    drive::CriaPrograma(programa_, programaDir_);
 
     // The start-up window stands in front with its progress while the start synchronises.
     QVERIFY(shell::SplashFRM != nullptr && shell::SplashFRM->isVisible());
@@ -163,9 +124,7 @@ void ProgramaDirigido::primeiraPartida() {
     QVERIFY2(passosVistos >= 8, qPrintable(QString::number(passosVistos)));
     QCOMPARE(shell::SplashFRM->pbAguarde->maximum(), 20);
 
-    QVERIFY(QTest::qWaitForWindowExposed(janela()));
-    janela()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(janela()));
+    drive::AtivaJanela(janela());
     // The start-up window goes a second after the main window is up.
     QTRY_VERIFY_WITH_TIMEOUT(shell::SplashFRM == nullptr || !shell::SplashFRM->isVisible(), 5000);
     QCOMPARE(Texto("lblInfArq_Situacao"), QStringLiteral("NENHUM ARQUIVO SELECIONADO"));
@@ -205,31 +164,6 @@ void ProgramaDirigido::escolheParametrosPeloTeclado() {
     QCOMPARE(Lookup("dblcMunicipio")->currentText().left(11), QStringLiteral("SANTA LUZIA"));
     QVERIFY(modais_->Inesperadas().isEmpty());
     drive::Fotografa(QStringLiteral("parametros_teclado"));
-}
-
-void ProgramaDirigido::EscolheNaLista(QComboBox* lookup, const QString& texto) {
-    AbreLista(lookup);
-    EscolheNaListaAberta(lookup, texto);
-}
-
-void ProgramaDirigido::AbreLista(QComboBox* lookup) {
-    drive::Clica(lookup);
-    QTRY_VERIFY(lookup->view()->isVisible());
-    // The list takes no release as a pick right after it opened (the opening click's own).
-    QTest::qWait(QApplication::doubleClickInterval() + 100);
-}
-
-void ProgramaDirigido::EscolheNaListaAberta(QComboBox* lookup, const QString& texto) {
-    QAbstractItemView* lista = lookup->view();
-    QVERIFY(lista->isVisible());
-    const int linha = lookup->findText(texto, Qt::MatchStartsWith);
-    QVERIFY2(linha >= 0, qPrintable(texto));
-    const QModelIndex indice = lookup->model()->index(linha, 0);
-    lista->scrollTo(indice);
-    QWidget* item = lista->viewport();
-    const QPoint onde = item->mapTo(item->window(), lista->visualRect(indice).center());
-    QTest::mouseClick(item->window()->windowHandle(), Qt::LeftButton, {}, onde);
-    QTRY_VERIFY(!lista->isVisible());
 }
 
 QStringList ProgramaDirigido::PedidosDesde(std::size_t inicio) const {
@@ -281,11 +215,11 @@ void ProgramaDirigido::listaDeOrgaosAbertaLogoAposOMunicipio() {
     QComboBox* orgao = Lookup("dblcOrgao");
     for (const Caso& caso : casos) {
         EscolheNaLista(Lookup("dblcMunicipio"), caso.municipio);
-        AbreLista(orgao);
+        drive::AbreLista(orgao);
         QVERIFY(orgao->count() > 0);
         for (int i = 0; i < orgao->count(); ++i) QVERIFY2(orgao->itemText(i).contains(caso.municipio), qPrintable(orgao->itemText(i)));
         if (caso.chave == "2701") drive::Fotografa(QStringLiteral("lista_de_orgaos_do_novo_municipio"));
-        EscolheNaListaAberta(orgao, caso.orgao);
+        drive::EscolheNaListaAberta(orgao, caso.orgao);
         QTest::qWait(300);
         QCOMPARE(controle().Estado(Campo::Orgao).chave, caso.chave);
         QVERIFY2(orgao->currentText().startsWith(caso.orgao), qPrintable(orgao->currentText()));
@@ -348,9 +282,9 @@ void ProgramaDirigido::listaMensalAposPeriodoAnual() {
     EscolheNaLista(Lookup("dblcReferencia"), QStringLiteral("Fevereiro"));
     EscolheNaLista(Lookup("dblcDocumento"), QStringLiteral("Remessa Mensal - Fevereiro"));
     QTRY_VERIFY(orgao->isEnabled());
-    AbreLista(orgao);
+    drive::AbreLista(orgao);
     QCOMPARE(linhas(), gestoras);
-    EscolheNaListaAberta(orgao, gestoras.front());
+    drive::EscolheNaListaAberta(orgao, gestoras.front());
     QTRY_COMPARE(controle().Estado(Campo::Orgao).chave, std::string("5101"));
 
     EscolheNaLista(Lookup("dblcReferencia"), QStringLiteral("Lei Orçamentária Anual"));
@@ -364,10 +298,10 @@ void ProgramaDirigido::listaMensalAposPeriodoAnual() {
     QTRY_VERIFY(orgao->isEnabled());
     // The forced body is not left behind as the month's choice either.
     QCOMPARE(orgao->currentText(), QString());
-    AbreLista(orgao);
+    drive::AbreLista(orgao);
     drive::Fotografa(QStringLiteral("lista_mensal_apos_periodo_anual"));
     QCOMPARE(linhas(), gestoras);
-    EscolheNaListaAberta(orgao, gestoras.front());
+    drive::EscolheNaListaAberta(orgao, gestoras.front());
     QTRY_COMPARE(controle().Estado(Campo::Orgao).chave, std::string("5101"));
 
     // Back to the choices of the files that follow.
@@ -454,18 +388,7 @@ void ProgramaDirigido::analisaArquivoLimpoEGeraAEntrega() {
 
     // The archive as the court opens it: three members, the digest of the analysed file.
     QVERIFY(fs::exists(destino));
-    const std::string senha = "senha-de-teste" + std::string("0000001234") + "102";
-    const std::string arquivo = testsupport::ShellQuote(destino.string());
-    QVERIFY(Fora("7z t -p" + senha + " " + arquivo).find("Everything is Ok") != std::string::npos);
-    const std::string teste = Fora("unzip -t -P " + senha + " " + arquivo);
-    QVERIFY2(teste.find("No errors detected") != std::string::npos, teste.c_str());
-    const std::string membros = Fora("unzip -Z1 " + arquivo);
-    QCOMPARE(std::count(membros.begin(), membros.end(), '\n'), 3);
-    const std::string md5 = Fora("md5sum " + testsupport::ShellQuote(analisado_.string())).substr(0, 32);
-    std::string digestoEsperado = md5;
-    for (char& c : digestoEsperado) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    const std::string resumo = Fora("unzip -p -P " + senha + " " + arquivo + " '*.md5'");
-    QVERIFY2(resumo.find(digestoEsperado) != std::string::npos, (resumo + " / " + digestoEsperado).c_str());
+    drive::ConfereEntrega(destino, "senha-de-teste" + std::string("0000001234") + "102", analisado_);
     drive::Fotografa(QStringLiteral("entrega_gerada"));
 }
 
@@ -678,7 +601,7 @@ void ProgramaDirigido::saidaPerguntaAntes() {
 void ProgramaDirigido::sinalDuranteAAnaliseEncerraSemEntrega() {
     // The next start of the program comes up on the working database the last one left.
     programa_.reset();
-    CriaPrograma();
+    drive::CriaPrograma(programa_, programaDir_);
     QVERIFY(programa_->Mostra());
     QVERIFY(QTest::qWaitForWindowExposed(janela()));
     EscolheNaLista(Lookup("dblcMunicipio"), QStringLiteral("BELA VISTA"));
@@ -719,7 +642,7 @@ void ProgramaDirigido::cleanupTestCase() {
 
 int main(int argc, char** argv) {
     // The user's home, desktop and runtime folder are the drive's own.
-    programtest::AdotaCasaPropria(Pasta().path());
+    programtest::AdotaCasaPropria(programtest::Pasta().path());
     programtest::AdotaTelaX11();
     QApplication app(argc, argv);
     ProgramaDirigido drive;

@@ -3,7 +3,6 @@
 // Each case starts the program anew; the message loop must end with 0 within seconds, with
 // nothing left on the screen, and the next start must come up.
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
@@ -11,14 +10,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
-#include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -40,16 +36,10 @@
 #include "support/scratch_folder.h"
 
 namespace fs = std::filesystem;
+using programtest::Raiz;
 using shell::Comando;
 
 namespace {
-
-QTemporaryDir& Pasta() {
-    static QTemporaryDir pasta;
-    return pasta;
-}
-
-fs::path Raiz() { return Pasta().path().toStdString(); }
 
 std::int64_t Agora() {
     using namespace std::chrono;
@@ -75,14 +65,12 @@ fs::path EscreveArquivo(const std::string& nome, int lancamentos) {
     return arquivo;
 }
 
-std::string Fora(const std::string& comando) { return testsupport::RunCommand(comando).output; }
-
 }  // namespace
 
 Q_DECLARE_METATYPE(MomentoDaGeracao)
 Q_DECLARE_METATYPE(Espera)
 
-class ProgramaEncerrado : public QObject {
+class ProgramaEncerrado : public drive::ProgramaNaTela {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -99,8 +87,6 @@ private Q_SLOTS:
 private:
     // A new start of the program from the drive's folder, up to its main window.
     void Parte();
-    // Picks the item with this text from the look-up's list, opened and clicked with the mouse.
-    void EscolheNaLista(const char* nome, const QString& texto);
     // Municipality, period, document and body, with the mouse.
     void EscolheParametros();
     // The file through the file-pick dialog.
@@ -112,12 +98,7 @@ private:
     // left, no box opened after the request.
     void EncerraNoLaco(const std::function<void()>& abre);
 
-    shell::TprincipalFRM* janela() const { return programa_->Janela(); }
-    QPushButton* Botao(Comando comando) const { return janela()->Painel->Botao(comando); }
-    QComboBox* Lookup(const char* nome) const { return janela()->findChild<QComboBox*>(QString::fromLatin1(nome)); }
-
     std::unique_ptr<testsupport::CourtStandIn> tribunal_;
-    std::unique_ptr<shell::TPrograma> programa_;
     drive::ModaisEsperadas* modais_ = nullptr;
     drive::Abridor* abridor_ = nullptr;
     fs::path programaDir_;
@@ -128,7 +109,7 @@ private:
 };
 
 void ProgramaEncerrado::initTestCase() {
-    QVERIFY(Pasta().isValid());
+    QVERIFY(programtest::Pasta().isValid());
     tribunal_ = std::make_unique<testsupport::CourtStandIn>();
     programaDir_ = programtest::PreparaPastaDoPrograma(Raiz(), tribunal_->EndpointUrl());
     grande_ = EscreveArquivo("BAL_GRANDE.TXT", 6000);
@@ -142,46 +123,23 @@ void ProgramaEncerrado::Parte() {
     programa_.reset();
     objcomuns::ForgetEndRequest();
     modais_->Esquece();
-    shell::AmbienteDoPrograma ambiente;
-    ambiente.exe_path = (programaDir_ / "analisador").string();
-    ambiente.desktop = (Raiz() / "home" / "Desktop").string();
-    ambiente.instancia = QStringLiteral("analisador");
-    programa_ = std::make_unique<shell::TPrograma>(ambiente);
-    QVERIFY(programa_->PrimeiraInstancia());
-    QVERIFY(programa_->Monta());
+    drive::CriaPrograma(programa_, programaDir_);
+    if (QTest::currentTestFailed()) return;
     QVERIFY(programa_->Mostra());
-    QVERIFY(QTest::qWaitForWindowExposed(janela()));
-    janela()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(janela()));
+    drive::AtivaJanela(janela());
+    if (QTest::currentTestFailed()) return;
     // The start-up window goes a second after the main window is up.
     QTRY_VERIFY_WITH_TIMEOUT(shell::SplashFRM == nullptr || !shell::SplashFRM->isVisible(), 5000);
     QVERIFY2(modais_->Inesperadas().isEmpty(), qPrintable(modais_->Inesperadas().join(u'\n')));
 }
 
-void ProgramaEncerrado::EscolheNaLista(const char* nome, const QString& texto) {
-    QComboBox* lookup = Lookup(nome);
-    drive::Clica(lookup);
-    QTRY_VERIFY(lookup->view()->isVisible());
-    // The list takes no release as a pick right after it opened (the opening click's own).
-    QTest::qWait(QApplication::doubleClickInterval() + 100);
-    QAbstractItemView* lista = lookup->view();
-    const int linha = lookup->findText(texto, Qt::MatchStartsWith);
-    QVERIFY2(linha >= 0, qPrintable(texto));
-    const QModelIndex indice = lookup->model()->index(linha, 0);
-    lista->scrollTo(indice);
-    QWidget* item = lista->viewport();
-    const QPoint onde = item->mapTo(item->window(), lista->visualRect(indice).center());
-    QTest::mouseClick(item->window()->windowHandle(), Qt::LeftButton, {}, onde);
-    QTRY_VERIFY(!lista->isVisible());
-}
-
 void ProgramaEncerrado::EscolheParametros() {
-    EscolheNaLista("dblcMunicipio", QStringLiteral("BELA VISTA"));
-    EscolheNaLista("dblcReferencia", QStringLiteral("Fevereiro"));
-    EscolheNaLista("dblcDocumento", QStringLiteral("Remessa Mensal - Fevereiro"));
+    drive::EscolheNaLista(Lookup("dblcMunicipio"), QStringLiteral("BELA VISTA"));
+    drive::EscolheNaLista(Lookup("dblcReferencia"), QStringLiteral("Fevereiro"));
+    drive::EscolheNaLista(Lookup("dblcDocumento"), QStringLiteral("Remessa Mensal - Fevereiro"));
     QTRY_VERIFY(Lookup("dblcOrgao")->findText(QStringLiteral("PREFEITURA MUNICIPAL DE BELA VISTA"),
                                               Qt::MatchStartsWith) >= 0);
-    EscolheNaLista("dblcOrgao", QStringLiteral("PREFEITURA MUNICIPAL DE BELA VISTA"));
+    drive::EscolheNaLista(Lookup("dblcOrgao"), QStringLiteral("PREFEITURA MUNICIPAL DE BELA VISTA"));
     QTRY_VERIFY(janela()->findChild<QToolButton*>(QStringLiteral("edOrigemBotao"))->isEnabled());
 }
 
@@ -332,18 +290,10 @@ void ProgramaEncerrado::geracao() {
     // Asked as the destination was confirmed, the dialog's answer no longer counts.
     if (momento == MomentoDaGeracao::AoConfirmarODestino) QCOMPARE(deixados.size(), std::size_t{0});
     const std::string senha = "senha-de-teste" + std::string("0000001234") + "102";
-    std::string digesto = Fora("md5sum " + testsupport::ShellQuote(limpo_.string())).substr(0, 32);
-    std::transform(digesto.begin(), digesto.end(), digesto.begin(), [](unsigned char c) { return std::toupper(c); });
     for (const fs::path& deixado : deixados) {
         QVERIFY2(deixado.filename() == destino.filename(), deixado.c_str());
-        const std::string arquivo = testsupport::ShellQuote(deixado.string());
-        QVERIFY2(Fora("7z t -p" + senha + " " + arquivo).find("Everything is Ok") != std::string::npos, deixado.c_str());
-        QVERIFY2(Fora("unzip -t -P " + senha + " " + arquivo).find("No errors detected") != std::string::npos,
-                 deixado.c_str());
-        const std::string membros = Fora("unzip -Z1 " + arquivo);
-        QCOMPARE(std::count(membros.begin(), membros.end(), '\n'), 3);
-        const std::string resumo = Fora("unzip -p -P " + senha + " " + arquivo + " '*.md5'");
-        QVERIFY2(resumo.find(digesto) != std::string::npos, (resumo + " / " + digesto).c_str());
+        drive::ConfereEntrega(deixado, senha, limpo_);
+        if (QTest::currentTestFailed()) return;
     }
     qInfo("left for delivery: %d file(s)", static_cast<int>(deixados.size()));
 }
@@ -386,9 +336,7 @@ void ProgramaEncerrado::outrosLugaresDeEspera() {
             break;
         case Espera::ListaAberta:
             abre = [this, nome] {
-                QComboBox* municipio = Lookup("dblcMunicipio");
-                drive::Clica(municipio);
-                QTRY_VERIFY(municipio->view()->isVisible());
+                drive::AbreLista(Lookup("dblcMunicipio"));
                 drive::Fotografa(QStringLiteral("fim_pedido_com_") + nome);
                 PedeOFim();
             };
@@ -423,7 +371,7 @@ void ProgramaEncerrado::cleanupTestCase() {
 }
 
 int main(int argc, char** argv) {
-    programtest::AdotaCasaPropria(Pasta().path());
+    programtest::AdotaCasaPropria(programtest::Pasta().path());
     QApplication app(argc, argv);
     ProgramaEncerrado teste;
     return QTest::qExec(&teste, argc, argv);

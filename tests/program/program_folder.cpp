@@ -8,6 +8,13 @@ namespace programtest {
 
 namespace fs = std::filesystem;
 
+QTemporaryDir& Pasta() {
+    static QTemporaryDir pasta;
+    return pasta;
+}
+
+fs::path Raiz() { return Pasta().path().toStdString(); }
+
 fs::path PreparaPastaDoPrograma(const fs::path& raiz, const std::string& endpoint_url) {
     const fs::path construido = fs::path(ANALISADOR_PROGRAM).parent_path();
     const fs::path programa = raiz / "programa";

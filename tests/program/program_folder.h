@@ -1,11 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <QTemporaryDir>
 
 #include <filesystem>
 #include <string>
 
 namespace programtest {
+
+// The work folder of the whole test program: the program folder as installed, the user's home.
+QTemporaryDir& Pasta();
+std::filesystem::path Raiz();
 
 // The program folder as the build makes it (the executable, its settings file, the logo and
 // the base archive) copied to <raiz>/programa, its settings pointing at the court's service

@@ -12,10 +12,8 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRasterWindow>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <signal.h>
@@ -26,36 +24,20 @@
 #include <string>
 
 #include "program_folder.h"
+#include "program_process.h"
 #include "support/court_stand_in.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using programtest::FalhaDoTribunal;
+using programtest::kJanelaDePartida;
+using programtest::OndeEsta;
 
-const QString kJanelaDePartida = QStringLiteral("Zezodudize de Arquivos 2025 -- Sobre -- KRV/QV");
 // A colour the program never paints.
 const QColor kCobertura(0xff, 0x00, 0xff);
 
-QTemporaryDir& Pasta() {
-    static QTemporaryDir pasta;
-    return pasta;
-}
-
 QString PastaDasFotos() { return QStringLiteral(ANALISADOR_BINARY_DIR "/screens/paint"); }
-
-// Where the window is on the screen, when it is mapped.
-std::optional<QRect> OndeEsta(const QString& titulo) {
-    QProcess xwininfo;
-    xwininfo.start(QStringLiteral(XWININFO_PROGRAM), {QStringLiteral("-name"), titulo});
-    xwininfo.waitForFinished(5000);
-    const QString saida = QString::fromUtf8(xwininfo.readAllStandardOutput());
-    if (!saida.contains(QStringLiteral("Map State: IsViewable"))) return std::nullopt;
-    const auto valor = [&saida](const char* nome) {
-        const QRegularExpression linha(QStringLiteral("%1:\\s*(-?\\d+)").arg(QLatin1String(nome)));
-        return linha.match(saida).captured(1).toInt();
-    };
-    return QRect(valor("Absolute upper-left X"), valor("Absolute upper-left Y"), valor("Width"), valor("Height"));
-}
 
 QImage Foto(const QRect& onde) {
     return QGuiApplication::primaryScreen()->grabWindow(0, onde.x(), onde.y(), onde.width(), onde.height()).toImage();
@@ -109,20 +91,6 @@ protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(QRect(QPoint(), size()), kCobertura); }
 };
 
-void FalhaDoTribunal(int porta, const char* metodo, const QString& corpo = {}) {
-    const QString script = QStringLiteral(
-        "import sys, urllib.request\n"
-        "r = urllib.request.Request(sys.argv[1], data=sys.argv[3].encode() or None, method=sys.argv[2],"
-        " headers={'Content-Type': 'application/json'})\n"
-        "urllib.request.urlopen(r).read()\n");
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral("-c"), script, QStringLiteral("http://127.0.0.1:%1/_control/fail").arg(porta),
-                  QString::fromLatin1(metodo), corpo});
-    python.waitForFinished(10000);
-    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-}
-
 std::size_t PedidosDe(const testsupport::CourtStandIn& tribunal, const std::string& operacao) {
     std::size_t pedidos = 0;
     for (const auto& pedido : tribunal.Requests()) pedidos += pedido.operation == operacao;
@@ -133,7 +101,7 @@ class PinturaDaPartida : public testing::TestWithParam<const char*> {
 protected:
     static void SetUpTestSuite() {
         tribunal_ = new testsupport::CourtStandIn({"--stall-seconds", "120"});
-        programa_ = programtest::PreparaPastaDoPrograma(Pasta().path().toStdString(), tribunal_->EndpointUrl());
+        programa_ = programtest::PreparaPastaDoPrograma(programtest::Raiz(), tribunal_->EndpointUrl());
         QDir().mkpath(PastaDasFotos());
     }
     static void TearDownTestSuite() {
@@ -158,8 +126,7 @@ TEST_P(PinturaDaPartida, PintadaEnquantoOTribunalDemoraEDepoisDeDescoberta) {
     const std::size_t antes = PedidosDe(*tribunal_, operacao);
 
     QProcess programa;
-    programa.setProcessChannelMode(QProcess::ForwardedChannels);
-    programa.start(QString::fromStdString((programa_ / "analisador").string()), {});
+    programtest::Inicia(programa, programa_);
     ASSERT_TRUE(programa.waitForStarted(5000));
 
     // The call was made and the window is up: from here on the court holds the thread.
@@ -211,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Chamadas, PinturaDaPartida, testing::Values("relacaoMun
 }  // namespace
 
 int main(int argc, char** argv) {
-    programtest::AdotaCasaPropria(Pasta().path());
+    programtest::AdotaCasaPropria(programtest::Pasta().path());
     programtest::AdotaTelaX11();
     QGuiApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);

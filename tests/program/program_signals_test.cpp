@@ -11,7 +11,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <signal.h>
@@ -25,6 +24,7 @@
 #include <string>
 
 #include "program_folder.h"
+#include "program_process.h"
 #include "support/court_stand_in.h"
 
 namespace {
@@ -32,24 +32,15 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
+using programtest::FalhaDoTribunal;
+using programtest::kJanelaDePartida;
+using programtest::Saida;
+using programtest::Visivel;
 
-const QString kJanelaDePartida = QStringLiteral("Zezodudize de Arquivos 2025 -- Sobre -- KRV/QV");
 const QString kJanelaPrincipal = QStringLiteral("Zelvani -- Zezodudize de Arquivos 2025 -- KRV/QV");
 // The titles of the program's boxes (database::MessageTitle).
 const QStringList kTitulosDeCaixa = {QStringLiteral("Erro"), QStringLiteral("Aviso"), QStringLiteral("Informação"),
                                      QStringLiteral("Confirmação")};
-
-QTemporaryDir& Pasta() {
-    static QTemporaryDir pasta;
-    return pasta;
-}
-
-QString Saida(const QString& programa, const QStringList& argumentos) {
-    QProcess processo;
-    processo.start(programa, argumentos);
-    processo.waitForFinished(5000);
-    return QString::fromUtf8(processo.readAllStandardOutput());
-}
 
 // Every window of the display by its id, with its name, shown or not: a box the program
 // only created counts too.
@@ -63,26 +54,6 @@ QMap<QString, QString> JanelasDaTela() {
         janelas.insert(uma.captured(1), uma.captured(2));
     }
     return janelas;
-}
-
-// The stand-in's failures, set while it runs (tools/court_service/README.md).
-void FalhaDoTribunal(int porta, const char* metodo, const QString& corpo = {}) {
-    const QString script = QStringLiteral(
-        "import sys, urllib.request\n"
-        "r = urllib.request.Request(sys.argv[1], data=sys.argv[3].encode() or None, method=sys.argv[2],"
-        " headers={'Content-Type': 'application/json'})\n"
-        "urllib.request.urlopen(r).read()\n");
-    const QString url = QStringLiteral("http://127.0.0.1:%1/_control/fail").arg(porta);
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral("-c"), script, url, QString::fromLatin1(metodo), corpo});
-    python.waitForFinished(10000);
-    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-}
-
-bool Visivel(const QString& titulo) {
-    return Saida(QStringLiteral(XWININFO_PROGRAM), {QStringLiteral("-name"), titulo})
-        .contains(QStringLiteral("Map State: IsViewable"));
 }
 
 // The process has a handler of its own for the signal (the kernel's SigCgt mask).
@@ -103,8 +74,7 @@ std::string ApagarZIP(const fs::path& programa) {
 class Partida {
 public:
     explicit Partida(const fs::path& programa) {
-        processo_.setProcessChannelMode(QProcess::ForwardedChannels);
-        processo_.start(QString::fromStdString((programa / "analisador").string()), {});
+        programtest::Inicia(processo_, programa);
         inicio_ = Clock::now();
     }
     ~Partida() {
@@ -174,7 +144,7 @@ class SinaisDoSistema : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         tribunal_ = new testsupport::CourtStandIn;
-        programa_ = programtest::PreparaPastaDoPrograma(Pasta().path().toStdString(), tribunal_->EndpointUrl());
+        programa_ = programtest::PreparaPastaDoPrograma(programtest::Raiz(), tribunal_->EndpointUrl());
     }
     static void TearDownTestSuite() {
         delete tribunal_;
@@ -258,7 +228,7 @@ TEST_F(SinaisDoSistema, CadaMomentoDaPartidaTerminaQuietoEAProximaPartidaSobe) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    programtest::AdotaCasaPropria(Pasta().path());
+    programtest::AdotaCasaPropria(programtest::Pasta().path());
     programtest::AdotaTelaX11();
     QCoreApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
