@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QApplication>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QUrl>
 #include <QWidget>
 
@@ -13,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "program_folder.h"
 #include "shell/principal_controller.h"
 
 class QComboBox;
@@ -123,5 +126,16 @@ void EscolheNaLista(QComboBox* lookup, const QString& texto);
 // The delivery archive as the court opens it with its password: sound for two outside
 // programs, three members, and the digest of the analysed file among them.
 void ConfereEntrega(const std::filesystem::path& zip, const std::string& senha, const std::filesystem::path& analisado);
+
+// A drive's main(): the user's home, desktop and runtime folder are the drive's own, and the
+// windows go to the X11 display the drive watches, whatever the environment says.
+template <class Teste>
+int Executa(int argc, char** argv) {
+    programtest::AdotaCasaPropria(programtest::Pasta().path());
+    programtest::AdotaTelaX11();
+    QApplication app(argc, argv);
+    Teste teste;
+    return QTest::qExec(&teste, argc, argv);
+}
 
 }  // namespace drive

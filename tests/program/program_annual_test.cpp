@@ -178,11 +178,6 @@ void ProgramaAnual::cleanupTestCase() {
     tribunal_.reset();
 }
 
-int main(int argc, char** argv) {
-    programtest::AdotaCasaPropria(programtest::Pasta().path());
-    QApplication app(argc, argv);
-    ProgramaAnual drive;
-    return QTest::qExec(&drive, argc, argv);
-}
+int main(int argc, char** argv) { return drive::Executa<ProgramaAnual>(argc, argv); }
 
 #include "program_annual_test.moc"

@@ -640,13 +640,6 @@ void ProgramaDirigido::cleanupTestCase() {
     tribunal_.reset();
 }
 
-int main(int argc, char** argv) {
-    // The user's home, desktop and runtime folder are the drive's own.
-    programtest::AdotaCasaPropria(programtest::Pasta().path());
-    programtest::AdotaTelaX11();
-    QApplication app(argc, argv);
-    ProgramaDirigido drive;
-    return QTest::qExec(&drive, argc, argv);
-}
+int main(int argc, char** argv) { return drive::Executa<ProgramaDirigido>(argc, argv); }
 
 #include "program_drive_test.moc"

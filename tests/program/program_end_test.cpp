@@ -370,11 +370,6 @@ void ProgramaEncerrado::cleanupTestCase() {
     tribunal_.reset();
 }
 
-int main(int argc, char** argv) {
-    programtest::AdotaCasaPropria(programtest::Pasta().path());
-    QApplication app(argc, argv);
-    ProgramaEncerrado teste;
-    return QTest::qExec(&teste, argc, argv);
-}
+int main(int argc, char** argv) { return drive::Executa<ProgramaEncerrado>(argc, argv); }
 
 #include "program_end_test.moc"
