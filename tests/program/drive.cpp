@@ -151,6 +151,11 @@ QString ProgramaNaTela::Texto(const char* nome) const {
     return janela()->findChild<QLabel*>(QString::fromLatin1(nome))->text();
 }
 
+bool ProgramaNaTela::AnaliseEmCurso() const {
+    return janela() != nullptr && Botao(shell::Comando::Analisar)->text() == QStringLiteral("Interromper Análise do Arquivo") &&
+           janela()->StatusPanels[0]->text().startsWith(QStringLiteral("Processando item"));
+}
+
 // Each drive keeps its pictures apart, so that drives run side by side do not mix them.
 #ifndef DRIVE_PASTA_DAS_FOTOS
 #define DRIVE_PASTA_DAS_FOTOS "program"

@@ -98,6 +98,9 @@ protected:
     QComboBox* Lookup(const char* nome) const;
     QPushButton* Botao(shell::Comando comando) const;
     QString Texto(const char* nome) const;
+    // An analysis is reading records: the command offers the interruption and the status bar
+    // counts the items.
+    bool AnaliseEmCurso() const;
 
     std::unique_ptr<shell::TPrograma> programa_;
 };

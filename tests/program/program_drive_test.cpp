@@ -443,10 +443,9 @@ void ProgramaDirigido::analiseInterrompida() {
     bool pressionado = false;
     QTimer durante;
     QObject::connect(&durante, &QTimer::timeout, [&] {
-        QPushButton* analisar = Botao(Comando::Analisar);
-        if (pressionado || analisar->text() != QStringLiteral("Interromper Análise do Arquivo")) return;
-        if (!janela()->StatusPanels[0]->text().startsWith(QStringLiteral("Processando item"))) return;
+        if (pressionado || !AnaliseEmCurso()) return;
         pressionado = true;
+        QPushButton* analisar = Botao(Comando::Analisar);
         QVERIFY(!Botao(Comando::Sair)->isEnabled());
         QVERIFY(!Lookup("dblcMunicipio")->isEnabled());
         drive::Fotografa(QStringLiteral("analise_em_curso"));
@@ -616,8 +615,7 @@ void ProgramaDirigido::sinalDuranteAAnaliseEncerraSemEntrega() {
     bool pedido = false;
     QTimer durante;
     QObject::connect(&durante, &QTimer::timeout, [&] {
-        if (pedido || janela() == nullptr) return;
-        if (!janela()->StatusPanels[0]->text().startsWith(QStringLiteral("Processando item"))) return;
+        if (pedido || !AnaliseEmCurso()) return;
         pedido = true;
         shell::RequestEndOfProgram();
     });

@@ -204,11 +204,9 @@ void ProgramaEncerrado::caixaDaAnaliseAberta() {
     bool pressionado = false;
     QTimer durante;
     QObject::connect(&durante, &QTimer::timeout, [&] {
-        QPushButton* analisar = Botao(Comando::Analisar);
-        if (pressionado || analisar->text() != QStringLiteral("Interromper Análise do Arquivo")) return;
-        if (!janela()->StatusPanels[0]->text().startsWith(QStringLiteral("Processando item"))) return;
+        if (pressionado || !AnaliseEmCurso()) return;
         pressionado = true;
-        drive::Clica(analisar);
+        drive::Clica(Botao(Comando::Analisar));
     });
     durante.start(20);
     const auto pedeComACaixaAberta = [this](QWidget* caixa) {
