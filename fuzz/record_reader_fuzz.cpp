@@ -1,6 +1,6 @@
 // The record reader both drivers use, on any bytes: the first byte picks the budget-execution
 // or the payroll table of types. The records read must be the file's bytes in order, each
-// of its type's length with its end mark, and the loop must end.
+// of its type's length with its end mark and CR LF, and the loop must end.
 
 #include <stdlib.h>
 #include <unistd.h>
@@ -76,6 +76,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(step.sequencial.size() <= 10, "a sequential longer than its columns");
         if (step.kind == analysis::RecordStep::Kind::MissingEndMark) break;
         Check(step.lido.size() >= step.tamanho && step.lido[step.tamanho - 1] == '*', "a record without its mark");
+        const std::string_view fimDeLinha = step.lido.substr(step.tamanho);
+        if (step.kind == analysis::RecordStep::Kind::InvalidLineEnd) {
+            Check(fimDeLinha != analysis::kCrLf, "a CR LF refused");
+            Check(!fimDeLinha.empty(), "a last record without a line end refused");
+            break;
+        }
+        // Only the last record may go without its line end.
+        Check(fimDeLinha == analysis::kCrLf || (fimDeLinha.empty() && offset + step.lido.size() == file.size()),
+              "a record without CR LF");
         // Where an error about it would be reported: its sequential when readable, else its place.
         const analysis::LugarDoRegistro lugar = analysis::LugarNoArquivo(step.lido, posicao, step.tipo);
         Check(!lugar.porPosicao || lugar.sequencial == posicao, "a record reported at another place");

@@ -50,7 +50,13 @@ RecordStep ReadRecord(RecordInputFile& arquivo, const RecordTypeTable& tipos, st
     step.lido = std::string_view(buffer.data(), lido);
     step.sequencial = Sequencial(step.lido);
     const bool marcado = lido >= step.tamanho && buffer[step.tamanho - 1] == kMarcaFimRegistro;
-    step.kind = marcado ? RecordStep::Kind::Record : RecordStep::Kind::MissingEndMark;
+    if (!marcado) {
+        step.kind = RecordStep::Kind::MissingEndMark;
+        return step;
+    }
+    const std::string_view fimDeLinha = step.lido.substr(step.tamanho);
+    const bool terminado = fimDeLinha.empty() || fimDeLinha == kCrLf;
+    step.kind = terminado ? RecordStep::Kind::Record : RecordStep::Kind::InvalidLineEnd;
     return step;
 }
 

@@ -15,15 +15,16 @@ namespace analysis {
 // record, its end mark "*" in its last column, and CR LF.
 constexpr std::size_t kColunasTipo = 3;
 constexpr std::size_t kFimDeLinha = 2;
+constexpr std::string_view kCrLf = "\r\n";
 
 // What one step of a driver's record loop found.
 struct RecordStep {
-    enum class Kind { EndOfFile, UnknownType, MissingEndMark, Record };
+    enum class Kind { EndOfFile, UnknownType, MissingEndMark, InvalidLineEnd, Record };
     Kind kind = Kind::EndOfFile;
     std::string tipo;        // the bytes read as the type, up to a zero byte
     std::string sequencial;  // columns 4-13 of what was read, up to a zero byte (not for UnknownType)
-    std::size_t tamanho = 0; // the type's length from the table (MissingEndMark, Record)
-    std::string_view lido;   // what was read into the buffer (MissingEndMark, Record)
+    std::size_t tamanho = 0; // the type's length from the table (MissingEndMark, InvalidLineEnd, Record)
+    std::string_view lido;   // what was read into the buffer (MissingEndMark, InvalidLineEnd, Record)
     std::int32_t posicao = 0; // the record's place among those read in the run, from 1 (Record)
 };
 
@@ -33,8 +34,11 @@ std::size_t RecordBufferSize(const RecordTypeTable& tipos);
 // Reads the next record the way both drivers do: up to three bytes looked at for the type,
 // the type looked up in the table, then the record and its CR LF into buffer.
 // A record cut short by the end of the file, or without "*" in its last column, is
-// MissingEndMark. std::length_error, before anything is read into it, when the buffer
-// cannot hold the record and its CR LF.
+// MissingEndMark. A marked record followed by anything but CR LF is InvalidLineEnd: a tool
+// that saved the file with other line ends would otherwise have the next record read from
+// the wrong column. Only the last record may end the file without a line end at all.
+// std::length_error, before anything is read into it, when the buffer cannot hold the
+// record and its CR LF.
 RecordStep ReadRecord(RecordInputFile& arquivo, const RecordTypeTable& tipos, std::vector<char>& buffer);
 
 }  // namespace analysis

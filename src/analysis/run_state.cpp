@@ -1,6 +1,8 @@
 #include "analysis/run_state.h"
 
 #include <exception>
+#include <string>
+#include <string_view>
 
 #include "analysis/run_globals.h"
 #include "database/principal_dm.h"
@@ -21,6 +23,37 @@ void KeepFirstFailure(std::exception_ptr& falha, Step&& step) {
     } catch (...) {
         if (!falha) falha = std::current_exception();
     }
+}
+
+// One byte of a line end as the user can read it: the names of the line-end characters,
+// a printable character between quotes, any other byte in hexadecimal.
+std::string ByteLegivel(char c) {
+    if (c == '\r') return "CR";
+    if (c == '\n') return "LF";
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F) return std::string("\"") + c + "\"";
+    constexpr char kHex[] = "0123456789ABCDEF";
+    return std::string("0x") + kHex[byte >> 4] + kHex[byte & 0x0F];
+}
+
+// What ended the record in place of CR LF: a lone LF or CR is named as such, since that is
+// what a tool with other line ends writes; anything else is shown byte by byte.
+std::string FimDeLinhaEncontrado(std::string_view fim) {
+    std::string encontrado;
+    if (fim[0] == '\n' || fim[0] == '\r' || fim.size() == 1) {
+        encontrado = ByteLegivel(fim[0]);
+    } else {
+        encontrado = ByteLegivel(fim[0]) + " seguido de " + ByteLegivel(fim[1]);
+    }
+    if (fim.size() < kFimDeLinha) encontrado += " no fim do arquivo";
+    return encontrado;
+}
+
+std::string MensagemFimDeLinhaInvalido(const RecordStep& lido) {
+    return "Fim de registro inválido no sequencial de arquivo "_cp + lido.sequencial + ", tipo de registro " +
+           lido.tipo + ": esperado CR LF (retorno de carro e nova linha), encontrado "_cp +
+           FimDeLinhaEncontrado(lido.lido.substr(lido.tamanho)) +
+           ". O arquivo deve manter as quebras de linha do leiaute (CR LF). Impossível continuar análise."_cp;
 }
 
 }  // namespace
@@ -100,6 +133,9 @@ bool RunState::ReadRecords(RecordInputFile& input, const RunSteps& steps) {
                                            "A marca de fim de registro não foi encontrada no sequencial de arquivo "_cp +
                                                lido.sequencial + ", tipo de registro " + lido.tipo +
                                                "... Impossível continuar análise."_cp);
+                return false;
+            case RecordStep::Kind::InvalidLineEnd:
+                database::Ui().ShowMessage(database::MessageKind::Error, MensagemFimDeLinhaInvalido(lido));
                 return false;
             case RecordStep::Kind::Record:
                 break;

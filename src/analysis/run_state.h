@@ -30,7 +30,7 @@ struct RunSteps {
     // sequential of the last record read (empty when none).
     std::function<std::string(const std::string& tipo, const std::string& ultimoSequencial)>
         mensagemTipoDesconhecido;
-    // One record read whole, its end mark found.
+    // One record read whole, its end mark and its CR LF found.
     std::function<void(const RecordStep& lido)> processarRegistro;
     // A message of the driver itself.
     std::function<void(const std::string& mensagem, int tipoMensagem)> log;
@@ -57,8 +57,8 @@ public:
                const LevelSwitches& switches);
 
     // Reads the file record by record and ends the run, however the loop ended:
-    //  - a refused file (unknown type, missing end mark): the error box, the log closed,
-    //    false; counts and display keep what the run left;
+    //  - a refused file (unknown type, missing end mark, a line end other than CR LF): the
+    //    error box, the log closed, false; counts and display keep what the run left;
     //  - otherwise the interruption alert or the final phase, the display back to rest and
     //    the log closed, even when the loop or the final phase failed; the first failure
     //    then reaches the caller. True unless interrupted.

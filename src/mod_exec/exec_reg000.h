@@ -32,11 +32,12 @@ public:
 
     // Analyses the file ArqEXEC2003, writing the logs ArqErro and ArqAlerta. True when the
     // whole file was read and its end-of-file checks ran; false when the run was stopped (a
-    // record type outside the table, a missing end mark) or interrupted by the user. The
-    // level switches are kept but not consulted: the error log always takes level 0 and
-    // the alert log level 1. With ErroSQL the statement of a failed insert is logged too.
-    // A file that cannot be opened or read ends the run after its end-of-file checks, and
-    // the error then reaches the caller; so does an error of the checks.
+    // record type outside the table, a missing end mark, a line end other than CR LF) or
+    // interrupted by the user. The level switches are kept but not consulted: the error log
+    // always takes level 0 and the alert log level 1. With ErroSQL the statement of a
+    // failed insert is logged too. A file that cannot be opened or read ends the run after
+    // its end-of-file checks, and the error then reaches the caller; so does an error of the
+    // checks.
     bool ProcessarArquivo(const std::string& ArqEXEC2003, const std::string& ArqErro, const std::string& ArqAlerta,
                           analysis::ProgressGauge Gauge, analysis::StatusPanel TextPanel,
                           analysis::StatusPanel ErroPanel, analysis::StatusPanel AlertaPanel, bool LogL0,

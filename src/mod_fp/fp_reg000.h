@@ -31,8 +31,9 @@ public:
 
     // Analyses the file ArqEXEC2003, writing the log ArqLOG. True when the run reached its
     // end; false when the file was refused (a record type outside the table, a missing end
-    // mark) or the user interrupted the run. LogL0 writes levels 0 and 4, LogL1 level 1,
-    // LogL2 level 2, LogL3 level 3; ErroSQL adds the statement of a failed insert (level 4).
+    // mark, a line end other than CR LF) or the user interrupted the run. LogL0 writes
+    // levels 0 and 4, LogL1 level 1, LogL2 level 2, LogL3 level 3; ErroSQL adds the
+    // statement of a failed insert (level 4).
     // An error while reading the file or handling a record ends the record loop; the final
     // phase still runs, the log is closed, and the error then reaches the caller. So does an
     // error of the final phase, and a log or input file that cannot be opened.

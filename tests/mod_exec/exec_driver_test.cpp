@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "exec_run.h"
+#include "support/line_end_message.h"
 
 namespace exectest {
 namespace {
@@ -86,6 +87,51 @@ TEST_F(DriverTest, MissingEndMarkStopsTheRunNamingSequentialAndType) {
         EXPECT_EQ(boxes[0].kind, database::MessageKind::Error);
         EXPECT_EQ(boxes[0].text, c.message) << c.name;
         EXPECT_EQ(Count("E000_ID"), c.stored) << c.name;
+    }
+}
+
+// A record of the header's 1202 bytes with its CR LF replaced by what a test gives.
+std::string EndingWith(std::string record, const std::string& fim) {
+    return record.replace(record.size() - 2, 2, fim);
+}
+
+// A file saved with other line ends stops at the first record that lacks CR LF, naming what
+// was found there, and goes no further than a missing end mark does: no record from there
+// on stored, no end-of-file phase, nothing in the logs.
+TEST_F(DriverTest, ALineEndOtherThanCrLfStopsTheRunNamingWhatWasFound) {
+    using testsupport::FimDeLinhaInvalido;
+    const struct {
+        const char* name;
+        std::string file;
+        std::string message;
+        int stored;
+    } cases[] = {
+        {"LF alone throughout", EndingWith(Header({}, 1), "\n") + EndingWith(Header({}, 2), "\n"),
+         FimDeLinhaInvalido("0000000001", "000", "LF"), 0},
+        {"LF alone at a later record", Header({}, 1) + EndingWith(Header({}, 2), "\n") + Header({}, 3),
+         FimDeLinhaInvalido("0000000002", "000", "LF"), 1},
+        {"CR alone", Header({}, 1) + EndingWith(Header({}, 2), "\r") + Header({}, 3),
+         FimDeLinhaInvalido("0000000002", "000", "CR"), 1},
+        {"LF alone ending the file", Header({}, 1) + EndingWith(Header({}, 2), "\n"),
+         FimDeLinhaInvalido("0000000002", "000", "LF no fim do arquivo"), 1},
+        {"other bytes", Header({}, 1) + EndingWith(Header({}, 2), "  ") + Header({}, 3),
+         FimDeLinhaInvalido("0000000002", "000", "\" \" seguido de \" \""), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.events.clear();
+        Exec("delete from E000_ID");
+        window.InfArquivo.Registros = 24;
+        EXPECT_FALSE(Run(c.file));
+        const auto boxes = ui.Of(Call::Message);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].kind, database::MessageKind::Error);
+        EXPECT_EQ(boxes[0].text, c.message);
+        EXPECT_EQ(Count("E000_ID"), c.stored);
+        EXPECT_EQ(window.InfArquivo.Registros, 24) << "no end-of-file phase";
+        EXPECT_TRUE(Errors().empty());
+        EXPECT_TRUE(Alerts().empty());
+        EXPECT_FALSE(root.LogAberto()) << "a stopped run still writes its logs out";
     }
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace testsupport {
+
+// The box that refuses a file whose record ends with something other than CR LF, the same
+// for both file kinds: the record's sequential and type, and what was found in place of
+// CR LF as the box names it ("LF", "CR", ...).
+std::string FimDeLinhaInvalido(const std::string& sequencial, const std::string& tipo, const std::string& encontrado);
+
+}  // namespace testsupport
