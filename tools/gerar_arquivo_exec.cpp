@@ -2,10 +2,12 @@
 // law or the general balance; header, balance declarations that agree with the entries,
 // batches of entries whose debits equal their credits, trailer. Its municipality, body and
 // period are those of the local stand-in of the court's service, so that the program started
-// by scripts/run.sh analyses it without an error or an alert. Given a database name, also writes a copy of the installed database
-// holding the support rows the file's checks read, for runs without the stand-in. (The
-// in-memory rule tables the entry checks read are then filled in the analysing process, from
-// ExecFixture::Regras().)
+// by scripts/run.sh analyses it without an error or an alert. The entries of its revenue
+// batches name the body's bank accounts that the stand-in registers, so that the receipt and
+// the listing show their bank and event sections filled. Given a database name, also writes
+// a copy of the installed database holding the support rows the file's checks read, for runs
+// without the stand-in. (The in-memory rule tables the entry checks read, the bank accounts
+// among them, are then filled in the analysing process, from ExecFixture::Regras().)
 
 #include <stdlib.h>
 
@@ -43,6 +45,10 @@ void Ajuda(const char* programa) {
         "municipality 15 BELA VISTA: header, balances, batches of entries whose debits equal their\n"
         "credits, trailer. The program started by scripts/run.sh, which talks to the local\n"
         "stand-in of the court's service, analyses it with no error and no alert.\n"
+        "\n"
+        "The entries of the revenue batches (event 4001) name the bank account the revenue\n"
+        "comes into, the body's registered accounts in turn, so that the receipt and the listing\n"
+        "show movements by bank account and by event; the budget law moves no money.\n"
         "\n"
         "A monthly file is delivered by body 1234 PREFEITURA MUNICIPAL DE BELA VISTA (CNPJ\n"
         "11222333000181). The budget law (901: forecast revenue and fixed expense of the same\n"
@@ -113,6 +119,7 @@ int main(int argc, char** argv) {
         testsupport::ExecFileOptions opcoes;
         opcoes.lancamentos = argc > 2 ? std::stoi(argv[2]) : kLancamentos;
         opcoes.lancamentosPorLote = argc > 3 ? std::stoi(argv[3]) : kLancamentosPorLote;
+        opcoes.movimentoBancario = true;
         fixture.competencia = argc > 4 ? argv[4] : kCompetencia;
         if (!fixture.Anual()) fixture.Mes();  // refuses any other period
 

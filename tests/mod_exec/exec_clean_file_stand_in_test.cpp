@@ -10,12 +10,15 @@
 #include "mod_exec/exec_reg090.h"
 #include "mod_exec/exec_reg100.h"
 #include "mod_exec/exec_reg999.h"
+#include "objcomuns/html_escape.h"
+#include "receipts/recibo_dm.h"
 #include "support/court_stand_in.h"
 #include "support/exec_file_generator.h"
 #include "support/exec_fixture.h"
 #include "support/main_window_choices.h"
 #include "support/scratch_folder.h"
 #include "support/sql_helpers.h"
+#include "support/test_paths.h"
 #include "ws_consumer/consumidor_ws.h"
 #include "ws_consumer/per_body_data.h"
 
@@ -57,6 +60,10 @@ protected:
     // Runs the generator with these arguments after the file's name and analyses its file.
     void ExpectGeneratedFileClean(const std::string& argumentos, const std::string& competencia);
 
+    // The receipt (true) or the listing of the file analysed last, kept in build/pages/gerador
+    // for a look.
+    std::string Pagina(bool recibo);
+
     testsupport::CourtStandIn standIn;
     std::unique_ptr<ws_consumer::TConsumidorWSAnalisador> consumidor;
     std::unique_ptr<ws_consumer::PerBodyData> dados;
@@ -70,12 +77,14 @@ TEST_F(ExecCleanFileStandIn, AnalysesWithoutAnyMessage) {
     Synchronise();
     // January is left out: the stand-in carries the budget law's closing balances of the
     // 52211/62211 accounts into it, which the generator's files do not declare. The budget
-    // law and the general balance are the municipality's own body's.
+    // law and the general balance are the municipality's own body's. The revenue entries name
+    // the body's bank accounts as the stand-in registers them.
     for (const char* competencia : {"102", "112", "901", "999"}) {
         SCOPED_TRACE(competencia);
         testsupport::ExecFixture fixture;
         fixture.competencia = competencia;
-        const testsupport::ExecFileGenerator generator(fixture, {.lancamentos = 10, .lancamentosPorLote = 3});
+        const testsupport::ExecFileGenerator generator(
+            fixture, {.lancamentos = 10, .lancamentosPorLote = 3, .movimentoBancario = true});
         ExpectClean(fixture, testsupport::ExecText(generator.Records()));
         EXPECT_EQ(Count("E100_REL"), 10);
     }
@@ -94,6 +103,68 @@ TEST_F(ExecCleanFileStandIn, TheGeneratorsFilesAreValidForTheChoicesTheyPrintAnd
         SCOPED_TRACE(caso.competencia);
         ExpectGeneratedFileClean(caso.argumentos, caso.competencia);
     }
+}
+
+// The rows of a page's section: from its heading to the end of its table.
+std::string Secao(const std::string& pagina, const std::string& titulo) {
+    const std::size_t inicio = pagina.find("<p class=\"secao\">" + titulo + "</p>");
+    if (inicio == std::string::npos) return "";
+    return pagina.substr(inicio, pagina.find("</table>", inicio) - inicio);
+}
+
+std::size_t Ocorrencias(const std::string& texto, const std::string& parte) {
+    std::size_t vezes = 0;
+    for (std::size_t i = texto.find(parte); i != std::string::npos; i = texto.find(parte, i + parte.size())) ++vezes;
+    return vezes;
+}
+
+// What a newcomer looks at after analysing the generator's monthly file and general balance:
+// the receipt shows one line for each bank account the court registers for the body, named
+// and with its movement, and the listing the total of each; both show the events of those
+// movements with their totals.
+TEST_F(ExecCleanFileStandIn, TheGeneratorsReceiptsAndListingsShowTheBodysBankAccountsAndTheirEvents) {
+    Synchronise();
+    struct Caso {
+        const char* argumentos;
+        const char* competencia;
+    };
+    for (const Caso& caso : {Caso{"", "102"}, Caso{" 20 4 999", "999"}}) {
+        SCOPED_TRACE(caso.competencia);
+        ExpectGeneratedFileClean(caso.argumentos, caso.competencia);
+        // The body's accounts, as the analysis set-up stored them from the stand-in.
+        const std::vector<std::vector<std::string>> contas =
+            testsupport::SqlRows(dm.mainDB, dm.mainTM, "select DESCRICAO, APLICACAO from AUX_CCBANCO");
+        ASSERT_FALSE(contas.empty());
+
+        const std::string recibo = Pagina(true);
+        const std::string bancos = Secao(recibo, "Lan&ccedil;amentos no Arquivo por Conta Banc&aacute;ria:");
+        EXPECT_EQ(Ocorrencias(bancos, "<tr><td>"), contas.size()) << bancos;
+        for (const std::vector<std::string>& conta : contas) {
+            EXPECT_THAT(bancos, testing::HasSubstr("<td>" + objcomuns::StrTranHTML(conta[0]) + "</td><td>" +
+                                                   objcomuns::StrTranHTML(conta[1]) + "</td>"));
+        }
+        EXPECT_THAT(bancos, testing::Not(testing::HasSubstr(">0,00</td>")));
+        EXPECT_THAT(Secao(recibo, "Lan&ccedil;amentos no Arquivo<br>por Evento:"), testing::HasSubstr("TOTAL DO EVENTO"));
+
+        const std::string listagem = Pagina(false);
+        const std::string bancosListados =
+            Secao(listagem, "Lan&ccedil;amentos no Arquivo por Conta Banc&aacute;ria para Simples Confer&ecirc;ncia:");
+        EXPECT_EQ(Ocorrencias(bancosListados, "TOTAL DA CONTA BANC&Aacute;RIA"), contas.size()) << bancosListados;
+        EXPECT_THAT(Secao(listagem, "Lan&ccedil;amentos no Arquivo<br>por Evento para Simples Confer&ecirc;ncia:"),
+                    testing::HasSubstr("TOTAL DO EVENTO"));
+    }
+}
+
+std::string ExecCleanFileStandIn::Pagina(bool recibo) {
+    const std::filesystem::path pasta = testsupport::BinaryDir() / "pages" / "gerador";
+    std::filesystem::create_directories(pasta);
+    database::TInfArquivo arquivo = window.InfArquivo;
+    const std::string nome = arquivo.Competencia + (recibo ? "_recibo.htm" : "_listagem.htm");
+    arquivo.ReciboNome = (pasta / nome).string();
+    arquivo.ListagemNome = arquivo.ReciboNome;
+    const database::OperationResult gerado = receipts::TreciboDM().GerarRecibo(arquivo, "2025.00", "2025.0.0.1", recibo);
+    EXPECT_TRUE(gerado.ok) << gerado.message;
+    return ReadFile(pasta / nome);
 }
 
 void ExecCleanFileStandIn::ExpectGeneratedFileClean(const std::string& argumentos, const std::string& competencia) {

@@ -78,13 +78,13 @@ std::string ContaNaoCadastrada(const std::string& banco, const std::string& agen
 void Excecao(TPrincipalDM& dm, std::int32_t evento, const char* op, const char* conta) {
     dm.cdExptEventos.Append({evento, op, objcomuns::EliminaQuebras(conta)});
 }
-void ContaBancaria(TPrincipalDM& dm) {
+database::CCBancoRow& ContaBancaria(TPrincipalDM& dm) {
     // Bank 001, agency 1234 digit 5, account 56789 digit 0.
     database::CCBancoRow row;
     row.BANCO = "1";
     row.AGENCIA = "12345";
     row.CONTA = "567890";
-    dm.cdCCBanco.Append(row);
+    return dm.cdCCBanco.Append(row);
 }
 void Mural(TPrincipalDM& dm, const char* criticar) { dm.cdEventosMural.Append({3001, criticar, "", ""}); }
 void Natureza(TPrincipalDM& dm, const char* natureza) {
@@ -338,8 +338,7 @@ TEST_F(ExecReg100, EachFaultOfAnEntryGivesItsMessagesAndDecidesWhetherItIsStored
          Campos(0, {{"E100_BANCO", "001"}, {"E100_AGENCIA", "1234-5"}, {"E100_CONTACORRENTE", "567890\x01" "X"}}),
          {E(11, Caracteres("61. Conta Corrente")), E(11, kNaoValido), Driver(11, Posicao(11, 1016))}, {}, false, 11,
          [](TPrincipalDM& dm) {
-             ContaBancaria(dm);
-             dm.cdCCBanco[0].CONTA = "567890\x01X";
+             ContaBancaria(dm).CONTA = "567890\x01X";
          }},
 
         // Bid-board contract.

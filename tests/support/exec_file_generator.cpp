@@ -1,5 +1,6 @@
 #include "support/exec_file_generator.h"
 
+#include <algorithm>
 #include <map>
 #include <ostream>
 #include <span>
@@ -57,6 +58,31 @@ std::span<const FieldSlot> Slots(std::string_view tipo) {
 const ExecEvento& EventoDoLote(const ExecFixture& fixture, int lote) {
     const std::span<const ExecEvento> eventos = fixture.EventosDoPeriodo();
     return eventos[static_cast<std::size_t>(lote) % eventos.size()];
+}
+
+// The bank account the entries of batch k name when the file moves money (the revenue
+// batches take the body's accounts in turn), or null.
+const ExecContaBancaria* ContaDoLote(const ExecFixture& fixture, int lote) {
+    const std::span<const ExecContaBancaria> contas = fixture.ContasBancarias();
+    if (fixture.LeiOrcamentaria() || contas.empty() || EventoDoLote(fixture, lote).natureza != 'R') return nullptr;
+    // Batches cycle through the period's events, so the revenue batches before this one are
+    // those of the whole cycles and of the part of a cycle before it.
+    const std::span<const ExecEvento> eventos = fixture.EventosDoPeriodo();
+    const auto receitas = [](std::span<const ExecEvento> parte) {
+        return static_cast<int>(std::ranges::count(parte, 'R', &ExecEvento::natureza));
+    };
+    const int ciclo = static_cast<int>(eventos.size());
+    const int anteriores = lote / ciclo * receitas(eventos) + receitas(eventos.first(static_cast<std::size_t>(lote % ciclo)));
+    return &contas[static_cast<std::size_t>(anteriores) % contas.size()];
+}
+
+// An entry's fields with the bank account it names, if any.
+FieldValues ComContaBancaria(FieldValues lancamento, const ExecContaBancaria* conta) {
+    if (conta == nullptr) return lancamento;
+    lancamento.insert_or_assign("E100_BANCO", std::string(conta->banco));
+    lancamento.insert_or_assign("E100_AGENCIA", std::string(conta->agencia));
+    lancamento.insert_or_assign("E100_CONTACORRENTE", std::string(conta->conta));
+    return lancamento;
 }
 
 // The day of the period's first month on which batch k and its entries are dated.
@@ -199,6 +225,7 @@ void ExecFileGenerator::ForEach(const std::function<void(const ExecRecord&)>& si
         for (const Lancamento& l : lote.lancamentos) {
             if (l.operacao == 'D') soma += l.valor;
         }
+        const ExecContaBancaria* conta = options_.movimentoBancario ? ContaDoLote(fixture_, static_cast<int>(k)) : nullptr;
         registro("090", {{"E090_IDENTIFICADOR", Zeros(static_cast<std::int64_t>(k) + 1)},
                          {"E090_ORGAOUNIDADEGESTORA", unidade},
                          {"E090_DATA", data},
@@ -210,7 +237,7 @@ void ExecFileGenerator::ForEach(const std::function<void(const ExecRecord&)>& si
         for (std::size_t j = 0; j < lote.lancamentos.size(); ++j) {
             const Lancamento& l = lote.lancamentos[j];
             const int numero = lote.primeiro + static_cast<int>(j) + 1;
-            registro("100", {
+            registro("100", ComContaBancaria({
                                 {"E100_ESFERADEPODER", "1"},
                                 {"E100_ORGAOUNIDADEGESTORA", unidade},
                                 {"E100_SEQUENCIALCONTABIL", Zeros(numero)},
@@ -242,7 +269,7 @@ void ExecFileGenerator::ForEach(const std::function<void(const ExecRecord&)>& si
                                 {"E100_CPFDOCONTADOR", std::string(ExecFixture::kCpfContador)},
                                 {"E100_RECEITADESPESA", std::string(evento.classificacao)},
                                 {"E100_PODERORGAO", "10001"},
-                            });
+                            }, conta));
         }
     }
 

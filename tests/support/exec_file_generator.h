@@ -39,6 +39,10 @@ struct ExecFileOptions {
     // Amount in cents of the entry numbered i (0-based); each debit has its credit of the
     // same amount, so every batch balances.
     std::function<std::int64_t(int i)> valor = [](int i) { return 100 + (static_cast<std::int64_t>(i) * 7919) % 99900; };
+    // The entries of each revenue batch name the bank account the revenue comes into: the
+    // body's registered accounts (ExecFixture::ContasBancarias) one batch after another. An
+    // expense's liquidation and a budget law move no money and name none.
+    bool movimentoBancario = false;
 };
 
 // A complete clean budget-execution file for an ExecFixture and its period: the header; the

@@ -24,6 +24,16 @@ const ExecEvento kEventosLOA[] = {
     {2000, 'D', "522110100", "622110100", 5, "3390300000"},
 };
 
+// The bodies' registered accounts (the stand-in's contaBancaria.csv): the city hall's
+// general account and its FUNDEB account; the municipality's own body's one account.
+const ExecContaBancaria kContasPrefeitura[] = {
+    {"001", "0012-3", "12345-6"},
+    {"104", "0456-7", "00098765-4"},
+};
+const ExecContaBancaria kContasMunicipio[] = {
+    {"001", "0012-3", "67890-1"},
+};
+
 using Values = std::vector<std::optional<std::string>>;
 
 void Exec(fb::Database& db, fb::Transaction& tr, const std::string& sql, const Values& values) {
@@ -60,6 +70,11 @@ std::span<const ExecEvento> ExecFixture::Eventos() { return kEventos; }
 std::span<const ExecEvento> ExecFixture::EventosDoPeriodo() const {
     if (LeiOrcamentaria()) return kEventosLOA;
     return kEventos;
+}
+
+std::span<const ExecContaBancaria> ExecFixture::ContasBancarias() const {
+    if (Anual()) return kContasMunicipio;
+    return kContasPrefeitura;
 }
 
 std::string ExecFixture::Documento() const {
@@ -175,6 +190,9 @@ RuleTablesFixture ExecFixture::Regras() const {
     const std::string ano(kExercicio);
     regras.Ordenador(std::string(kCpfOrdenador), Ymd("0101" + ano), Ymd("3112" + ano))
         .Contador(std::string(kCpfContador), Ymd("0101" + ano), Ymd("3112" + ano));
+    for (const ExecContaBancaria& conta : ContasBancarias()) {
+        regras.ContaBancaria(std::string(conta.banco), std::string(conta.agencia), std::string(conta.conta));
+    }
     return regras;
 }
 

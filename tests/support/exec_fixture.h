@@ -24,6 +24,14 @@ struct ExecEvento {
     std::string_view classificacao; // ten digits, in the revenue or expense table by the nature
 };
 
+// A bank account the court registers for a body, as an entry names it: bank number,
+// agency and account each with its check digit.
+struct ExecContaBancaria {
+    std::string_view banco;
+    std::string_view agencia;
+    std::string_view conta;
+};
+
 // The municipality, body and period of a clean budget-execution file, with every support
 // row and rule-table row its checks read: configuration and period, municipality and
 // managing body, chart of accounts, functions, sources, events with their scripts and
@@ -80,6 +88,8 @@ struct ExecFixture {
     std::string_view Unidade() const { return Anual() ? kUnidadeProprio : kUnidade; }
     std::string_view OrgaoNome() const { return Anual() ? kOrgaoProprioNome : kOrgaoNome; }
     std::string_view CnpjOrgao() const { return Anual() ? kCnpjOrgaoProprio : kCnpjOrgao; }
+    // The delivering body's bank accounts, as the stand-in of the court registers them.
+    std::span<const ExecContaBancaria> ContasBancarias() const;
     // What every account starts the period with.
     std::int64_t SaldoInicial() const { return LeiOrcamentaria() ? 0 : kSaldoInicial; }
     // The document of the period as the court names it (Windows-1252).
@@ -95,8 +105,9 @@ struct ExecFixture {
     // there are updated, so a fixture may be installed again for another period.
     void InstalarTabelas(fb::Database& db, fb::Transaction& tr) const;
 
-    // The rows of the data module's in-memory rule tables for the fixture's events, officer
-    // and accountant (the other rule tables stay empty); a test may add rows before filling.
+    // The rows of the data module's in-memory rule tables for the fixture's events, officer,
+    // accountant and the body's bank accounts (the other rule tables stay empty); a test may
+    // add rows before filling.
     RuleTablesFixture Regras() const;
 
     // The header data the main window decodes when the file is picked, and the state the
