@@ -5,7 +5,9 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <filesystem>
 #include <memory>
+#include <system_error>
 #include <vector>
 
 #include "mod_zipador/oem_names.h"
@@ -212,8 +214,36 @@ void ZipArchive::ReadMember(std::uint64_t index, const std::string& password, st
     }
 }
 
-void ZipArchive::Close() {
+void ZipArchive::SetInterruption(std::function<bool()> interrupted) {
+    interrupted_ = std::move(interrupted);
+    if (zip_register_cancel_callback_with_state(archive_, interrupted_ ? &ZipArchive::OnProgress : nullptr, nullptr,
+                                                this) != 0) {
+        Fail("interrupção indisponível"_cp);
+    }
+}
+
+int ZipArchive::OnProgress(zip*, void* self) {
+    auto& archive = *static_cast<ZipArchive*>(self);
+    // Called from inside libzip, which no exception may cross: a question that cannot be
+    // answered does not stop the writing.
+    try {
+        if (!archive.stopped_ && archive.interrupted_()) archive.stopped_ = true;
+    } catch (...) {
+    }
+    return archive.stopped_ ? 1 : 0;
+}
+
+bool ZipArchive::Close() {
     if (zip_close(archive_) != 0) {
+        if (stopped_ && writable_) {
+            // libzip removed its own temporary file; an archive of this name from before
+            // would now pass for the one that was stopped.
+            zip_discard(archive_);
+            archive_ = nullptr;
+            std::error_code ignored;
+            std::filesystem::remove(path_, ignored);
+            return false;
+        }
         const ErroZipador failure = ArchiveError(path_, "não foi possível gravar"_cp, zip_get_error(archive_));
         zip_discard(archive_);
         archive_ = nullptr;
@@ -221,6 +251,7 @@ void ZipArchive::Close() {
     }
     archive_ = nullptr;
     if (writable_) FlushToDisk();
+    return true;
 }
 
 // The start-up marks the working archive good right after re-packing it, so the archive

@@ -48,17 +48,26 @@ public:
     void ReadMember(std::uint64_t index, const std::string& password, std::uint64_t limit,
                     const std::function<void(const char*, std::size_t)>& sink);
 
+    // Asked between members and every few kilobytes while Close writes the archive; true
+    // stops the writing there.
+    void SetInterruption(std::function<bool()> interrupted);
+
     // Writes the changes (nothing for a read-only archive), syncs them to the disk and
-    // releases the archive.
-    void Close();
+    // releases the archive. False when the interruption stopped the writing: the archive
+    // is released and nothing is left at path(), not even an older file of that name, so
+    // no later step can take a stale or half archive for this one.
+    [[nodiscard]] bool Close();
 
 private:
     [[noreturn]] void Fail(std::string_view what);
     void FlushToDisk();
+    static int OnProgress(zip* archive, void* self);
 
     std::string path_;
     zip* archive_ = nullptr;
     bool writable_ = false;
+    std::function<bool()> interrupted_;
+    bool stopped_ = false;  // the interruption answered true while writing
 };
 
 }  // namespace mod_zipador

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <system_error>
 
 #include "database/principal_frm.h"
 #include "database/temp_folder.h"
@@ -67,11 +68,15 @@ ZipArchive& TZipador::Open() {
     return *archive_;
 }
 
-void TZipador::CloseArchive() {
+bool TZipador::CloseArchive() {
     password_.clear();
-    if (!archive_) return;
+    if (!archive_) return true;
     const std::unique_ptr<ZipArchive> archive = std::move(archive_);
-    archive->Close();
+    return archive->Close();
+}
+
+bool TZipador::DeliveryStopped() const {
+    return delivery_ && environment_.deliveryStopped && environment_.deliveryStopped();
 }
 
 bool TZipador::AbrirArquivoZIP(const std::string& FileName, const std::string& Password, std::uint16_t Mode) {
@@ -82,7 +87,8 @@ bool TZipador::AbrirArquivoZIP(const std::string& FileName, const std::string& P
         name = *chosen;
     }
     const ZipArchive::Mode mode = ArchiveMode(Mode);
-    CloseArchive();
+    (void)CloseArchive();
+    delivery_ = false;
     fileName_ = name;
     archive_ = std::make_unique<ZipArchive>(name, mode);
     password_ = Password;
@@ -93,7 +99,10 @@ bool TZipador::AbrirArquivoZIPAnalise(const std::string& FileName, const std::st
     pFileName = FileName;
     const std::string appPath = database::principalFRM == nullptr ? std::string() : database::principalFRM->InfArquivo.AppPath;
     const std::filesystem::path archive = database::PreparaPastaTemp(appPath) / kDeliveryArchive;
-    return AbrirArquivoZIP(archive.string(), Password, Mode);
+    if (!AbrirArquivoZIP(archive.string(), Password, Mode)) return false;
+    delivery_ = true;
+    if (environment_.deliveryStopped) archive_->SetInterruption(environment_.deliveryStopped);
+    return true;
 }
 
 bool TZipador::Zipar(const std::string& FileName) {
@@ -137,7 +146,7 @@ bool TZipador::Extrair(const std::string& DirName, const std::string& FileName) 
 }
 
 bool TZipador::SenhaOK(const std::string& FileName, const std::string& Password) {
-    CloseArchive();
+    (void)CloseArchive();
     try {
         ZipArchive archive(FileName, ZipArchive::Mode::Read);
         const std::optional<std::uint64_t> member = archive.FirstFileMember();
@@ -154,11 +163,18 @@ ResultadoFechamento TZipador::FecharArquivoZIP(bool CopyFileToDrive) {
         std::string& name;
         ~ClearName() { name.clear(); }
     } clear{fileName_};
-    CloseArchive();
+    if (!CloseArchive()) return {};
     if (!CopyFileToDrive) return {};
     if (fileName_.empty()) throw ErroZipador("Nenhum arquivo compactado foi aberto para cópia"_cp);
     if (!std::filesystem::is_regular_file(fileName_)) {
         throw ErroZipador("O arquivo compactado "_cp + Shown(fileName_) + " não foi gerado"_cp);
+    }
+    // The last moment a delivery can still be stopped whole: a copy once begun is
+    // finished, and a stopped delivery leaves no archive for a later copy to take.
+    if (DeliveryStopped()) {
+        std::error_code ignored;
+        std::filesystem::remove(fileName_, ignored);
+        return {};
     }
     return CopiaParaDestino(fileName_, pFileName, environment_.desktopFolder, environment_.freeSpace);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "database/user_interface.h"
 #include "mod_zipador/delivery_copy.h"
+#include "objcomuns/end_request.h"
 
 namespace mod_zipador {
 
@@ -25,6 +27,11 @@ struct ZipadorEnvironment {
     std::string desktopFolder;  // where a delivery that could not be copied is left
     FreeSpaceSource freeSpace = FileSystemFreeSpace;
     std::uint64_t extractionLimit = kLimiteExtracaoPadrao;
+    // Asked while a delivery archive is packed (between members and every few kilobytes)
+    // and once more just before it is copied: true stops the delivery there, with no
+    // archive left in the temp folder, at the destination or on the desktop. The working
+    // archive never asks: a re-pack begun is finished.
+    std::function<bool()> deliveryStopped = objcomuns::EndRequested;
 };
 
 // The archive operations the system needs: the working-database archive (check, extract,
@@ -64,17 +71,23 @@ public:
     // one-byte header check about once in 256 tries. Closes any open archive first; a
     // missing or damaged archive gives false.
     bool SenhaOK(const std::string& FileName, const std::string& Password);
-    // Closes the archive and, when asked, copies it to pFileName (CopiaParaDestino).
+    // Closes the archive and, when asked, copies it to pFileName (CopiaParaDestino). A
+    // delivery stopped by environment.deliveryStopped before its copy began gives
+    // [false, -1] as without a copy, and leaves no archive anywhere; a copy once begun is
+    // finished.
     ResultadoFechamento FecharArquivoZIP(bool CopyFileToDrive);
 
 private:
     ZipArchive& Open();
-    void CloseArchive();
+    // False when the packing of a delivery was stopped (nothing was left at its path).
+    bool CloseArchive();
+    bool DeliveryStopped() const;
 
     ZipadorEnvironment environment_;
     std::unique_ptr<ZipArchive> archive_;  // the one open archive
     std::string fileName_;                 // its path, kept until FecharArquivoZIP ends
     std::string password_;
+    bool delivery_ = false;  // the archive last opened is a delivery (AbrirArquivoZIPAnalise)
 };
 
 // Created by the start-up routine before any window; null before.

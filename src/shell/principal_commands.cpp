@@ -254,7 +254,8 @@ void TPrincipalController::Gera(const std::string& destino) {
             return;
         }
         // The system asked the program to end: what is left undone is not begun, and nothing
-        // reaches the destination (the copy below is the only step that writes there).
+        // reaches the destination (the copy below is the only step that writes there; the
+        // archive module looks at the request while it packs and just before it copies).
         if (objcomuns::EndRequested()) return;
         const database::OperationResult recibo = GerarRecibo();
         if (objcomuns::EndRequested()) return;
@@ -284,10 +285,12 @@ void TPrincipalController::Gera(const std::string& destino) {
             throw;
         }
         // An archive without every member is never delivered: it is closed without a copy.
-        const bool fim = objcomuns::EndRequested();
-        const mod_zipador::ResultadoFechamento copia = zipador.FecharArquivoZIP(completo && !fim);
+        const mod_zipador::ResultadoFechamento copia =
+            zipador.FecharArquivoZIP(completo && !objcomuns::EndRequested());
         espera.Fim();
-        if (fim) return;
+        // Asked while packing or just before the copy, the delivery stopped with no archive
+        // anywhere; asked once the copy had begun, that copy was finished. Either way no box.
+        if (objcomuns::EndRequested()) return;
         if (completo && copia.ok) {
             if (Ui().AskYesNo("Arquivo gerado com sucesso. Deseja visualizar resumo do arquivo?",
                               MessageKind::Information)) {

@@ -248,23 +248,39 @@ TEST_F(AnalysisCommands, NoArchiveIsDeliveredWithoutThePasswordBaseOrTheDigest) 
     }
 }
 
-// The system asked the program to end as the generation began: it stops before the archive,
-// nothing reaches the destination and nothing is asked (the recorder, unlike the screen, would
-// show a box asked for).
+// The system asked the program to end as the generation began, or while it packed the archive:
+// nothing reaches the destination or the desktop and nothing is asked (the recorder, unlike the
+// screen, would show a box asked for).
 TEST_F(AnalysisCommands, TheEndOfTheProgramLeavesNoArchiveBehind) {
     ui.answers = {false};
     Analisa(Limpo());
     Caixas();
     const std::filesystem::path destino = pasta / "entrega" / "zv.zip";
     std::filesystem::create_directories(destino.parent_path());
-    ui.saveAnswers = {destino.string()};
-    ui.OnProcessMessages = [](int) { objcomuns::RequestEnd(); };
-    controller->actGerarArquivoExecute();
-    objcomuns::ForgetEndRequest();
-    ui.OnProcessMessages = nullptr;
-    EXPECT_TRUE(Caixas().empty());
-    EXPECT_TRUE(std::filesystem::is_empty(destino.parent_path()));
-    EXPECT_TRUE(controller->PodeFechar());
+    const std::filesystem::path areaDeTrabalho = pasta / "desktop";
+    for (const bool empacotando : {false, true}) {
+        SCOPED_TRACE(empacotando ? "while packing" : "as the generation began");
+        if (empacotando) {
+            // The archive module asks for the end while it packs: the signal comes then.
+            mod_zipador::ZipadorEnvironment ambiente{areaDeTrabalho.string()};
+            ambiente.deliveryStopped = [] {
+                objcomuns::RequestEnd();
+                return true;
+            };
+            zipador = std::make_unique<mod_zipador::TZipador>(ambiente);
+            mod_zipador::Zipador = zipador.get();
+        } else {
+            ui.OnProcessMessages = [](int) { objcomuns::RequestEnd(); };
+        }
+        ui.saveAnswers = {destino.string()};
+        controller->actGerarArquivoExecute();
+        objcomuns::ForgetEndRequest();
+        ui.OnProcessMessages = nullptr;
+        EXPECT_TRUE(Caixas().empty());
+        EXPECT_TRUE(std::filesystem::is_empty(destino.parent_path()));
+        EXPECT_FALSE(std::filesystem::exists(areaDeTrabalho / destino.filename()));
+        EXPECT_TRUE(controller->PodeFechar());
+    }
 }
 
 TEST_F(AnalysisCommands, ListingAndLogViewers) {

@@ -16,10 +16,14 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <random>
+#include <system_error>
 #include <thread>
+#include <vector>
 
 #include "drive.h"
 #include "objcomuns/end_request.h"
@@ -50,7 +54,7 @@ std::int64_t Agora() {
 constexpr std::int64_t kPrazoMs = 5000;
 
 // How a generation meets the end.
-enum class MomentoDaGeracao { AoConfirmarODestino, DuranteAGeracao, PerguntaFinalAberta };
+enum class MomentoDaGeracao { AoConfirmarODestino, DuranteAGeracao, DuranteOEmpacotamento, PerguntaFinalAberta };
 
 // Where the end finds the program waiting, besides the analysis and the generation.
 enum class Espera { Sobre, LogDeAlteracoes, EscolhaDoArquivo, PerguntaDeSaida, ListaAberta, TabelasDeApoio };
@@ -63,6 +67,30 @@ fs::path EscreveArquivo(const std::string& nome, int lancamentos) {
     fs::create_directories(arquivo.parent_path());
     testsupport::WriteBytes(arquivo, testsupport::ExecText(gerador.Records()));
     return arquivo;
+}
+
+// Replaces a file with bytes that deflate cannot shrink, so that packing them takes its time
+// (some 40 MB a second here).
+void EngordaSemCompressao(const fs::path& arquivo, std::size_t bytes) {
+    std::mt19937_64 sorteio(33);
+    std::string dados(bytes, '\0');
+    for (std::size_t i = 0; i + sizeof(std::uint64_t) <= bytes; i += sizeof(std::uint64_t)) {
+        const std::uint64_t valor = sorteio();
+        std::memcpy(dados.data() + i, &valor, sizeof valor);
+    }
+    testsupport::WriteBytes(arquivo, dados);
+}
+
+// The temp folder's files of the delivery archive: "temp.zip" and the one the packing writes
+// beside it until the archive is whole.
+std::vector<std::string> ArquivosDoPacote(const fs::path& pastaTemp) {
+    std::vector<std::string> nomes;
+    std::error_code erro;
+    for (fs::directory_iterator item(pastaTemp, erro), fim; !erro && item != fim; item.increment(erro)) {
+        const std::string nome = item->path().filename().string();
+        if (nome.rfind("temp.zip", 0) == 0) nomes.push_back(nome);
+    }
+    return nomes;
 }
 
 }  // namespace
@@ -229,6 +257,7 @@ void ProgramaEncerrado::geracao_data() {
     QTest::addColumn<MomentoDaGeracao>("momento");
     QTest::newRow("ao confirmar o destino") << MomentoDaGeracao::AoConfirmarODestino;
     QTest::newRow("durante a geração") << MomentoDaGeracao::DuranteAGeracao;
+    QTest::newRow("durante o empacotamento") << MomentoDaGeracao::DuranteOEmpacotamento;
     QTest::newRow("a pergunta de sucesso aberta") << MomentoDaGeracao::PerguntaFinalAberta;
 }
 
@@ -240,8 +269,15 @@ void ProgramaEncerrado::geracao() {
     fs::remove_all(entregas);
     fs::create_directories(entregas);
     fs::remove(area / destino.filename());
+    const fs::path pastaTemp = programaDir_ / "temp";
+    // A file of a few lines is packed in a moment. The one packed while the end comes is
+    // analysed clean and then grown, before the generation reads it, to tens of MB that do
+    // not compress: its packing takes a second or so, as a real body's large file does,
+    // without the minutes its analysis would take.
+    const bool empacotando = momento == MomentoDaGeracao::DuranteOEmpacotamento;
+    const fs::path analisado = empacotando ? EscreveArquivo("BAL_CRESCE.TXT", 7) : limpo_;
     Parte();
-    EscolheArquivo(limpo_);
+    EscolheArquivo(analisado);
     if (QTest::currentTestFailed()) return;
     const fs::path recibo = janela()->InfArquivo.ReciboNome;
     fs::remove(recibo);
@@ -267,6 +303,20 @@ void ProgramaEncerrado::geracao() {
                 while (vigiando && !fs::exists(recibo)) std::this_thread::sleep_for(std::chrono::microseconds(200));
                 PedeOFim();
             });
+        } else if (empacotando) {
+            EngordaSemCompressao(analisado, std::size_t{48} << 20);
+            // Packing has begun when the archive's file under construction shows beside it.
+            vigiando = true;
+            vigia = std::thread([&] {
+                const auto emConstrucao = [&] {
+                    for (const std::string& nome : ArquivosDoPacote(pastaTemp)) {
+                        if (nome != "temp.zip") return true;
+                    }
+                    return false;
+                };
+                while (vigiando && !emConstrucao()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+                PedeOFim();
+            });
         }
         QTest::keyClick(nome, Qt::Key_Return);
     });
@@ -285,12 +335,19 @@ void ProgramaEncerrado::geracao() {
     std::vector<fs::path> deixados;
     for (const fs::directory_entry& item : fs::directory_iterator(entregas)) deixados.push_back(item.path());
     if (fs::exists(area / destino.filename())) deixados.push_back(area / destino.filename());
-    // Asked as the destination was confirmed, the dialog's answer no longer counts.
-    if (momento == MomentoDaGeracao::AoConfirmarODestino) QCOMPARE(deixados.size(), std::size_t{0});
+    // Asked as the destination was confirmed, the dialog's answer no longer counts; asked
+    // while the archive was being packed, the packing stops and nothing is copied, nor left
+    // in the temp folder for a later copy to take.
+    if (momento == MomentoDaGeracao::AoConfirmarODestino || empacotando) QCOMPARE(deixados.size(), std::size_t{0});
+    if (empacotando) {
+        QStringList noTemp;
+        for (const std::string& nome : ArquivosDoPacote(pastaTemp)) noTemp << QString::fromStdString(nome);
+        QVERIFY2(noTemp.isEmpty(), qPrintable(noTemp.join(u' ')));
+    }
     const std::string senha = "senha-de-teste" + std::string("0000001234") + "102";
     for (const fs::path& deixado : deixados) {
         QVERIFY2(deixado.filename() == destino.filename(), deixado.c_str());
-        drive::ConfereEntrega(deixado, senha, limpo_);
+        drive::ConfereEntrega(deixado, senha, analisado);
         if (QTest::currentTestFailed()) return;
     }
     qInfo("left for delivery: %d file(s)", static_cast<int>(deixados.size()));
