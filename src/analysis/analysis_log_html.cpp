@@ -58,6 +58,7 @@ std::string HtmlLogHead(const LogHead& head) {
         .Tabs(2, "<TR VALIGN=TOP>")
         .Tabs(3, "<TH WIDTH=10%>")
         .Tabs(4, "<P ALIGN=LEFT>")
+        // The emblem is installed with the program, which puts it in the folder above the logs'.
         .Blanks(32, "<img border=\"0\" src=\"../BrasaoQV.JPG\" width=\"50\" height=\"60\">")
         .Tabs(4, "</P>")
         .Tabs(3, "</TH>")

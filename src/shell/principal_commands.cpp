@@ -134,7 +134,10 @@ void TPrincipalController::actAnalisarArquivoExecute() {
     const int erros = EhFolha(InfArquivo) ? mod_fp::FP_REG000->QdeErro() : mod_exec::EXEC_REG000->QdeErro();
     const int alertas = EhFolha(InfArquivo) ? mod_fp::FP_REG000->QdeAlerta() : mod_exec::EXEC_REG000->QdeAlerta();
     if (rodou) {
+        // Every run, an interrupted one too, leaves a listing of what it read: the window
+        // offers it already behind the box that tells of the interruption.
         Habilita(Comando::Conferencia, true);
+        Avisa();
         if (completou) {
             Habilita(Comando::Gerar, erros == 0);
         } else {

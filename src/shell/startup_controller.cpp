@@ -27,7 +27,9 @@ constexpr const char* kApagarZIP = "ApagarZIP";
 constexpr const char* kArquivoBase = "ZELVANI2025_BASE.ZIP";
 constexpr const char* kArquivoTrabalho = "ZELVANI2025.ZIP";
 constexpr const char* kMembroBanco = "ZELVANI2025.GDB";
-constexpr const char* kLogo = "logoKRV35.png";
+// The pictures the pages show from the folder above their own, as the build installs them
+// beside the executable (src/shell/CMakeLists.txt holds the list).
+constexpr const char* kImagensDasPaginas[] = {ANALISADOR_PAGE_IMAGES};
 
 namespace texto {
 const std::string kTituloPasta = "Selecione o diretório para o banco de dados do Zezodudize..."_cp;
@@ -131,12 +133,14 @@ void TStartup::FormCreate(database::TInfArquivo& InfArquivo) {
 }
 
 void TStartup::PreparaPastaTemporaria(const database::TInfArquivo& InfArquivo) {
-    // No installer creates the folder of the logs and pages, nor the logo the pages show.
+    // No installer creates the folder of the logs and pages, nor the pictures the pages show.
     std::error_code error;
     const fs::path temp = PastaTemporaria(env_.desktop);
     fs::create_directories(temp, error);
-    const fs::path logo = temp.parent_path().parent_path() / kLogo;
-    if (!fs::exists(logo, error)) fs::copy_file(InfArquivo.AppPath + kLogo, logo, error);
+    for (const char* nome : kImagensDasPaginas) {
+        const fs::path imagem = temp.parent_path().parent_path() / nome;
+        if (!fs::exists(imagem, error)) fs::copy_file(InfArquivo.AppPath + nome, imagem, error);
+    }
 }
 
 std::string TStartup::PastaDeTrabalhoPadrao() {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "main_window_world.h"
 #include "mod_exec/exec_reg000.h"
 #include "objcomuns/cp1252.h"
@@ -58,10 +61,25 @@ protected:
         return Limpo();
     }
 
+    // From now on, what the window shows behind each box as it comes up (the commands enabled
+    // when the controller last told the window), by the box's text.
+    void ObservaATelaSobAsCaixas() {
+        controller->Mudou = [this] { mostrados_ = Habilitados(); };
+        ui.OnMessage = [this](const std::string& texto) { sobACaixa[texto] = mostrados_; };
+    }
+    std::map<std::string, std::vector<std::string>> sobACaixa;
+
     std::string Unzip(const std::filesystem::path& zip, const std::string& opcoes) {
         return testsupport::RunCommand("unzip " + opcoes + " " + testsupport::ShellQuote(zip.string())).output;
     }
+
+private:
+    std::vector<std::string> mostrados_;
 };
+
+bool Contem(const std::vector<std::string>& nomes, const std::string& nome) {
+    return std::find(nomes.begin(), nomes.end(), nome) != nomes.end();
+}
 
 TEST_F(AnalysisCommands, EachOutcomeShowsItsBoxAndEnablesItsCommands) {
     ui.DefaultAnswer = false;
@@ -81,6 +99,9 @@ TEST_F(AnalysisCommands, EachOutcomeShowsItsBoxAndEnablesItsCommands) {
 }
 
 TEST_F(AnalysisCommands, AFatalFormatErrorOrAnInterruptionEndsWithTheInterruptedBox) {
+    // Behind the box, the listing of what was read is already offered.
+    const std::string interrompida = kInterrompida.substr(kInterrompida.find('|') + 1);
+    ObservaATelaSobAsCaixas();
     std::string texto = ExecText(Limpo());
     texto[2 * 1202 + 1199] = ' ';  // the third record loses its end mark
     Analisa(texto);
@@ -89,13 +110,18 @@ TEST_F(AnalysisCommands, AFatalFormatErrorOrAnInterruptionEndsWithTheInterrupted
     EXPECT_TRUE(caixas[0].starts_with("Erro|")) << caixas[0];
     EXPECT_EQ(caixas[1], kInterrompida);
     EXPECT_EQ(Habilitados(), kFimSemGerar);
+    ASSERT_EQ(sobACaixa.count(interrompida), 1u);
+    EXPECT_TRUE(Contem(sobACaixa[interrompida], "Conferencia"));
 
     // The analysis command pressed again during the run interrupts it.
+    sobACaixa.clear();
     ui.InterruptAtRecord(3, [this] { controller->actAnalisarArquivoExecute(); });
     controller->actAnalisarArquivoExecute();
     EXPECT_EQ(Caixas(), (std::vector<std::string>{"?Aviso|Tem certeza de que deseja interromper o processamento?",
                                                   kInterrompida}));
     EXPECT_EQ(Habilitados(), kFimSemGerar);
+    ASSERT_EQ(sobACaixa.count(interrompida), 1u);
+    EXPECT_TRUE(Contem(sobACaixa[interrompida], "Conferencia"));
 }
 
 TEST_F(AnalysisCommands, DuringARunOnlyTheInterruptionWorksAndTheWindowStaysOpen) {

@@ -6,6 +6,9 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -235,6 +238,36 @@ void ConfereEntrega(const std::filesystem::path& zip, const std::string& senha, 
     std::transform(digesto.begin(), digesto.end(), digesto.begin(), [](unsigned char c) { return std::toupper(c); });
     const std::string resumo = Fora("unzip -p -P " + senha + " " + arquivo + " '*.md5'");
     QVERIFY2(resumo.find(digesto) != std::string::npos, (resumo + " / " + digesto).c_str());
+}
+
+QStringList ImagensDaPagina(const std::filesystem::path& pagina) {
+    // The pages are Windows-1252; the tags and addresses looked at are ASCII.
+    const QString texto = QString::fromLatin1(testsupport::ReadBytes(pagina));
+    static const QRegularExpression img(
+        QStringLiteral(R"re(<img\b[^>]*?\ssrc\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s>]+)))re"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList enderecos;
+    for (QRegularExpressionMatchIterator it = img.globalMatch(texto); it.hasNext();) {
+        const QRegularExpressionMatch achado = it.next();
+        for (int grupo = 1; grupo <= 3; ++grupo) {
+            if (achado.capturedStart(grupo) >= 0) enderecos << achado.captured(grupo);
+        }
+    }
+    return enderecos;
+}
+
+void ConfereImagens(const std::filesystem::path& pagina) {
+    const QString nome = QString::fromStdString(pagina.string());
+    const QStringList enderecos = ImagensDaPagina(pagina);
+    QVERIFY2(!enderecos.isEmpty(), qPrintable(nome + QStringLiteral(": nenhuma imagem")));
+    const QUrl daPagina = QUrl::fromLocalFile(nome);
+    for (const QString& endereco : enderecos) {
+        const QString arquivo = daPagina.resolved(QUrl(endereco)).toLocalFile();
+        const QString onde = nome + QStringLiteral(": ") + endereco + QStringLiteral(" -> ") + arquivo;
+        QVERIFY2(!arquivo.isEmpty() && QFileInfo(arquivo).isFile(), qPrintable(onde + QStringLiteral(" não existe")));
+        QImageReader leitor(arquivo);
+        QVERIFY2(!leitor.read().isNull(), qPrintable(onde + QStringLiteral(": ") + leitor.errorString()));
+    }
 }
 
 }  // namespace drive

@@ -130,6 +130,12 @@ void EscolheNaLista(QComboBox* lookup, const QString& texto);
 // programs, three members, and the digest of the analysed file among them.
 void ConfereEntrega(const std::filesystem::path& zip, const std::string& senha, const std::filesystem::path& analisado);
 
+// The pictures a page shows: the address in each of its <img> tags, as written, in order.
+QStringList ImagensDaPagina(const std::filesystem::path& pagina);
+// The page shows at least one picture (every page of the program has its logo or emblem),
+// and each is an image file that a browser finds from the page's folder and can draw.
+void ConfereImagens(const std::filesystem::path& pagina);
+
 // A drive's main(): the user's home, desktop and runtime folder are the drive's own, and the
 // windows go to the X11 display the drive watches, whatever the environment says.
 template <class Teste>

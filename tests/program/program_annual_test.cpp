@@ -65,7 +65,8 @@ private Q_SLOTS:
 private:
     // The whole path of one annual delivery, from the choices to the archive and its pages.
     void Percorre(const Entrega& entrega);
-    // Keeps a page the program opened beside the pictures, for a person to look at.
+    // Keeps a page the program opened beside the pictures, for a person to look at, with the
+    // pictures it shows (which must be there).
     static void GuardaPagina(const fs::path& pagina, const std::string& nome);
 
     std::unique_ptr<testsupport::CourtStandIn> tribunal_;
@@ -95,9 +96,17 @@ void ProgramaAnual::GuardaPagina(const fs::path& pagina, const std::string& nome
     const fs::path pasta = fs::path(drive::PastaDasFotos().toStdString()) / "paginas";
     fs::create_directories(pasta);
     fs::copy_file(pagina, pasta / nome, fs::copy_options::overwrite_existing);
-    // The page shows the logo of the folder above its own.
-    const fs::path logo = pagina.parent_path().parent_path() / "logoKRV35.png";
-    if (fs::exists(logo)) fs::copy_file(logo, pasta.parent_path() / logo.filename(), fs::copy_options::overwrite_existing);
+    // Its pictures, where the copy finds them as the page does.
+    drive::ConfereImagens(pagina);
+    if (QTest::currentTestFailed()) return;
+    const QUrl original = QUrl::fromLocalFile(QString::fromStdString(pagina.string()));
+    const QUrl copia = QUrl::fromLocalFile(QString::fromStdString((pasta / nome).string()));
+    for (const QString& endereco : drive::ImagensDaPagina(pagina)) {
+        const fs::path de = original.resolved(QUrl(endereco)).toLocalFile().toStdString();
+        const fs::path para = copia.resolved(QUrl(endereco)).toLocalFile().toStdString();
+        fs::create_directories(para.parent_path());
+        fs::copy_file(de, para, fs::copy_options::overwrite_existing);
+    }
 }
 
 void ProgramaAnual::Percorre(const Entrega& entrega) {

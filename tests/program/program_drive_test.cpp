@@ -80,6 +80,8 @@ private:
     // Puts the focus in a look-up with the mouse, its choice unchanged: the field the next
     // click leaves.
     void FocaComOMouse(QComboBox* lookup);
+    // Clicks a command that opens one page and gives the page opened.
+    fs::path PaginaAbertaPor(Comando comando);
 
     // The stand-in's world with one more municipality, which has no body of its own.
     testsupport::CourtWorld mundo_;
@@ -178,6 +180,16 @@ void ProgramaDirigido::FocaComOMouse(QComboBox* lookup) {
     QTRY_COMPARE(janela()->focusWidget(), lookup);
     // Whatever the click left has run.
     QTest::qWait(200);
+}
+
+fs::path ProgramaDirigido::PaginaAbertaPor(Comando comando) {
+    abridor_->abertos.clear();
+    drive::Clica(Botao(comando));
+    if (abridor_->abertos.size() != 1) {
+        QTest::qFail(qPrintable(QStringLiteral("%1 páginas abertas").arg(abridor_->abertos.size())), __FILE__, __LINE__);
+        return {};
+    }
+    return abridor_->abertos[0].toLocalFile().toStdString();
 }
 
 void ProgramaDirigido::escolheParametrosComOMouse() {
@@ -368,7 +380,8 @@ void ProgramaDirigido::analisaArquivoLimpoEGeraAEntrega() {
     const std::size_t antes = tribunal_->Requests().size();
     modais_->Caixa(QMessageBox::YesRole);  // generate now
     modais_->Arquivo(QString::fromStdString(destino.string()));
-    modais_->Caixa(QMessageBox::NoRole);   // not the summary
+    modais_->Caixa(QMessageBox::YesRole);  // and look at the summary
+    abridor_->abertos.clear();
     drive::Clica(Botao(Comando::Analisar));
     QTRY_VERIFY_WITH_TIMEOUT(modais_->Vazia(), 60000);
     const QStringList pedidos = PedidosDesde(antes);
@@ -390,15 +403,27 @@ void ProgramaDirigido::analisaArquivoLimpoEGeraAEntrega() {
     QVERIFY(fs::exists(destino));
     drive::ConfereEntrega(destino, "senha-de-teste" + std::string("0000001234") + "102", analisado_);
     drive::Fotografa(QStringLiteral("entrega_gerada"));
+
+    // The receipt opened as the summary, and both logs of a clean file (their heads only),
+    // show their pictures.
+    QCOMPARE(abridor_->abertos.size(), 1);
+    const fs::path recibo = abridor_->abertos[0].toLocalFile().toStdString();
+    QCOMPARE(recibo.filename().string(), std::string("Recibo.htm"));
+    drive::ConfereImagens(recibo);
+    for (const auto& [comando, nome] : {std::pair{Comando::VisualizarErros, "ZELVANI2025_ERROS.htm"},
+                                        std::pair{Comando::VisualizarAlertas, "ZELVANI2025_ALERTAS.htm"}}) {
+        const fs::path log = PaginaAbertaPor(comando);
+        QCOMPARE(log.filename().string(), std::string(nome));
+        drive::ConfereImagens(log);
+    }
+    QVERIFY2(modais_->Inesperadas().isEmpty(), qPrintable(modais_->Inesperadas().join(u'\n')));
 }
 
 void ProgramaDirigido::listagemParaConferencia() {
-    abridor_->abertos.clear();
-    drive::Clica(Botao(Comando::Conferencia));
-    QCOMPARE(abridor_->abertos.size(), 1);
-    const fs::path listagem = abridor_->abertos[0].toLocalFile().toStdString();
+    const fs::path listagem = PaginaAbertaPor(Comando::Conferencia);
     QCOMPARE(listagem.filename().string(), std::string("ListagemConferencia.htm"));
     QVERIFY(fs::file_size(listagem) > 0);
+    drive::ConfereImagens(listagem);
     QVERIFY(modais_->Inesperadas().isEmpty());
 }
 
@@ -426,12 +451,10 @@ void ProgramaDirigido::arquivoComErrosEVisualizarErros() {
                                              "para maiores informações.\nNão será possível gerar o arquivo para o KRV/QV"));
     QVERIFY(!Botao(Comando::Gerar)->isEnabled());
 
-    abridor_->abertos.clear();
-    drive::Clica(Botao(Comando::VisualizarErros));
-    QCOMPARE(abridor_->abertos.size(), 1);
-    const fs::path log = abridor_->abertos[0].toLocalFile().toStdString();
+    const fs::path log = PaginaAbertaPor(Comando::VisualizarErros);
     QCOMPARE(log.filename().string(), std::string("ZELVANI2025_ERROS.htm"));
     QVERIFY(testsupport::ReadBytes(log).find("*Erro*") != std::string::npos);
+    drive::ConfereImagens(log);
     QVERIFY(modais_->Inesperadas().isEmpty());
     drive::Fotografa(QStringLiteral("arquivo_com_erros"));
 }
@@ -498,6 +521,12 @@ void ProgramaDirigido::arquivoDaFolhaAnalisado() {
     QVERIFY(Botao(Comando::Conferencia)->isEnabled());
     QVERIFY(modais_->Inesperadas().isEmpty());
     drive::Fotografa(QStringLiteral("folha_analisada"));
+
+    // The payroll's one log, where the errors' log was.
+    const fs::path log = PaginaAbertaPor(Comando::VisualizarErros);
+    QCOMPARE(log.filename().string(), std::string("ZELVANI2025_ERROS.htm"));
+    QVERIFY(testsupport::ReadBytes(log).find("Arquivo da Folha de Pagamento") != std::string::npos);
+    drive::ConfereImagens(log);
 }
 
 void ProgramaDirigido::tabelasDeApoio() {

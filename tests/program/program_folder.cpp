@@ -16,12 +16,10 @@ QTemporaryDir& Pasta() {
 fs::path Raiz() { return Pasta().path().toStdString(); }
 
 fs::path PreparaPastaDoPrograma(const fs::path& raiz, const std::string& endpoint_url) {
+    // All of it, as installed: whatever the build puts beside the program goes with it.
     const fs::path construido = fs::path(ANALISADOR_PROGRAM).parent_path();
     const fs::path programa = raiz / "programa";
-    fs::create_directories(programa / "baseib");
-    for (const char* arquivo : {"analisador", "analisador.ini", "logoKRV35.png", "baseib/ZELVANI2025_BASE.ZIP"}) {
-        fs::copy_file(construido / arquivo, programa / arquivo);
-    }
+    fs::copy(construido, programa, fs::copy_options::recursive);
     QSettings ini(QString::fromStdString((programa / "analisador.ini").string()), QSettings::IniFormat);
     ini.setValue(QStringLiteral("WebService/EndpointUrl"), QString::fromStdString(endpoint_url));
     ini.sync();

@@ -12,9 +12,9 @@ namespace programtest {
 QTemporaryDir& Pasta();
 std::filesystem::path Raiz();
 
-// The program folder as the build makes it (the executable, its settings file, the logo and
-// the base archive) copied to <raiz>/programa, its settings pointing at the court's service
-// at endpoint_url. The folder made.
+// The program folder as the build makes it (the executable, its settings file, the pictures
+// of the pages and the base archive) copied to <raiz>/programa, its settings pointing at the
+// court's service at endpoint_url. The folder made.
 std::filesystem::path PreparaPastaDoPrograma(const std::filesystem::path& raiz, const std::string& endpoint_url);
 
 // The user's home (with its desktop) and runtime folder are <pasta>/home and <pasta>/run,

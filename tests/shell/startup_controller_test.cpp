@@ -8,6 +8,7 @@
 #include "objcomuns/cp1252.h"
 #include "objcomuns/end_request.h"
 #include "startup_world.h"
+#include "support/scratch_folder.h"
 
 namespace shelltest {
 namespace {
@@ -269,11 +270,27 @@ TEST(StartupFolders, ChosenFolderIsUsedAndWritten) {
     EXPECT_TRUE(fs::exists(chosen + "/ZELVANI2025.ZIP"));
 }
 
-TEST(StartupFolders, LogoIsPutBesideTheTempFolder) {
+// The pages in assets2025/temp show the receipts' logo and the logs' emblem as "../<name>".
+TEST(StartupFolders, ThePagesPicturesArePutBesideTheTempFolder) {
+    const std::string assets = "/ZELVANI_KRVQV/assets2025/";
     StartupWorld world;
     std::ofstream(world.program + "logoKRV35.png") << "png";
+    std::ofstream(world.program + "BrasaoQV.JPG") << "jpg";
+    EXPECT_TRUE(world.Start().boxes.empty());
+    EXPECT_EQ(testsupport::ReadBytes(world.desktop + assets + "logoKRV35.png"), "png");
+    EXPECT_EQ(testsupport::ReadBytes(world.desktop + assets + "BrasaoQV.JPG"), "jpg");
+    // A picture already there is left as it is.
+    std::ofstream(world.program + "logoKRV35.png") << "novo";
+    world.carimbo = "20250102030406";
     world.Start();
-    EXPECT_TRUE(fs::exists(world.desktop + "/ZELVANI_KRVQV/assets2025/logoKRV35.png"));
+    EXPECT_EQ(testsupport::ReadBytes(world.desktop + assets + "logoKRV35.png"), "png");
+
+    // One missing from the program folder stops nothing, and the next still comes.
+    StartupWorld semLogo;
+    std::ofstream(semLogo.program + "BrasaoQV.JPG") << "jpg";
+    EXPECT_TRUE(semLogo.Start().boxes.empty());
+    EXPECT_FALSE(fs::exists(semLogo.desktop + assets + "logoKRV35.png"));
+    EXPECT_EQ(testsupport::ReadBytes(semLogo.desktop + assets + "BrasaoQV.JPG"), "jpg");
 }
 
 TEST(StartupCleaning, EarlierDatabasesGoExceptOnesInUse) {

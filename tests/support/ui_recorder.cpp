@@ -8,6 +8,7 @@ UiRecorder::~UiRecorder() { database::userInterface = previous_; }
 
 void UiRecorder::ShowMessage(database::MessageKind kind, std::string_view text) {
     events.push_back({Call::Message, kind, std::string(text), 0});
+    if (OnMessage) OnMessage(events.back().text);
 }
 
 bool UiRecorder::AskYesNo(std::string_view text, database::MessageKind kind) {

@@ -62,6 +62,8 @@ public:
     std::function<void(int count)> OnProcessMessages;
     // Runs as a question is asked, before it is answered: what happens while it is open.
     std::function<void()> OnQuestion;
+    // Runs as a message box shows, with its text: what the screen shows behind it.
+    std::function<void(const std::string& text)> OnMessage;
 
     // Acts as the user who presses the interrupt button once the nth record has been
     // handled, and answers yes: at the first ProcessMessages after the nth progress step
