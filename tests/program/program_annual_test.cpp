@@ -160,7 +160,8 @@ void ProgramaAnual::EscolheEArquivo(const Entrega& entrega, const fs::path& arqu
     QVERIFY(!orgao->isEnabled());
     QToolButton* escolhe = janela()->findChild<QToolButton*>(QStringLiteral("edOrigemBotao"));
     QTRY_VERIFY(escolhe->isEnabled());
-    if (entrega.competencia == "113") drive::Fotografa(QString::fromStdString("consolidacao_" + nome + "_escolhida"));
+    // The window with the consolidation chosen, for the pictures of the windows.
+    if (nome == "113") drive::Fotografa(QStringLiteral("consolidacao_escolhida"));
 
     // The file, picked through the dialog.
     modais_->Arquivo(QString::fromStdString(arquivo.string()));

@@ -157,6 +157,17 @@ void ExecFixture::InstalarTabelas(fb::Database& db, fb::Transaction& tr) const {
         }
     }
     if (Consolidacao()) {
+        // The other units whose closings a consolidation declares.
+        struct Unidade {
+            std::string_view orgao, nome, cnpj;
+        };
+        for (const Unidade& u : {Unidade{kOrgao, kOrgaoNome, kCnpjOrgao},
+                                 Unidade{"0001235", "C\xC2MARA MUNICIPAL DE BELA VISTA", "11222333000262"}}) {
+            Exec(db, tr,
+                 "update or insert into AUX_ORGAO (CODMUNICIPIO, CODORGAO, DESCRICAO, GESTORA, CNPJ, DATA_ATIVACAO) "
+                 "values (?, ?, ?, 'S', ?, '2001-01-01') matching (CODMUNICIPIO, CODORGAO)",
+                 {Texto(kMunicipio), Texto(u.orgao), Texto(u.nome), Texto(u.cnpj)});
+        }
         for (const SaldoDeDezembro& saldo : kSaldosDeDezembro) {
             Exec(db, tr, "insert into E100_SLDCNT_WS (UNIDADE, CODIGO, CONTA, VALOR) values (?, ?, ?, ?)",
                  {Texto(saldo.unidade), Texto(saldo.codigo), Texto(saldo.conta), Reais(saldo.centavos)});
