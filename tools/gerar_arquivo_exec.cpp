@@ -79,9 +79,12 @@ void Ajuda(const char* programa) {
         "                        Conferência\") shows the account with both balances under\n"
         "                        \"Contas com Divergência de Saldos Declarados\"\n"
         "\n"
-        "Examples:\n"
+        "Examples, the consolidation of balances clean and with one divergent closing:\n"
         "  %s ~/consolidacao.txt 20 4 113\n"
         "  %s --saldo-divergente ~/consolidacao_divergente.txt 20 4 113\n"
+        "choose for either in the main window: Município \"BELA VISTA (000015)\", Competência\n"
+        "\"Consolidação dos Saldos\", Documento \"Remessa de Consolidação dos Saldos\"; the\n"
+        "Órgão/Unidade field then shows \"MUNICÍPIO DE BELA VISTA (015001)\", fixed and disabled.\n"
         "\n"
         "Prints the choices to make in the program's main window before picking the file.\n",
         kLancamentos, kLancamentosPorLote, kCompetencia, programa, programa);
