@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Pictures of the program as a user meets it: the end-to-end drives of the program's windows
 # (tests/program) take one at every step, under Xvfb and a window manager, against the local
-# stand-in of the court's service; this copies them into docs/screens (the annual deliveries'
-# drive with the prefix "anual_"). Run after a build:
+# stand-in of the court's service; this copies them into docs/screens (the drive of the
+# municipality's own body's deliveries -- budget law, general balance, consolidation of
+# balances -- with the prefix "anual_"). Run after a build:
 #   bash tools/capture_screens.sh [OUTPUT_FOLDER]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)

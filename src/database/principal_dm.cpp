@@ -126,6 +126,8 @@ bool TPrincipalDM::DeleteAll() {
         if (principalFRM == nullptr) throw std::logic_error("Main window not created");
         principalFRM->InfArquivo.PossuiDeclaracaoSaldos = false;
         principalFRM->InfArquivo.DeclaradoComoSemMovimento = false;
+        principalFRM->InfArquivo.RemessaDezAusente = false;
+        principalFRM->InfArquivo.SaldosInconsistentes = false;
         NamedQuery("spDeleteAll").ExecSQL();
         Commit();
         ResetErrContratos();

@@ -28,6 +28,20 @@ bool DeclaraSemMovimento(const database::TotDCResult& totais, const database::TI
         database::MessageKind::Warning);
 }
 
+// What the consolidation's receipt notes beside its statement and its balances: a unit that
+// has not delivered December of the file's year, and a declared closing apart from the
+// court's December closing (the listing shows which). Neither is a fault of the file's
+// records, so neither is logged.
+void MarcaNotasDaConsolidacao(database::TInfArquivo& infArquivo, database::TPrincipalDM& dm) {
+    const std::string& exercicio = infArquivo.Exercicio.str();
+    infArquivo.RemessaDezAusente = dm.cdExtrato.Find([&exercicio](const database::ExtratoRow& row) {
+        return std::to_string(row.EXERCICIO) == exercicio && row.C112 == 0;
+    }) != nullptr;
+    fb::Query& divergencias = dm.get13_Divergencia();
+    infArquivo.SaldosInconsistentes = !divergencias.Eof();
+    divergencias.Close();
+}
+
 }  // namespace
 
 void RunEndOfFileChecks(const EndOfFileLog& log, const ErrorCount& qdeErro, database::TInfArquivo& infArquivo,
@@ -67,6 +81,8 @@ void RunEndOfFileChecks(const EndOfFileLog& log, const ErrorCount& qdeErro, data
                 " Lote/C = " + objcomuns::FormatMoney(infArquivo.Lote_TotAcumC.TenThousandths()) +
                 " Lançamentos/D = "_cp + totais.debitText + " Lançamentos/C = "_cp + totais.creditText);
     }
+
+    if (competencia == "113") MarcaNotasDaConsolidacao(infArquivo, dm);
 
     if (competencia == "901") {
         const database::CheckResult loa = dm.ValidaLOA_RP_DF();

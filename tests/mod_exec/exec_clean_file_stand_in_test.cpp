@@ -12,6 +12,7 @@
 #include "mod_exec/exec_reg999.h"
 #include "objcomuns/html_escape.h"
 #include "receipts/recibo_dm.h"
+#include "objcomuns/text.h"
 #include "support/court_stand_in.h"
 #include "support/exec_file_generator.h"
 #include "support/exec_fixture.h"
@@ -24,6 +25,19 @@
 
 namespace exectest {
 namespace {
+
+// The rows of the consolidation listing's divergence table, read through the listing's own
+// query: unit, account, December's closing and the declared one (cents).
+std::vector<std::vector<std::string>> Divergencias(database::TPrincipalDM& dm) {
+    fb::Query& linhas = dm.get13_Divergencia();
+    std::vector<std::vector<std::string>> result;
+    for (; !linhas.Eof(); linhas.Next()) {
+        result.push_back({linhas.FieldByName("unidade").AsString(), objcomuns::Trim(linhas.FieldByName("conta").AsString()),
+                          linhas.FieldByName("saldo_final_12").AsString(), linhas.FieldByName("saldo_final_13").AsString()});
+    }
+    linhas.Close();
+    return result;
+}
 
 class ExecCleanFileStandIn : public ExecRun {
 protected:
@@ -77,9 +91,9 @@ TEST_F(ExecCleanFileStandIn, AnalysesWithoutAnyMessage) {
     Synchronise();
     // January is left out: the stand-in carries the budget law's closing balances of the
     // 52211/62211 accounts into it, which the generator's files do not declare. The budget
-    // law and the general balance are the municipality's own body's. The revenue entries name
-    // the body's bank accounts as the stand-in registers them.
-    for (const char* competencia : {"102", "112", "901", "999"}) {
+    // law, the general balance and the consolidation are the municipality's own body's. The
+    // revenue entries name the body's bank accounts as the stand-in registers them.
+    for (const char* competencia : {"102", "112", "113", "901", "999"}) {
         SCOPED_TRACE(competencia);
         testsupport::ExecFixture fixture;
         fixture.competencia = competencia;
@@ -91,18 +105,31 @@ TEST_F(ExecCleanFileStandIn, AnalysesWithoutAnyMessage) {
 }
 
 // What a newcomer does: runs the file generator as its help shows (the default monthly file,
-// the budget law, the general balance), makes the choices it prints and analyses the file
-// against the stand-in.
+// the budget law, the general balance, the consolidation of balances), makes the choices it
+// prints and analyses the file against the stand-in.
 TEST_F(ExecCleanFileStandIn, TheGeneratorsFilesAreValidForTheChoicesTheyPrintAndAnalyseClean) {
     Synchronise();
     struct Caso {
         const char* argumentos;
         const char* competencia;
     };
-    for (const Caso& caso : {Caso{"", "102"}, Caso{" 20 4 901", "901"}, Caso{" 20 4 999", "999"}}) {
+    for (const Caso& caso : {Caso{"", "102"}, Caso{" 20 4 901", "901"}, Caso{" 20 4 999", "999"},
+                             Caso{" 20 4 113", "113"}}) {
         SCOPED_TRACE(caso.competencia);
         ExpectGeneratedFileClean(caso.argumentos, caso.competencia);
     }
+    // Every closing the consolidation declares is the court's December closing.
+    EXPECT_EQ(Divergencias(dm), std::vector<std::vector<std::string>>{});
+}
+
+// The consolidation with one closing apart from the court's: nothing in the analysis checks
+// a declared closing against December's, so it stays without error and alert; the
+// conference listing's divergence query finds that one account with both balances.
+TEST_F(ExecCleanFileStandIn, TheGeneratorsDivergentConsolidationShowsItsAccountInTheListingOnly) {
+    Synchronise();
+    ExpectGeneratedFileClean(" --saldo-divergente 20 4 113", "113");
+    EXPECT_EQ(Divergencias(dm),
+              (std::vector<std::vector<std::string>>{{"1234", "111110100", "1000000000", "1000123456"}}));
 }
 
 // The rows of a page's section: from its heading to the end of its table.

@@ -106,6 +106,7 @@ TEST_F(ExecCleanFile, IsCleanForEveryMonthAndBatchShape) {
         {"101", 2, 2, 1},   // the smallest clean file
         {"106", 5, 2, 2},   // a last batch of one entry joins the batch before: 2 and 3
         {"112", 12, 5, 3},  // 5, 5 and 2
+        {"113", 6, 3, 2},   // the consolidation: every unit's December closings, entries of December
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.competencia);

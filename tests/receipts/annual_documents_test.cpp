@@ -43,6 +43,40 @@ TEST_F(AnnualDocumentsTest, ConsolidationReceiptAndListing) {
     EXPECT_TRUE(ultimo.ok) << ultimo.message;
 }
 
+// The statement is fetched for the year before too; its rows name no year, so the
+// consolidation's extract shows the file's year only.
+TEST_F(AnnualDocumentsTest, ConsolidationExtractShowsTheFilesYearOnly) {
+    AnalisarExec(ArquivoExec(4), "113");
+    for (const bool recibo : {true, false}) {
+        const std::string page = Gerar(recibo);
+        EXPECT_NE(page.find("0001235 - C&Acirc;MARA"), std::string::npos);
+        EXPECT_EQ(page.find("0001236 - FUNDO MUNICIPAL"), std::string::npos);
+    }
+}
+
+// The analysis sets the receipt's notes: a unit of the file's year without its December
+// delivery, and a declared closing apart from the court's December closing (here every
+// moved account). December missing in another year counts for nothing.
+TEST_F(AnnualDocumentsTest, ConsolidationNotesComeFromTheStatementAndTheDivergences) {
+    AnalisarExec(ArquivoExec(4), "113");
+    EXPECT_TRUE(Arquivo().RemessaDezAusente);
+    EXPECT_TRUE(Arquivo().SaldosInconsistentes);
+
+    dm.cdExtrato[1].C112 = 1011;
+    dm.cdExtrato.Append(Extrato("0001235", "C\xC2MARA & <MUNICIPAL>", 2024, 6, "SIM"));
+    AnalisarExec(ArquivoExec(4), "113");
+    EXPECT_FALSE(Arquivo().RemessaDezAusente);
+    EXPECT_TRUE(Arquivo().SaldosInconsistentes);
+    const std::string page = Gerar(true);
+    EXPECT_EQ(page.find("n&atilde;o entragaram a remessa de dezembro"), std::string::npos);
+    EXPECT_NE(page.find("saldos declarados de maneira inconsistente"), std::string::npos);
+
+    // Another period leaves both notes unset.
+    AnalisarExec(ArquivoExec(4), "999");
+    EXPECT_FALSE(Arquivo().RemessaDezAusente);
+    EXPECT_FALSE(Arquivo().SaldosInconsistentes);
+}
+
 TEST_F(AnnualDocumentsTest, ConsolidationAlertRows) {
     AnalisarExec(ArquivoExec(4), "113");
     Arquivo().RemessaDezAusente = true;

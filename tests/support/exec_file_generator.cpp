@@ -196,6 +196,7 @@ void ExecFileGenerator::ForEach(const std::function<void(const ExecRecord&)>& si
     // Each account's opening and closing balance: debit-side accounts have debit balances,
     // credit-side accounts credit balances, and each closing is its opening moved by the
     // entries of the file. A balance of nothing (a budget law's openings) is not declared.
+    // A consolidation declares what the court knows of December instead.
     std::map<std::string, std::int64_t> movimento;
     for (std::size_t k = 0; k < lotes_.size(); ++k) {
         const ExecEvento& evento = EventoDoLote(fixture_, static_cast<int>(k));
@@ -203,16 +204,20 @@ void ExecFileGenerator::ForEach(const std::function<void(const ExecRecord&)>& si
             movimento[std::string(l.operacao == 'D' ? evento.contaDebito : evento.contaCredito)] += l.valor;
         }
     }
-    for (const ExecEvento& evento : fixture_.EventosDoPeriodo()) {
-        for (const auto& [conta, abertura, fechamento] :
-             {std::tuple{evento.contaDebito, "4901", "4911"}, std::tuple{evento.contaCredito, "4902", "4912"}}) {
-            const std::int64_t saldoFinal = fixture_.SaldoInicial() + movimento[std::string(conta)];
-            for (const auto& [codigo, saldo] : {std::pair{abertura, fixture_.SaldoInicial()}, std::pair{fechamento, saldoFinal}}) {
-                if (saldo == 0) continue;
-                registro("080", {{"E080_ORGAOUNIDADEGESTORA", unidade},
-                                 {"E080_CODIGODOSALDO", codigo},
-                                 {"E080_CODIGODACONTA", std::string(conta)},
-                                 {"E080_SALDO", Zeros(saldo)}});
+    if (fixture_.Consolidacao()) {
+        DeclaraSaldosDeDezembro(registro);
+    } else {
+        for (const ExecEvento& evento : fixture_.EventosDoPeriodo()) {
+            for (const auto& [conta, abertura, fechamento] :
+                 {std::tuple{evento.contaDebito, "4901", "4911"}, std::tuple{evento.contaCredito, "4902", "4912"}}) {
+                const std::int64_t saldoFinal = fixture_.SaldoInicial() + movimento[std::string(conta)];
+                for (const auto& [codigo, saldo] : {std::pair{abertura, fixture_.SaldoInicial()}, std::pair{fechamento, saldoFinal}}) {
+                    if (saldo == 0) continue;
+                    registro("080", {{"E080_ORGAOUNIDADEGESTORA", unidade},
+                                     {"E080_CODIGODOSALDO", codigo},
+                                     {"E080_CODIGODACONTA", std::string(conta)},
+                                     {"E080_SALDO", Zeros(saldo)}});
+                }
             }
         }
     }
@@ -274,6 +279,17 @@ void ExecFileGenerator::ForEach(const std::function<void(const ExecRecord&)>& si
     }
 
     registro("999", {});
+}
+
+void ExecFileGenerator::DeclaraSaldosDeDezembro(
+    const std::function<void(std::string tipo, FieldValues campos)>& registro) const {
+    for (const SaldoDeDezembro& saldo : ExecFixture::SaldosDeDezembro()) {
+        const bool divergente = saldo.unidade == kSaldoDivergente.unidade && saldo.conta == kSaldoDivergente.conta;
+        registro("080", {{"E080_ORGAOUNIDADEGESTORA", std::string(saldo.unidade)},
+                         {"E080_CODIGODOSALDO", std::string(saldo.codigo)},
+                         {"E080_CODIGODACONTA", std::string(saldo.conta)},
+                         {"E080_SALDO", Zeros(saldo.centavos + (divergente ? options_.divergencia : 0))}});
+    }
 }
 
 std::vector<ExecRecord> ExecFileGenerator::Records() const {

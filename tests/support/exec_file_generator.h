@@ -43,15 +43,27 @@ struct ExecFileOptions {
     // body's registered accounts (ExecFixture::ContasBancarias) one batch after another. An
     // expense's liquidation and a budget law move no money and name none.
     bool movimentoBancario = false;
+    // Cents a consolidation declares above the court's December closing of kSaldoDivergente
+    // (0: every declared closing is the court's).
+    std::int64_t divergencia = 0;
 };
+
+// The closing a consolidation may declare apart from the court's: the city hall's cash.
+struct SaldoDaUnidade {
+    std::string_view unidade;
+    std::string_view conta;
+};
+inline constexpr SaldoDaUnidade kSaldoDivergente{"0000001234", "111110100"};
 
 // A complete clean budget-execution file for an ExecFixture and its period: the header; the
 // opening and closing balance of every account of the period's events, the closings
 // agreeing with the entries; batches that alternate the two events, each with the declared
 // sum of its debits, its entries a debit and a credit of the same amount (in a batch of an
 // odd count the last three are a debit of twice an amount and two credits of it); and the
-// trailer. In a budget law each batch of the revenue event is followed by one of the
-// expense event with the same amounts, so the forecast revenue equals the fixed expense.
+// trailer. A consolidation declares the court's December closings of every unit instead
+// (ExecFixture::SaldosDeDezembro), and its entries are dated in December. In a budget law
+// each batch of the revenue event is followed by one of the expense event with the same
+// amounts, so the forecast revenue equals the fixed expense.
 // Analysed on a database prepared by the fixture, it gives no error and no alert.
 //
 // Records are produced one at a time (ForEach, Write), so a file of any size is written
@@ -81,6 +93,7 @@ private:
     };
 
     std::vector<Lote> PlanejaLotes() const;
+    void DeclaraSaldosDeDezembro(const std::function<void(std::string tipo, FieldValues campos)>& registro) const;
 
     const ExecFixture& fixture_;
     ExecFileOptions options_;

@@ -34,6 +34,16 @@ const ExecContaBancaria kContasMunicipio[] = {
     {"001", "0012-3", "67890-1"},
 };
 
+// What the court knows of December: the city hall's closings of the monthly events'
+// accounts, the chamber's cash, and the municipality's own body's closings.
+const SaldoDeDezembro kSaldosDeDezembro[] = {
+    {"0000001234", "4911", "331110100", 1'000'000'000}, {"0000001234", "4912", "211110100", 1'000'000'000},
+    {"0000001234", "4911", "111110100", 1'000'000'000}, {"0000001234", "4912", "411110100", 1'000'000'000},
+    {"0000001235", "4911", "111110100", 250'075},
+    {"0000015001", "4911", "331110100", 125'000'025}, {"0000015001", "4912", "211110100", 75'000'050},
+    {"0000015001", "4911", "111110100", 250'000'000}, {"0000015001", "4912", "411110100", 300'000'075},
+};
+
 using Values = std::vector<std::optional<std::string>>;
 
 void Exec(fb::Database& db, fb::Transaction& tr, const std::string& sql, const Values& values) {
@@ -67,19 +77,22 @@ std::string Reais(std::int64_t cents) {
 
 std::span<const ExecEvento> ExecFixture::Eventos() { return kEventos; }
 
+std::span<const SaldoDeDezembro> ExecFixture::SaldosDeDezembro() { return kSaldosDeDezembro; }
+
 std::span<const ExecEvento> ExecFixture::EventosDoPeriodo() const {
     if (LeiOrcamentaria()) return kEventosLOA;
     return kEventos;
 }
 
 std::span<const ExecContaBancaria> ExecFixture::ContasBancarias() const {
-    if (Anual()) return kContasMunicipio;
+    if (DoMunicipio()) return kContasMunicipio;
     return kContasPrefeitura;
 }
 
 std::string ExecFixture::Documento() const {
     if (competencia == "901") return "Remessa da Lei Or\xE7" "ament\xE1ria Anual";
     if (competencia == "999") return "Remessa do Balan\xE7o Geral";
+    if (competencia == "113") return "Remessa de Consolida\xE7\xE3o dos Saldos";
     return "Remessa Mensal - " + objcomuns::GetMesCompetencia(competencia);
 }
 
@@ -90,15 +103,18 @@ std::string ExecFixture::Mes() const {
     return competencia.substr(1);
 }
 
-std::string ExecFixture::Inicio() const { return "01" + (Anual() ? std::string("01") : Mes()) + Texto(kExercicio); }
+// The two digits of the period's first and last month.
+std::string ExecFixture::MesInicial() const { return Anual() ? "01" : Consolidacao() ? "12" : Mes(); }
+std::string ExecFixture::MesFinal() const { return Anual() || Consolidacao() ? "12" : Mes(); }
+
+std::string ExecFixture::Inicio() const { return "01" + MesInicial() + Texto(kExercicio); }
 
 std::string ExecFixture::Fim() const {
-    if (Anual()) return "3112" + Texto(kExercicio);
     using namespace std::chrono;
-    const year_month_day_last ultimo{year{std::stoi(Texto(kExercicio))} / month{static_cast<unsigned>(std::stoi(Mes()))} /
-                                     last};
+    const year_month_day_last ultimo{year{std::stoi(Texto(kExercicio))} /
+                                     month{static_cast<unsigned>(std::stoi(MesFinal()))} / last};
     const unsigned dia = static_cast<unsigned>(ultimo.day());
-    return std::to_string(dia) + Mes() + Texto(kExercicio);
+    return std::to_string(dia) + MesFinal() + Texto(kExercicio);
 }
 
 void ExecFixture::InstalarTabelas(fb::Database& db, fb::Transaction& tr) const {
@@ -148,10 +164,28 @@ void ExecFixture::InstalarTabelas(fb::Database& db, fb::Transaction& tr) const {
                  "update or insert into AUX_PLANOUNICO (CONTA, GRUPO, DESCRICAO, SINAL, ANALIT, TAMANHO) "
                  "values (?, ?, 'CONTA ANAL\xCDTICA', 1, 'S', 9) matching (CONTA)",
                  {Texto(lado.conta), Texto(lado.conta.substr(0, 1))});
-            // The annual periods fetch no previous period's balances.
-            if (Anual()) continue;
+            // The annual periods fetch no previous period's balances, a consolidation the
+            // December closings of every unit (below).
+            if (DoMunicipio()) continue;
             Exec(db, tr, "insert into E100_SLDCNT_WS (UNIDADE, CODIGO, CONTA, VALOR) values (?, ?, ?, ?)",
                  {Texto(Unidade()), lado.codigoAnterior, Texto(lado.conta), Reais(kSaldoInicial)});
+        }
+    }
+    if (Consolidacao()) {
+        // The other units whose closings a consolidation declares.
+        struct Unidade {
+            std::string_view orgao, nome, cnpj;
+        };
+        for (const Unidade& u : {Unidade{kOrgao, kOrgaoNome, kCnpjOrgao},
+                                 Unidade{"0001235", "C\xC2MARA MUNICIPAL DE BELA VISTA", "11222333000262"}}) {
+            Exec(db, tr,
+                 "update or insert into AUX_ORGAO (CODMUNICIPIO, CODORGAO, DESCRICAO, GESTORA, CNPJ, DATA_ATIVACAO) "
+                 "values (?, ?, ?, 'S', ?, '2001-01-01') matching (CODMUNICIPIO, CODORGAO)",
+                 {Texto(kMunicipio), Texto(u.orgao), Texto(u.nome), Texto(u.cnpj)});
+        }
+        for (const SaldoDeDezembro& saldo : kSaldosDeDezembro) {
+            Exec(db, tr, "insert into E100_SLDCNT_WS (UNIDADE, CODIGO, CONTA, VALOR) values (?, ?, ?, ?)",
+                 {Texto(saldo.unidade), Texto(saldo.codigo), Texto(saldo.conta), Reais(saldo.centavos)});
         }
     }
     tr.CommitRetaining();
@@ -170,6 +204,7 @@ void ExecFixture::PrepararArquivo(database::TInfArquivo& arquivo) const {
     // The main window names the annual periods apart from their documents.
     arquivo.CompetenciaStr = competencia == "901"   ? "Lei Or\xE7" "ament\xE1ria Anual"
                              : competencia == "999" ? "Balan\xE7o Geral"
+                             : competencia == "113" ? "Remessa Mensal - Cnsld. Saldos"
                                                     : Documento();
     mod_exec::IniciaLotes(arquivo);
 }

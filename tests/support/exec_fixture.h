@@ -32,21 +32,32 @@ struct ExecContaBancaria {
     std::string_view conta;
 };
 
+// One closing balance of a unit as the court knows it for December, and as a clean
+// consolidation declares it.
+struct SaldoDeDezembro {
+    std::string_view unidade;  // ten digits, as the records write it
+    std::string_view codigo;   // 4911 (debit) or 4912 (credit)
+    std::string_view conta;
+    std::int64_t centavos;
+};
+
 // The municipality, body and period of a clean budget-execution file, with every support
 // row and rule-table row its checks read: configuration and period, municipality and
 // managing body, chart of accounts, functions, sources, events with their scripts and
 // histories, the officer and the accountant, and the previous period's closing balances.
 //
-// A monthly file (101..112) is delivered by the city hall, body 1234; the budget law (901)
-// and the general balance (999) by the municipality's own body, 15001, the one the main
-// window fixes for those periods. The budget law moves the forecast revenue (event 1100)
-// and the fixed expense (event 2000) of groups 5 and 6; the other periods an expense and a
-// revenue event of groups 1 to 4.
+// A monthly file (101..112) is delivered by the city hall, body 1234; the budget law (901),
+// the general balance (999) and the consolidation of balances (113) by the municipality's
+// own body, 15001, the one the main window fixes for those periods. The budget law moves
+// the forecast revenue (event 1100) and the fixed expense (event 2000) of groups 5 and 6;
+// the other periods an expense and a revenue event of groups 1 to 4.
 //
 // Every balance of a monthly or general-balance file starts the period at kSaldoInicial:
 // debit-side accounts as a debit opening (4901), credit-side accounts as a credit opening
 // (4902), which are the previous period's closings. A budget law starts from nothing and
-// declares its closings only.
+// declares its closings only. A consolidation moves the monthly events in December and
+// declares the closings of every unit that the court knows for December (SaldosDeDezembro),
+// and nothing else.
 struct ExecFixture {
     static constexpr std::string_view kExercicio = "2025";
     static constexpr std::string_view kMunicipio = "000015";  // as the header writes it
@@ -70,7 +81,12 @@ struct ExecFixture {
     // The events of a monthly file (and of the general balance).
     static std::span<const ExecEvento> Eventos();
 
-    // "101" (January) to "112" (December), "901" (budget law) or "999" (general balance).
+    // The court's December closings of the municipality's units (the stand-in's world holds
+    // the same), in the order a consolidation declares them.
+    static std::span<const SaldoDeDezembro> SaldosDeDezembro();
+
+    // "101" (January) to "112" (December), "113" (consolidation of balances), "901" (budget
+    // law) or "999" (general balance).
     std::string competencia = "101";
 
     // The body, events and dates of a monthly file whatever the period: a test that gives a
@@ -80,14 +96,18 @@ struct ExecFixture {
     bool LeiOrcamentaria() const { return !conteudoMensal && competencia == "901"; }
     // The budget law and the general balance, which cover the whole year.
     bool Anual() const { return !conteudoMensal && (competencia == "901" || competencia == "999"); }
+    // The thirteenth delivery, which declares every unit's closing balances of the year.
+    bool Consolidacao() const { return !conteudoMensal && competencia == "113"; }
+    // Delivered by the municipality's own body, which the main window fixes.
+    bool DoMunicipio() const { return Anual() || Consolidacao(); }
     // The events of this period's file.
     std::span<const ExecEvento> EventosDoPeriodo() const;
     // The delivering body: the seven-digit code the file-information record keeps, the
     // ten-digit code the records write, its name and CNPJ.
-    std::string_view Orgao() const { return Anual() ? kOrgaoProprio : kOrgao; }
-    std::string_view Unidade() const { return Anual() ? kUnidadeProprio : kUnidade; }
-    std::string_view OrgaoNome() const { return Anual() ? kOrgaoProprioNome : kOrgaoNome; }
-    std::string_view CnpjOrgao() const { return Anual() ? kCnpjOrgaoProprio : kCnpjOrgao; }
+    std::string_view Orgao() const { return DoMunicipio() ? kOrgaoProprio : kOrgao; }
+    std::string_view Unidade() const { return DoMunicipio() ? kUnidadeProprio : kUnidade; }
+    std::string_view OrgaoNome() const { return DoMunicipio() ? kOrgaoProprioNome : kOrgaoNome; }
+    std::string_view CnpjOrgao() const { return DoMunicipio() ? kCnpjOrgaoProprio : kCnpjOrgao; }
     // The delivering body's bank accounts, as the stand-in of the court registers them.
     std::span<const ExecContaBancaria> ContasBancarias() const;
     // What every account starts the period with.
@@ -97,9 +117,12 @@ struct ExecFixture {
 
     // Two digits of a monthly period's month; std::invalid_argument for another period.
     std::string Mes() const;
-    // Movement dates of the period, DDMMYYYY: its month, or the year for an annual file.
+    // Movement dates of the period, DDMMYYYY: its month, the year for an annual file, December
+    // for a consolidation.
     std::string Inicio() const;
     std::string Fim() const;
+    std::string MesInicial() const;
+    std::string MesFinal() const;
 
     // The support rows, written on the connection and committed (retaining); rows already
     // there are updated, so a fixture may be installed again for another period.

@@ -167,6 +167,23 @@ class Answers(unittest.TestCase):
                                  "listaContaBancaria")
                 self.assertEqual(len(contas), 1)
 
+    def test_the_consolidation_gets_the_december_closings_of_every_unit_it_declares(self):
+        # A clean consolidation of gerar_arquivo_exec declares exactly these closings (codes
+        # 4911 and above); the opening of 1234 in the same reply is one the program skips.
+        saldos = entries(self.s.post(envelope("relacaoSaldoContabilMunicipio", [("codigoMunicipioIbge", "15"),
+                                                                                ("exercicio", "2025"), ("mes", "12")]))[2],
+                         "listaSaldoContabilMunicipio")
+        linhas = [(s.find("codigoOrgao").text, s.find("evento").text, s.find("codigoConta").text, s.find("saldo").text)
+                  for s in saldos]
+        self.assertEqual(sorted(l for l in linhas if int(l[1]) >= 4911), sorted([
+            ("1234", "4911", "331110100", "10000000.00"), ("1234", "4912", "211110100", "10000000.00"),
+            ("1234", "4911", "111110100", "10000000.00"), ("1234", "4912", "411110100", "10000000.00"),
+            ("1235", "4911", "111110100", "2500.75"),
+            ("15001", "4911", "331110100", "1250000.25"), ("15001", "4912", "211110100", "750000.50"),
+            ("15001", "4911", "111110100", "2500000.00"), ("15001", "4912", "411110100", "3000000.75"),
+        ]))
+        self.assertEqual([l for l in linhas if int(l[1]) < 4911], [("1234", "4901", "331110100", "10000000.00")])
+
     def test_missing_nil_and_empty_cells(self):
         body = self.s.post(envelope("relacaoFuncao", FUNCAO))[2]
         nil = entries(body, "listaFuncao")[-1].find("dataAtualizacao")

@@ -46,7 +46,7 @@ CALLS = {
     "relacaoContador": ({"exercicio": 2025, "codigoMunicipio": 15}, 3, ("cpf", "98765432100")),
     "relacaoSaldoContabil": ({"codigoOrgao": 1234, "exercicio": 2025, "mes": 1}, 4,
                              ("saldo", decimal.Decimal("10000000.00"))),
-    "relacaoSaldoContabilMunicipio": ({"codigoMunicipioIbge": 15, "exercicio": 2025, "mes": 12}, 6,
+    "relacaoSaldoContabilMunicipio": ({"codigoMunicipioIbge": 15, "exercicio": 2025, "mes": 12}, 10,
                                       ("saldo", decimal.Decimal("2500.75"))),
     "relacaoContaBancaria": ({"codigoOrgao": 1234}, 2, ("permiteAplicacao", True)),
     "relacaoExtratoPrestacaoMunicipio": ({"codigoMunicipioIbge": 27, "exercicio": 2025}, 2,
