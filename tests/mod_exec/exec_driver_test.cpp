@@ -58,7 +58,12 @@ TEST_F(DriverTest, UnknownFirstTypeNamesNoSequential) {
     EXPECT_EQ(Count("E000_ID"), 0);
 }
 
-TEST_F(DriverTest, MissingEndMarkStopsTheRunNamingSequentialAndType) {
+// A record without its end mark, or a file saved with other line ends, stops the run at the
+// first record that lacks it, naming its sequential and type (and what was found in place of
+// CR LF): no record from there on stored, no end-of-file phase, nothing in the logs.
+TEST_F(DriverTest, AMissingEndMarkOrALineEndOtherThanCrLfStopsTheRun) {
+    using testsupport::EndingWith;
+    using testsupport::FimDeLinhaInvalido;
     const std::string second = Header({}, 2);
     const struct {
         const char* name;
@@ -77,35 +82,6 @@ TEST_F(DriverTest, MissingEndMarkStopsTheRunNamingSequentialAndType) {
         // Shorter than a type: the reader steps back by what it read, not past the start.
         {"one-byte file", "0", MarcaAusente("", "0"), 0},
         {"two-byte file", "00", MarcaAusente("", "00"), 0},
-    };
-    for (const auto& c : cases) {
-        ui.events.clear();
-        Exec("delete from E000_ID");
-        EXPECT_FALSE(Run(c.file)) << c.name;
-        const auto boxes = ui.Of(Call::Message);
-        ASSERT_EQ(boxes.size(), 1u) << c.name;
-        EXPECT_EQ(boxes[0].kind, database::MessageKind::Error);
-        EXPECT_EQ(boxes[0].text, c.message) << c.name;
-        EXPECT_EQ(Count("E000_ID"), c.stored) << c.name;
-    }
-}
-
-// A record of the header's 1202 bytes with its CR LF replaced by what a test gives.
-std::string EndingWith(std::string record, const std::string& fim) {
-    return record.replace(record.size() - 2, 2, fim);
-}
-
-// A file saved with other line ends stops at the first record that lacks CR LF, naming what
-// was found there, and goes no further than a missing end mark does: no record from there
-// on stored, no end-of-file phase, nothing in the logs.
-TEST_F(DriverTest, ALineEndOtherThanCrLfStopsTheRunNamingWhatWasFound) {
-    using testsupport::FimDeLinhaInvalido;
-    const struct {
-        const char* name;
-        std::string file;
-        std::string message;
-        int stored;
-    } cases[] = {
         {"LF alone throughout", EndingWith(Header({}, 1), "\n") + EndingWith(Header({}, 2), "\n"),
          FimDeLinhaInvalido("0000000001", "000", "LF"), 0},
         {"LF alone at a later record", Header({}, 1) + EndingWith(Header({}, 2), "\n") + Header({}, 3),

@@ -78,6 +78,8 @@ TEST_F(DriverTest, LastRecordWithoutItsLineEndIsAccepted) {
 
 // A refused file: a box, no final phase, the records before it stored, the log closed.
 TEST_F(DriverTest, RefusedFiles) {
+    using testsupport::EndingWith;
+    using testsupport::FimDeLinhaInvalido;
     const std::string header = Header();
     const struct {
         const char* name;
@@ -98,41 +100,8 @@ TEST_F(DriverTest, RefusedFiles) {
         // Shorter than a type: the reader steps back by what it read, not past the start.
         {"one-byte file", "0", MarcaAusente("", "0"), 0},
         {"two-byte file", "00", MarcaAusente("", "00"), 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        ui.events.clear();
-        Exec("delete from F000_ID");
-        window.InfArquivo.Registros = 24;
-        EXPECT_FALSE(Run(c.file));
-        const auto boxes = ui.Of(Call::Message);
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].kind, database::MessageKind::Error);
-        EXPECT_EQ(boxes[0].text, c.box);
-        EXPECT_EQ(Count("F000_ID"), c.stored);
-        EXPECT_EQ(window.InfArquivo.Registros, 24) << "no final phase";
-        EXPECT_TRUE(Legendas(PanelTexts(0)).empty());
-        EXPECT_FALSE(root->LogAberto()) << "the log is written out";
-        EXPECT_TRUE(Log().empty());
-    }
-}
-
-// A record with its CR LF replaced by what a test gives.
-std::string EndingWith(std::string record, const std::string& fim) {
-    return record.replace(record.size() - 2, 2, fim);
-}
-
-// A file saved with other line ends is refused as a file without its end mark is, at the
-// first record that lacks CR LF, with a box that names what was found there.
-TEST_F(DriverTest, ALineEndOtherThanCrLfRefusesTheFileNamingWhatWasFound) {
-    using testsupport::FimDeLinhaInvalido;
-    const std::string header = Header();
-    const struct {
-        const char* name;
-        std::string file;
-        std::string box;
-        int stored;
-    } cases[] = {
+        // A file saved with other line ends, at the first record that lacks CR LF, named
+        // with what was found there.
         {"LF alone throughout", EndingWith(header, "\n") + EndingWith(Trailer(2), "\n"),
          FimDeLinhaInvalido("0000000001", "000", "LF"), 0},
         {"LF alone at a later record", header + EndingWith(Header({}, 2), "\n") + Trailer(3),

@@ -10,4 +10,8 @@ std::string FimDeLinhaInvalido(const std::string& sequencial, const std::string&
            Cp1252(". O arquivo deve manter as quebras de linha do leiaute (CR LF). Impossível continuar análise.");
 }
 
+std::string EndingWith(std::string record, const std::string& fim) {
+    return record.replace(record.size() - 2, 2, fim);
+}
+
 }  // namespace testsupport

@@ -9,4 +9,7 @@ namespace testsupport {
 // CR LF as the box names it ("LF", "CR", ...).
 std::string FimDeLinhaInvalido(const std::string& sequencial, const std::string& tipo, const std::string& encontrado);
 
+// A record with its CR LF replaced by what a test gives.
+std::string EndingWith(std::string record, const std::string& fim);
+
 }  // namespace testsupport
