@@ -11,8 +11,7 @@ out=${1:-$top/docs/screens}
 cmake --build "$top/build" --target test_program test_program_annual >/dev/null
 export FIREBIRD_LOCK=$top/build/firebird-lock
 for drive in test_program test_program_annual; do
-    xvfb-run -a -s "-screen 0 1280x900x24" bash "$top/tests/program/under_window_manager.sh" \
-        "$top/build/tests/$drive" >/dev/null
+    bash "$top/tests/program/under_window_manager.sh" "$top/build/tests/$drive" >/dev/null
 done
 rm -rf "$out"
 mkdir -p "$out"

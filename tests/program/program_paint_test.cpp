@@ -118,7 +118,7 @@ fs::path PinturaDaPartida::programa_;
 
 // The court holds back the reply of one call of the start, the first or a later one.
 TEST_P(PinturaDaPartida, PintadaEnquantoOTribunalDemoraEDepoisDeDescoberta) {
-    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "run under xvfb-run";
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "run on a display (under_window_manager.sh)";
     const std::string operacao = GetParam();
     const QString nome = QString::fromStdString(operacao);
     FalhaDoTribunal(tribunal_->Port(), "POST",

@@ -161,7 +161,7 @@ fs::path SinaisDoSistema::programa_;
 // The same program folder and home for every start, as a user's: what one start left in the
 // working folder the next one uses.
 TEST_F(SinaisDoSistema, CadaMomentoDaPartidaTerminaQuietoEAProximaPartidaSobe) {
-    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "run under xvfb-run";
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "run on a display (under_window_manager.sh)";
     struct Momento {
         const char* nome;
         int sinal;
