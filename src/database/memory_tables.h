@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "objcomuns/currency.h"
 #include "database/memory_table.h"
@@ -121,6 +123,10 @@ struct ExtratoRow {
     std::int32_t C111 = 0;
     std::int32_t C112 = 0;
     objcomuns::ShortString<3> DECL_BG;
+
+    // The set-up fetches the statement of the year before too: a row counts for a file only
+    // when it is of the file's year ("2025", as the header gives it).
+    bool DoExercicio(std::string_view exercicio) const { return std::to_string(EXERCICIO) == exercicio; }
 };
 
 // cdOrdCntQRT: an authorising officer ("1") or accountant ("2") of a municipality's body.

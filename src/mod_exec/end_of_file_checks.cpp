@@ -35,7 +35,7 @@ bool DeclaraSemMovimento(const database::TotDCResult& totais, const database::TI
 void MarcaNotasDaConsolidacao(database::TInfArquivo& infArquivo, database::TPrincipalDM& dm) {
     const std::string& exercicio = infArquivo.Exercicio.str();
     infArquivo.RemessaDezAusente = dm.cdExtrato.Find([&exercicio](const database::ExtratoRow& row) {
-        return std::to_string(row.EXERCICIO) == exercicio && row.C112 == 0;
+        return row.DoExercicio(exercicio) && row.C112 == 0;
     }) != nullptr;
     fb::Query& divergencias = dm.get13_Divergencia();
     infArquivo.SaldosInconsistentes = !divergencias.Eof();

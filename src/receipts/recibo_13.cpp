@@ -48,11 +48,8 @@ bool LocalizaOrgao(fb::Query& linhas, std::int64_t codorgao) {
 void TreciboDM::Listagem13HTMLTag(std::string_view TagString, PageSink& out) {
     if (TagComum(TagString, true, out)) return;
     if (SameTag(TagString, "linha_extrato")) {
-        // The statement is fetched for the year before too, and the court's rows name no year
-        // (the set-up stamps each with the year it asked for): the previous year's would pass
-        // for this year's deliveries.
         for (linhaExtrato_ = 0; linhaExtrato_ < Extrato().RecordCount(); ++linhaExtrato_) {
-            if (std::to_string(Extrato()[linhaExtrato_].EXERCICIO) != local_InfArquivo.Exercicio.str()) continue;
+            if (!Extrato()[linhaExtrato_].DoExercicio(local_InfArquivo.Exercicio.str())) continue;
             Expandir("Listagem13_LinhaExtrato", &TreciboDM::Listagem13_LinhaExtratoHTMLTag, out);
         }
     } else if (SameTag(TagString, "cabecalho_divergencia")) {

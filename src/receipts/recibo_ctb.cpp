@@ -181,7 +181,7 @@ void TreciboDM::ListagemBG_CabecalhoDivergenciaHTMLTag(std::string_view TagStrin
         return;
     }
     for (; linhaExtrato_ < sqlBGDivergencia->RecordCount(); ++linhaExtrato_) {
-        if (std::to_string((*sqlBGDivergencia)[linhaExtrato_].EXERCICIO) != local_InfArquivo.Exercicio.str()) continue;
+        if (!(*sqlBGDivergencia)[linhaExtrato_].DoExercicio(local_InfArquivo.Exercicio.str())) continue;
         Expandir("ListagemBG_LinhaDivergencia", &TreciboDM::ListagemBG_LinhaDivergenciaHTMLTag, out);
     }
 }
