@@ -1,13 +1,14 @@
 // Writes a clean budget-execution file to try the program with: a monthly one, the budget
-// law, the general balance or the consolidation of balances; header, balance declarations that agree with the entries,
-// batches of entries whose debits equal their credits, trailer. Its municipality, body and
-// period are those of the local stand-in of the court's service, so that the program started
-// by scripts/run.sh analyses it without an error or an alert. The entries of its revenue
-// batches name the body's bank accounts that the stand-in registers, so that the receipt and
-// the listing show their bank and event sections filled. Given a database name, also writes
-// a copy of the installed database holding the support rows the file's checks read, for runs
-// without the stand-in. (The in-memory rule tables the entry checks read, the bank accounts
-// among them, are then filled in the analysing process, from ExecFixture::Regras().)
+// law, the general balance or the consolidation of balances; header, balance declarations
+// that agree with the entries, batches of entries whose debits equal their credits, trailer.
+// Its municipality, body and period are those of the local stand-in of the court's service,
+// so that the program started by scripts/run.sh analyses it without an error or an alert.
+// The entries of its revenue batches name the body's bank accounts that the stand-in
+// registers, so that the receipt and the listing show their bank and event sections filled.
+// Given a database name, also writes a copy of the installed database holding the support
+// rows the file's checks read, for runs without the stand-in. (The in-memory rule tables the
+// entry checks read, the bank accounts among them, are then filled in the analysing process,
+// from ExecFixture::Regras().)
 
 #include <stdlib.h>
 
