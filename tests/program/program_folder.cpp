@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QSettings>
 
+#include <string>
+#include <vector>
+
 namespace programtest {
 
 namespace fs = std::filesystem;
@@ -16,10 +19,14 @@ QTemporaryDir& Pasta() {
 fs::path Raiz() { return Pasta().path().toStdString(); }
 
 fs::path PreparaPastaDoPrograma(const fs::path& raiz, const std::string& endpoint_url) {
-    // All of it, as installed: whatever the build puts beside the program goes with it.
+    // What the build installs, by name: a working archive or settings that a start of the
+    // built program left beside it must not make the tests' first start another one.
     const fs::path construido = fs::path(ANALISADOR_PROGRAM).parent_path();
     const fs::path programa = raiz / "programa";
-    fs::copy(construido, programa, fs::copy_options::recursive);
+    fs::create_directories(programa / "baseib");
+    std::vector<std::string> arquivos{"analisador", "analisador.ini", "baseib/ZELVANI2025_BASE.ZIP"};
+    for (const char* imagem : {ANALISADOR_PAGE_IMAGES}) arquivos.emplace_back(imagem);
+    for (const std::string& arquivo : arquivos) fs::copy_file(construido / arquivo, programa / arquivo);
     QSettings ini(QString::fromStdString((programa / "analisador.ini").string()), QSettings::IniFormat);
     ini.setValue(QStringLiteral("WebService/EndpointUrl"), QString::fromStdString(endpoint_url));
     ini.sync();
