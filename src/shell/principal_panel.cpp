@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -250,10 +252,21 @@ bool TPrincipalPanel::eventFilter(QObject* watched, QEvent* event) {
             // A key that follows the Tab leaving a field acts on the fields as that leave
             // left them (the body list it opens holds the new municipality's bodies).
             if (!saidas_.empty() && !gesto_ && DestaJanela(watched)) ExecutaSaidasAgora();
-            break;
+            return PressionaComEnter(watched, *static_cast<QKeyEvent*>(event));
         default: break;
     }
     return false;
+}
+
+bool TPrincipalPanel::PressionaComEnter(QObject* watched, const QKeyEvent& tecla) const {
+    if (tecla.key() != Qt::Key_Return && tecla.key() != Qt::Key_Enter) return false;
+    if ((tecla.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    auto* botao = qobject_cast<QAbstractButton*>(watched);
+    // A check box is no command; the title strip's buttons never take the focus.
+    if (botao == nullptr || botao->isCheckable() || !botao->hasFocus() || !DestaJanela(botao)) return false;
+    // Held down, the key presses once, as the space bar does.
+    if (!tecla.isAutoRepeat() && botao->isEnabled()) botao->click();
+    return true;
 }
 
 bool TPrincipalPanel::DestaJanela(const QObject* objeto) const {

@@ -15,6 +15,7 @@ class QCheckBox;
 class QComboBox;
 class QFileDialog;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMouseEvent;
@@ -77,6 +78,10 @@ private:
     void DevolveGesto();
     // Whether a click on this control moves the focus out of the look-up that has it.
     bool SaiDoCampo(QWidget* alvo) const;
+    // Enter (Return or the keypad's) on a focused command presses it, as the space bar does:
+    // the desktop the users come from works every button of a window so, where the toolkit
+    // leaves Enter to a dialog's default button.
+    bool PressionaComEnter(QObject* watched, const QKeyEvent& tecla) const;
     // The window or one of its controls (not a list's popup, a box or another window).
     bool DestaJanela(const QObject* objeto) const;
     QWidget* CriaParametros();

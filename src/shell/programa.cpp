@@ -31,6 +31,7 @@
 #include "shell/end_of_waiting.h"
 #include "shell/end_signals.h"
 #include "shell/error_text.h"
+#include "shell/focus_return.h"
 #include "shell/principal_panel.h"
 #include "shell/principal_window.h"
 #include "shell/qt_translations.h"
@@ -109,6 +110,7 @@ struct TPrograma::Partes {
     bool consumidor = false;
     std::unique_ptr<EndSignals> sinais_de_fim;
     std::unique_ptr<FimDaEspera> fim_da_espera;
+    std::unique_ptr<RetornoDoFoco> retorno_do_foco;
     // Mostra put the main window up: from then on the end waits for a run to stop.
     bool no_ar = false;
 };
@@ -123,6 +125,7 @@ TPrograma::TPrograma(AmbienteDoPrograma ambiente) : ambiente_(std::move(ambiente
         return janela == partes_->janela || (!partes_->no_ar && janela == SplashFRM);
     });
     QObject::connect(partes_->sinais_de_fim.get(), &EndSignals::EndRequested, [this] { FimPedido(); });
+    partes_->retorno_do_foco = std::make_unique<RetornoDoFoco>();
 }
 
 bool TPrograma::PrimeiraInstancia() const { return partes_->guarda->PrimeiraInstancia(); }
@@ -258,6 +261,7 @@ TPrograma::~TPrograma() {
     Partes& p = *partes_;
     p.sinais_de_fim.reset();
     p.fim_da_espera.reset();
+    p.retorno_do_foco.reset();
     flgStartup = false;
     delete SplashFRM;
     SplashFRM = nullptr;

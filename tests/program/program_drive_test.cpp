@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTableView>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 #include <filesystem>
@@ -54,6 +56,7 @@ private Q_SLOTS:
     void orgaoFixadoNosPeriodosAnuais();
     void listaMensalAposPeriodoAnual();
     void escolheArquivoDigitandoNoDialogo();
+    void tecladoDepoisDoDialogo();
     void analisaArquivoLimpoEGeraAEntrega();
     void listagemParaConferencia();
     void arquivoComErrosEVisualizarErros();
@@ -82,6 +85,9 @@ private:
     void FocaComOMouse(QComboBox* lookup);
     // Clicks a command that opens one page and gives the page opened.
     fs::path PaginaAbertaPor(Comando comando);
+    // The main window has the keyboard, for the toolkit as for the window manager: a control
+    // of it has the focus, `onde` when given, and draws its frame.
+    void ConfereTeclado(QWidget* onde = nullptr);
 
     // The stand-in's world with one more municipality, which has no body of its own.
     testsupport::CourtWorld mundo_;
@@ -139,6 +145,7 @@ void ProgramaDirigido::primeiraPartida() {
     QVERIFY(!Botao(Comando::Analisar)->isEnabled());
     QVERIFY(Lookup("dblcMunicipio")->count() >= 2);
     QVERIFY(modais_->Inesperadas().isEmpty());
+    ConfereTeclado(Lookup("dblcMunicipio"));
     drive::Fotografa(QStringLiteral("janela_principal"));
 }
 
@@ -371,6 +378,47 @@ void ProgramaDirigido::escolheArquivoDigitandoNoDialogo() {
     drive::Fotografa(QStringLiteral("arquivo_escolhido"));
 }
 
+void ProgramaDirigido::ConfereTeclado(QWidget* onde) {
+    QTRY_VERIFY(janela()->isActiveWindow());
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+    QCOMPARE(QApplication::focusWidget()->window(), static_cast<QWidget*>(janela()));
+    if (onde != nullptr) QTRY_COMPARE(QApplication::focusWidget(), onde);
+}
+
+void ProgramaDirigido::tecladoDepoisDoDialogo() {
+    // The file dialog just closed (picked with the mouse): the window has the keyboard
+    // again, its focus where it was.
+    ConfereTeclado(Lookup("dblcOrgao"));
+    // From here the keyboard alone, its keys coming through the window as a person's do.
+    QWindow* tela = janela()->windowHandle();
+    auto* tresPontos = janela()->findChild<QToolButton*>(QStringLiteral("edOrigemBotao"));
+    QTest::keyClick(tela, Qt::Key_Tab);
+    ConfereTeclado(janela()->findChild<QLineEdit*>(QStringLiteral("edOrigem")));
+    QTest::keyClick(tela, Qt::Key_Tab);
+    ConfereTeclado(tresPontos);
+    // Enter on the "..." opens the dialog; back from it, the focus is on the "..." again.
+    modais_->Arquivo(QString::fromStdString(analisado_.string()));
+    QTest::keyClick(tela, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(modais_->Vazia(), 20000);
+    ConfereTeclado(tresPontos);
+    QCOMPARE(Texto("lblInfArq_Situacao"), QStringLiteral("ARQUIVO VÁLIDO PARA ANÁLISE"));
+    QTest::keyClick(tela, Qt::Key_Tab);
+    ConfereTeclado(Botao(Comando::Analisar));
+    drive::Fotografa(QStringLiteral("teclado_foco_em_analisar"));
+    // The keypad's Enter analyses; the question that ends the run is answered "Não".
+    modais_->Caixa(QMessageBox::NoRole);
+    QTest::keyClick(tela, Qt::Key_Enter, Qt::KeypadModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(modais_->Vazia(), 60000);
+    const QList<drive::Caixa> caixas = modais_->Vistas();
+    QCOMPARE(caixas.size(), 1);
+    QCOMPARE(caixas[0].texto, QStringLiteral("Análise do arquivo terminada.\nDeseja gerar o arquivo para o KRV/QV agora?"));
+    QVERIFY(Botao(Comando::Gerar)->isEnabled());
+    // The box closed: the focus is back on the command.
+    ConfereTeclado(Botao(Comando::Analisar));
+    drive::Fotografa(QStringLiteral("teclado_apos_a_caixa"));
+    QVERIFY2(modais_->Inesperadas().isEmpty(), qPrintable(modais_->Inesperadas().join(u'\n')));
+}
+
 void ProgramaDirigido::analisaArquivoLimpoEGeraAEntrega() {
     const fs::path destino = Raiz() / "entrega" / "zv2025_BAL2025_000015_cmp102_und0001234.zip";
     fs::create_directories(destino.parent_path());
@@ -402,6 +450,8 @@ void ProgramaDirigido::analisaArquivoLimpoEGeraAEntrega() {
     // The archive as the court opens it: three members, the digest of the analysed file.
     QVERIFY(fs::exists(destino));
     drive::ConfereEntrega(destino, "senha-de-teste" + std::string("0000001234") + "102", analisado_);
+    // The save dialog and the boxes after it closed: the window has the keyboard again.
+    ConfereTeclado();
     drive::Fotografa(QStringLiteral("entrega_gerada"));
 
     // The receipt opened as the summary, and both logs of a clean file (their heads only),
@@ -551,6 +601,7 @@ void ProgramaDirigido::tabelasDeApoio() {
     drive::Fotografa(QStringLiteral("tabelas_de_apoio"));
     shell::TabApoioFRM->close();
     QTRY_VERIFY(shell::TabApoioFRM.isNull() || !shell::TabApoioFRM->isVisible());
+    ConfereTeclado();
 }
 
 void ProgramaDirigido::orgaosDoMunicipio() {
@@ -573,6 +624,7 @@ void ProgramaDirigido::sobreOAnalisador() {
     drive::Clica(Botao(Comando::Sobre));
     QTRY_VERIFY_WITH_TIMEOUT(modais_->Vazia(), 60000);
     QCOMPARE(visto, QStringLiteral("Zezodudize de Arquivos 2025 -- Sobre -- KRV/QV"));
+    ConfereTeclado(Botao(Comando::Sobre));
 }
 
 void ProgramaDirigido::logDeAlteracoes() {
