@@ -1,6 +1,7 @@
 // The record reader both drivers use, on any bytes: the first byte picks the budget-execution
 // or the payroll table of types. The records read must be the file's bytes in order, each
-// of its type's length with its end mark and CR LF, and the loop must end.
+// of its type's length with its end mark and CR LF, and the loop must end. Bytes of no known
+// type are blank lines exactly when the file holds blank lines there, as many as it holds.
 
 #include <stdlib.h>
 #include <unistd.h>
@@ -29,6 +30,27 @@ void Check(bool condition, const char* what) {
     if (condition) return;
     std::fprintf(stderr, "record reader: %s\n", what);
     std::abort();
+}
+
+struct LinhasEmBranco {
+    int linhas = 0;
+    bool ateOFim = false;
+};
+
+// The blank lines the text begins with, found otherwise than the reader finds them: the text
+// cut at each LF, a piece blank when it holds only blanks and tabs, with a CR before its LF.
+LinhasEmBranco LinhasEmBrancoNoInicio(std::string_view resto) {
+    LinhasEmBranco brancas;
+    while (!resto.empty()) {
+        const std::size_t lf = resto.find('\n');
+        std::string_view linha = resto.substr(0, lf);
+        if (lf != std::string_view::npos && linha.ends_with('\r')) linha.remove_suffix(1);
+        if (linha.find_first_not_of(" \t") != std::string_view::npos) return brancas;
+        ++brancas.linhas;
+        resto = lf == std::string_view::npos ? std::string_view() : resto.substr(lf + 1);
+    }
+    brancas.ateOFim = true;
+    return brancas;
 }
 
 }  // namespace
@@ -67,8 +89,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         Check(file.substr(offset).starts_with(step.tipo), "the type is not the file's bytes");
-        if (step.kind == analysis::RecordStep::Kind::UnknownType) {
+        const bool emBranco = step.kind == analysis::RecordStep::Kind::BlankLine;
+        if (step.kind == analysis::RecordStep::Kind::UnknownType || emBranco) {
             Check(!tipos.Length(step.tipo), "a known type refused");
+            const LinhasEmBranco brancas = LinhasEmBrancoNoInicio(file.substr(offset));
+            Check(emBranco == (brancas.linhas > 0), "a blank line taken for an unknown type, or the other way round");
+            Check(!emBranco || step.linhasEmBranco == brancas.linhas, "blank lines miscounted");
+            Check(!emBranco || step.noFimDoArquivo == brancas.ateOFim, "blank lines ending the file not told");
             break;
         }
         Check(tipos.Length(step.tipo) == static_cast<int>(step.tamanho), "the length is not the type's");

@@ -12,12 +12,40 @@ namespace {
 constexpr std::size_t kInicioSequencial = 4;
 constexpr std::size_t kColunasSequencial = 10;
 constexpr char kMarcaFimRegistro = '*';
+constexpr std::string_view kBrancos = " \t";
 
 // The sequential as the messages show it: a zero byte ends the text, so a record padded
 // with zero bytes does not carry them into the logs.
 std::string Sequencial(std::string_view lido) {
     const std::string_view colunas = objcomuns::Copy(lido, kInicioSequencial, kColunasSequencial);
     return std::string(colunas.substr(0, colunas.find('\0')));
+}
+
+// Reads one line of nothing but blanks and tabs with its line end, CR LF or a lone LF, or up
+// to the end of the file. False, with at most its blanks read, for a line holding anything
+// else: a lone CR is no line end.
+bool LeLinhaEmBranco(RecordInputFile& arquivo) {
+    char olhado[kFimDeLinha];
+    for (;;) {
+        const std::string_view proximos(olhado, arquivo.Peek(olhado, kFimDeLinha));
+        if (proximos.empty()) return true;
+        const bool fimDeLinha = proximos.front() == '\n' || proximos == kCrLf;
+        if (!fimDeLinha && kBrancos.find(proximos.front()) == std::string_view::npos) return false;
+        arquivo.Read(olhado, proximos == kCrLf ? kCrLf.size() : 1);
+        if (fimDeLinha) return true;
+    }
+}
+
+// The blank lines in a row from here, read and counted, and whether the file ends with them.
+void LeLinhasEmBranco(RecordInputFile& arquivo, RecordStep& step) {
+    char proximo;
+    while (LeLinhaEmBranco(arquivo)) {
+        ++step.linhasEmBranco;
+        if (arquivo.Peek(&proximo, 1) == 0) {
+            step.noFimDoArquivo = true;
+            return;
+        }
+    }
 }
 
 }  // namespace
@@ -37,7 +65,8 @@ RecordStep ReadRecord(RecordInputFile& arquivo, const RecordTypeTable& tipos, st
     step.tipo.assign(cabeca, std::strlen(cabeca));
     const std::optional<int> tamanho = tipos.Length(step.tipo);
     if (!tamanho) {
-        step.kind = RecordStep::Kind::UnknownType;
+        LeLinhasEmBranco(arquivo, step);
+        step.kind = step.linhasEmBranco > 0 ? RecordStep::Kind::BlankLine : RecordStep::Kind::UnknownType;
         return step;
     }
 

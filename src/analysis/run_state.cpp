@@ -56,6 +56,27 @@ std::string MensagemFimDeLinhaInvalido(const RecordStep& lido) {
            ". O arquivo deve manter as quebras de linha do leiaute (CR LF). Impossível continuar análise."_cp;
 }
 
+// Blank lines are named where they stand, by the record read before them as the other
+// refusals name a record, and by whether more than blank lines follow: an editor or a copy
+// adds one after the last record, where nothing is missing, while one in the middle may
+// stand in place of a record.
+std::string MensagemLinhasEmBranco(const RecordStep& lido, bool algumRegistroLido, const std::string& ultimoSequencial,
+                                   const std::string& ultimoTipo) {
+    const bool uma = lido.linhasEmBranco == 1;
+    const std::string quantas = uma ? std::string("Linha em branco")
+                                    : std::to_string(lido.linhasEmBranco) + " linhas em branco";
+    std::string onde;
+    if (!algumRegistroLido) {
+        onde = lido.noFimDoArquivo ? " no início do arquivo, que não contém nenhum registro"_cp
+                                   : " no início do arquivo, antes do primeiro registro"_cp;
+    } else {
+        onde = std::string(lido.noFimDoArquivo ? " no fim do arquivo" : " no meio do arquivo") +
+               ", após o sequencial de arquivo "_cp + ultimoSequencial + ", tipo de registro " + ultimoTipo;
+    }
+    return quantas + onde + ": o leiaute não admite linhas em branco. Impossível continuar análise. Remova "_cp +
+           (uma ? "a linha" : "as linhas") + " em branco e analise o arquivo novamente.";
+}
+
 }  // namespace
 
 void RunState::Start(ProgressGauge gauge, StatusPanel textPanel, StatusPanel erroPanel, StatusPanel alertaPanel,
@@ -118,6 +139,7 @@ bool RunState::Execute(const std::string& arquivo, const RunSteps& steps) {
 bool RunState::ReadRecords(RecordInputFile& input, const RunSteps& steps) {
     Buffer.assign(RecordBufferSize(*steps.tipos), '\0');
     std::string ultimoSequencial;
+    std::string ultimoTipo;
     std::int32_t posicao = 0;
     while (!FInterromper) {
         RecordStep lido = ReadRecord(input, *steps.tipos, Buffer);
@@ -127,6 +149,10 @@ bool RunState::ReadRecords(RecordInputFile& input, const RunSteps& steps) {
             case RecordStep::Kind::UnknownType:
                 database::Ui().ShowMessage(database::MessageKind::Error,
                                            steps.mensagemTipoDesconhecido(lido.tipo, ultimoSequencial));
+                return false;
+            case RecordStep::Kind::BlankLine:
+                database::Ui().ShowMessage(database::MessageKind::Error,
+                                           MensagemLinhasEmBranco(lido, posicao > 0, ultimoSequencial, ultimoTipo));
                 return false;
             case RecordStep::Kind::MissingEndMark:
                 database::Ui().ShowMessage(database::MessageKind::Error,
@@ -141,6 +167,7 @@ bool RunState::ReadRecords(RecordInputFile& input, const RunSteps& steps) {
                 break;
         }
         ultimoSequencial = lido.sequencial;
+        ultimoTipo = lido.tipo;
         lido.posicao = ++posicao;
         steps.processarRegistro(lido);
         if (FGauge.Assigned()) IncGauge();

@@ -27,7 +27,8 @@ struct RunSteps {
     // The types of the file and their lengths.
     const RecordTypeTable* tipos = nullptr;
     // The error box for a type outside the table, given the bytes read as the type and the
-    // sequential of the last record read (empty when none).
+    // sequential of the last record read (empty when none). Blank lines have a box of their
+    // own, the same for both file kinds.
     std::function<std::string(const std::string& tipo, const std::string& ultimoSequencial)>
         mensagemTipoDesconhecido;
     // One record read whole, its end mark and its CR LF found.
@@ -57,8 +58,9 @@ public:
                const LevelSwitches& switches);
 
     // Reads the file record by record and ends the run, however the loop ended:
-    //  - a refused file (unknown type, missing end mark, a line end other than CR LF): the
-    //    error box, the log closed, false; counts and display keep what the run left;
+    //  - a refused file (unknown type, blank line, missing end mark, a line end other than
+    //    CR LF): the error box, the log closed, false; counts and display keep what the run
+    //    left;
     //  - otherwise the interruption alert or the final phase, the display back to rest and
     //    the log closed, even when the loop or the final phase failed; the first failure
     //    then reaches the caller. True unless interrupted.

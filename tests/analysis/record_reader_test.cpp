@@ -56,6 +56,50 @@ TEST_F(RecordReaderTest, ABufferTooSmallForTheRecordIsRefusedBeforeAnyByteIsWrit
     EXPECT_EQ(std::string(buffer.begin(), buffer.end()), std::string(17, '.'));
 }
 
+// Where a record should start, a line of nothing but blanks and tabs before its line end
+// (CR LF or a lone LF) or the end of the file is a blank line, counted with the blank lines
+// right after it; anything else there of no known type stays an unknown type.
+TEST_F(RecordReaderTest, BlankLinesAreToldApartFromUnknownTypes) {
+    using Kind = analysis::RecordStep::Kind;
+    const std::string record = "0000000000001XX*\r\n";
+    const struct {
+        const char* name;
+        std::string file;
+        Kind kind;
+        std::string tipo;
+        int linhas;
+        bool noFim;
+    } cases[] = {
+        {"CR LF ending the file", record + "\r\n", Kind::BlankLine, "\r\n", 1, true},
+        {"lone LF ending the file", record + "\n", Kind::BlankLine, "\n", 1, true},
+        {"blanks and tabs without a line end", record + " \t ", Kind::BlankLine, " \t ", 1, true},
+        {"one blank", record + " ", Kind::BlankLine, " ", 1, true},
+        {"several ending the file", record + "\r\n  \n\t\r\n", Kind::BlankLine, "\r\n ", 3, true},
+        {"before a record", record + "\r\n" + record, Kind::BlankLine, "\r\n0", 1, false},
+        {"several before a record", record + " \n\r\n" + record, Kind::BlankLine, " \n\r", 2, false},
+        {"first in the file", "\r\n" + record, Kind::BlankLine, "\r\n0", 1, false},
+        // What follows is no blank line, so the blank line is not at the end.
+        {"before a lone CR at the end", record + "\r\n\r", Kind::BlankLine, "\r\n\r", 1, false},
+        {"before a line of blanks holding a letter", record + "\n  X", Kind::BlankLine, "\n  ", 1, false},
+        {"lone CR", record + "\r", Kind::UnknownType, "\r", 0, false},
+        {"blanks then a lone CR", record + " \r" + record, Kind::UnknownType, " \r0", 0, false},
+        {"CR CR LF", record + "\r\r\n", Kind::UnknownType, "\r\r\n", 0, false},
+        {"end-of-file character", record + "\x1A", Kind::UnknownType, "\x1A", 0, false},
+        {"blanks then a letter", record + "  X\r\n", Kind::UnknownType, "  X", 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<char> buffer(analysis::RecordBufferSize(kTipos), '\0');
+        analysis::RecordInputFile file(Write(c.file));
+        analysis::RecordStep step = analysis::ReadRecord(file, kTipos, buffer);
+        while (step.kind == Kind::Record) step = analysis::ReadRecord(file, kTipos, buffer);
+        EXPECT_EQ(step.kind, c.kind);
+        EXPECT_EQ(step.tipo, c.tipo);
+        EXPECT_EQ(step.linhasEmBranco, c.linhas);
+        EXPECT_EQ(step.noFimDoArquivo, c.noFim);
+    }
+}
+
 // The file is read in blocks of its own: what is peeked at is what is read next, whatever
 // the block boundaries, and a request past the end gives what is left.
 TEST_F(RecordReaderTest, PeekedBytesAreReadNextAcrossBlocks) {

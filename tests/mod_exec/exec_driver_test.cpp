@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "exec_run.h"
+#include "support/blank_line_message.h"
 #include "support/line_end_message.h"
 
 namespace exectest {
@@ -32,11 +33,13 @@ TEST_F(DriverTest, EmptyFileCompletesWithItsChecksAndOnlyTheLogHeads) {
     EXPECT_FALSE(root.LogAberto());
 }
 
+// Bytes that are no blank line: a CR is no line end alone, and a line that begins with
+// blanks but holds something else is no blank line.
 TEST_F(DriverTest, BytesAfterTheLastRecordStopTheRunAsAnUnknownType) {
     const struct {
         std::string trailer;
         std::string shownType;
-    } cases[] = {{"\r\n", "\r\n"}, {"\x1A", "\x1A"}, {"X", "X"}};
+    } cases[] = {{"\x1A", "\x1A"}, {"X", "X"}, {"\r", "\r"}, {"\r\r\n", "\r\r\n"}, {" X\r\n", " X\r"}};
     for (const auto& c : cases) {
         ui.events.clear();
         Exec("delete from E000_ID");
@@ -60,10 +63,13 @@ TEST_F(DriverTest, UnknownFirstTypeNamesNoSequential) {
 
 // A record without its end mark, or a file saved with other line ends, stops the run at the
 // first record that lacks it, naming its sequential and type (and what was found in place of
-// CR LF): no record from there on stored, no end-of-file phase, nothing in the logs.
-TEST_F(DriverTest, AMissingEndMarkOrALineEndOtherThanCrLfStopsTheRun) {
+// CR LF); a blank line, at the end as an editor adds it or anywhere else, stops it too,
+// named with the record before it: no record from there on stored, no end-of-file phase,
+// nothing in the logs.
+TEST_F(DriverTest, AMissingEndMarkALineEndOtherThanCrLfOrABlankLineStopsTheRun) {
     using testsupport::EndingWith;
     using testsupport::FimDeLinhaInvalido;
+    using testsupport::LinhasEmBranco;
     const std::string second = Header({}, 2);
     const struct {
         const char* name;
@@ -92,6 +98,43 @@ TEST_F(DriverTest, AMissingEndMarkOrALineEndOtherThanCrLfStopsTheRun) {
          FimDeLinhaInvalido("0000000002", "000", "LF no fim do arquivo"), 1},
         {"other bytes", Header({}, 1) + EndingWith(Header({}, 2), "  ") + Header({}, 3),
          FimDeLinhaInvalido("0000000002", "000", "\" \" seguido de \" \""), 1},
+        {"blank line ending the file", Header({}, 1) + Header({}, 2) + "\r\n",
+         LinhasEmBranco("Linha em branco no fim do arquivo, após o sequencial de arquivo 0000000002, "
+                        "tipo de registro 000",
+                        "a linha em branco"),
+         2},
+        {"blank lines ending the file", Header({}, 1) + "\r\n\n \t\r\n",
+         LinhasEmBranco("3 linhas em branco no fim do arquivo, após o sequencial de arquivo 0000000001, "
+                        "tipo de registro 000",
+                        "as linhas em branco"),
+         1},
+        {"blanks without a line end ending the file", Header({}, 1) + " \t ",
+         LinhasEmBranco("Linha em branco no fim do arquivo, após o sequencial de arquivo 0000000001, "
+                        "tipo de registro 000",
+                        "a linha em branco"),
+         1},
+        {"blank line in the middle", Header({}, 1) + "\r\n" + Header({}, 2),
+         LinhasEmBranco("Linha em branco no meio do arquivo, após o sequencial de arquivo 0000000001, "
+                        "tipo de registro 000",
+                        "a linha em branco"),
+         1},
+        {"line of blanks and a lone LF in the middle", Header({}, 1) + "  \t  \r\n\n" + Header({}, 2),
+         LinhasEmBranco("2 linhas em branco no meio do arquivo, após o sequencial de arquivo 0000000001, "
+                        "tipo de registro 000",
+                        "as linhas em branco"),
+         1},
+        // What follows the blank lines is no record: they are still not at the end.
+        {"blank line before an end-of-file character", Header({}, 1) + "\r\n\x1A",
+         LinhasEmBranco("Linha em branco no meio do arquivo, após o sequencial de arquivo 0000000001, "
+                        "tipo de registro 000",
+                        "a linha em branco"),
+         1},
+        {"blank line first", "\r\n" + Header({}, 1),
+         LinhasEmBranco("Linha em branco no início do arquivo, antes do primeiro registro", "a linha em branco"), 0},
+        {"nothing but blank lines", " \r\n\r\n",
+         LinhasEmBranco("2 linhas em branco no início do arquivo, que não contém nenhum registro",
+                        "as linhas em branco"),
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

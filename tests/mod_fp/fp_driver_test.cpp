@@ -7,6 +7,7 @@
 
 #include "fp_run.h"
 #include "analysis/record_error.h"
+#include "support/blank_line_message.h"
 #include "support/line_end_message.h"
 
 namespace fptest {
@@ -80,6 +81,7 @@ TEST_F(DriverTest, LastRecordWithoutItsLineEndIsAccepted) {
 TEST_F(DriverTest, RefusedFiles) {
     using testsupport::EndingWith;
     using testsupport::FimDeLinhaInvalido;
+    using testsupport::LinhasEmBranco;
     const std::string header = Header();
     const struct {
         const char* name;
@@ -87,7 +89,32 @@ TEST_F(DriverTest, RefusedFiles) {
         std::string box;
         int stored;
     } cases[] = {
-        {"trailing empty line", header + Trailer(2) + "\r\n", NaoIdentificado("0000000002"), 1},
+        // The line an editor or a copy adds after the last record.
+        {"trailing empty line", header + Trailer(2) + "\r\n",
+         LinhasEmBranco("Linha em branco no fim do arquivo, após o sequencial de arquivo 0000000002, "
+                        "tipo de registro 999",
+                        "a linha em branco"),
+         1},
+        {"trailing lone LF and a line of blanks without its line end", header + Trailer(2) + "\n\t ",
+         LinhasEmBranco("2 linhas em branco no fim do arquivo, após o sequencial de arquivo 0000000002, "
+                        "tipo de registro 999",
+                        "as linhas em branco"),
+         1},
+        {"empty line in the middle", header + "\r\n" + Trailer(2),
+         LinhasEmBranco("Linha em branco no meio do arquivo, após o sequencial de arquivo 0000000001, "
+                        "tipo de registro 000",
+                        "a linha em branco"),
+         1},
+        {"line of blanks ended by a lone LF in the middle", header + "   \n" + Trailer(2),
+         LinhasEmBranco("Linha em branco no meio do arquivo, após o sequencial de arquivo 0000000001, "
+                        "tipo de registro 000",
+                        "a linha em branco"),
+         1},
+        {"empty line first", "\r\n" + header + Trailer(2),
+         LinhasEmBranco("Linha em branco no início do arquivo, antes do primeiro registro", "a linha em branco"), 0},
+        // Neither a lone CR nor a line holding more than blanks is a blank line.
+        {"lone CR after the last record", header + Trailer(2) + "\r", NaoIdentificado("0000000002"), 1},
+        {"line of blanks holding a letter", header + " \tX\r\n" + Trailer(2), NaoIdentificado("0000000001"), 1},
         {"first record of an unknown type", "001" + header.substr(3), NaoIdentificado(""), 0},
         {"unknown type after a record", header + "050" + Trailer(2).substr(3), NaoIdentificado("0000000001"), 1},
         {"no mark in the end column", header + Header({}, 2).replace(105, 1, " ") + Trailer(3),
