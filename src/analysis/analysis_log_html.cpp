@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "objcomuns/cp1252.h"
 #include "objcomuns/html_escape.h"
 
 namespace analysis {
@@ -72,7 +73,9 @@ std::string HtmlLogHead(const LogHead& head) {
         .Blanks(35, head.title)
         .Blanks(35, "Iniciado em : " + FormatLogTimestamp(head.startedAt) + "<BR>");
     for (const LogHeadLine& line : head.fileLines) {
-        page.Blanks(35, line.caption + objcomuns::EscapeMarkup(line.value) + (line.lineBreak ? "<BR>" : ""));
+        const std::string value = line.kind == HeadValue::System ? objcomuns::cp1252::FromSystemText(line.value)
+                                                                 : objcomuns::EscapeMarkup(line.value);
+        page.Blanks(35, line.caption + value + (line.lineBreak ? "<BR>" : ""));
     }
     page.Blanks(32, "</FONT></FONT>")
         .Tabs(4, "</P>")

@@ -17,12 +17,20 @@ namespace analysis {
 // empty for any other level.
 std::string_view LogLevelLabel(int tipoMensagem);
 
+// What a head line's value is, which says how the page writes it.
+enum class HeadValue {
+    Program,  // program text (a municipality, a body...): its markup characters escaped
+    System,   // text of the system, the file's path: through cp1252::FromSystemText
+};
+
 // One line of a log head after the start time: a fixed caption, a value from outside (the
-// file's name, its municipality, body...), escaped when written, and whether "<BR>" ends it.
+// file's path, its municipality, body...), made safe for the page when written, and whether
+// "<BR>" ends it.
 struct LogHeadLine {
     std::string caption;
     std::string value;
     bool lineBreak = true;
+    HeadValue kind = HeadValue::Program;
 };
 
 // What differs between the heads of the two kinds of log.

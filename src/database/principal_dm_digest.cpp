@@ -39,8 +39,8 @@ std::string UpperHex(const unsigned char* bytes, unsigned size) {
 }
 
 std::runtime_error ReadError(const std::string& fileName, int error) {
-    return std::runtime_error("Não foi possível ler o arquivo "_cp + objcomuns::cp1252::FromUtf8(fileName) + ": " +
-                              objcomuns::TextoDoErroDoSistema(error));
+    return std::runtime_error("Não foi possível ler o arquivo "_cp + objcomuns::cp1252::FromSystemText(fileName) +
+                              ": " + objcomuns::TextoDoErroDoSistema(error));
 }
 
 struct FdCloser {
@@ -52,7 +52,9 @@ struct DigestContextFree {
     void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
 };
 
-// "<digest>#<file name>" and an empty line, CR LF each, in the Windows code page.
+// "<digest>#<file name>" and an empty line, CR LF each, in the Windows code page. The court
+// reads this line in its fixed form: the name is not program text for a page
+// (cp1252::FromSystemText), and a character without a Windows-1252 byte stays "?".
 std::string DigestFileText(const std::string& digest, const std::string& analysedFile) {
     const std::string name = std::filesystem::path(analysedFile).filename().string();
     return digest + "#" + objcomuns::cp1252::FromUtf8(name) + "\r\n\r\n";

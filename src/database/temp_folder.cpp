@@ -12,7 +12,7 @@ namespace database {
 
 std::filesystem::path PreparaPastaTemp(std::string_view appPath) {
     const std::filesystem::path folder = std::filesystem::path(appPath) / "temp";
-    const std::string shown = objcomuns::cp1252::FromUtf8(folder.string());
+    const std::string shown = objcomuns::cp1252::FromSystemText(folder.string());
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error || !std::filesystem::is_directory(folder)) {

@@ -12,7 +12,7 @@ void TEXEC_REG000::AbrirLOG(const std::string& pArqLogErro, const std::string& p
     head.title = "LOG de Análise do Arquivo da Execução Orçamentária<BR>"_cp;
     head.startedAt = Relogio();
     head.fileLines = {
-        {"Arquivo: ", EXECFileName},
+        {"Arquivo: ", EXECFileName, true, analysis::HeadValue::System},
         {"Município: "_cp, arquivo.MunicipioStr.str()},
         {"Competência: "_cp, arquivo.CompetenciaStr.str()},
         {"Tipo de Documento: Arquivo Contábil"_cp, ""},

@@ -11,7 +11,7 @@ void TFP_REG000::AbrirLOG(const std::string& pArqLog) {
     head.title = "LOG de Análise do Arquivo da Folha de Pagamento<BR>"_cp;
     head.startedAt = Relogio();
     // The payroll head names the file only, and without a line break after it.
-    head.fileLines = {{"Arquivo: ", FExecFileName, false}};
+    head.fileLines = {{"Arquivo: ", FExecFileName, false, analysis::HeadValue::System}};
     const std::string text = analysis::HtmlLogHead(head);
     FLogFile.Create(FLogName);
     FLogFile.Write(text);

@@ -29,10 +29,10 @@ constexpr std::array<CopyFailure, 3> kFailures = {{
 
 std::string FailureMessage(int code, const std::string& folder, const std::string& desktopCopy) {
     std::string text = kFailures[static_cast<std::size_t>(code - 1)].text;
-    const std::string shownFolder = objcomuns::cp1252::FromUtf8(folder);
+    const std::string shownFolder = objcomuns::cp1252::FromSystemText(folder);
     const std::size_t first = text.find("%s");
     text.replace(first, 2, shownFolder);
-    text.replace(text.find("%s", first + shownFolder.size()), 2, objcomuns::cp1252::FromUtf8(desktopCopy));
+    text.replace(text.find("%s", first + shownFolder.size()), 2, objcomuns::cp1252::FromSystemText(desktopCopy));
     return text;
 }
 
@@ -80,8 +80,8 @@ ResultadoFechamento CopiaParaDestino(const std::filesystem::path& archive, const
         objcomuns::CopyFileReplacing(archive, desktopCopy);
     } catch (const objcomuns::FileError&) {
         throw ErroZipador("Não foi possível copiar o arquivo gerado para a área de trabalho ("_cp +
-                          objcomuns::cp1252::FromUtf8(desktopCopy) + "). O arquivo encontra-se em: " +
-                          objcomuns::cp1252::FromUtf8(archive.string()));
+                          objcomuns::cp1252::FromSystemText(desktopCopy) + "). O arquivo encontra-se em: " +
+                          objcomuns::cp1252::FromSystemText(archive.string()));
     }
     return {false, code, FailureMessage(code, folder.string(), desktopCopy)};
 }

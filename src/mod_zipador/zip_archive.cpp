@@ -25,7 +25,7 @@ constexpr std::uint32_t kCompressionLevel = 1;
 // FILE_ATTRIBUTE_ARCHIVE: an ordinary file, as a Windows archiver records it.
 constexpr zip_uint32_t kDosArchiveAttribute = 0x20;
 
-std::string Shown(const std::string& path) { return objcomuns::cp1252::FromUtf8(path); }
+std::string Shown(const std::string& path) { return objcomuns::cp1252::FromSystemText(path); }
 
 struct Motivo {
     int codigo;

@@ -27,7 +27,7 @@ namespace {
 
 constexpr std::string_view kDeliveryArchive = "temp.zip";
 
-std::string Shown(std::string_view path) { return objcomuns::cp1252::FromUtf8(path); }
+std::string Shown(std::string_view path) { return objcomuns::cp1252::FromSystemText(path); }
 
 bool AsksForDialog(const std::string& fileName) {
     const std::string name = objcomuns::UpperCase(objcomuns::Trim(fileName));

@@ -18,7 +18,7 @@ namespace {
 constexpr std::size_t kCopyBlock = 1 << 20;
 
 FileError ErrorOf(std::string_view doing, const std::filesystem::path& path, int error) {
-    return FileError(std::string(doing) + cp1252::FromUtf8(path.string()) + ": " +
+    return FileError(std::string(doing) + cp1252::FromSystemText(path.string()) + ": " +
                        TextoDoErroDoSistema(error));
 }
 

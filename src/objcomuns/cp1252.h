@@ -75,6 +75,20 @@ constexpr char32_t DecodeUtf8(std::string_view text, std::size_t& pos) {
 std::string FromUtf8(std::string_view utf8, char replacement = '?');
 std::string ToUtf8(std::string_view windows1252);
 
+// Text of the system (a file's path or a folder's name as the file system gives it: UTF-8,
+// not always valid) as program text, for every page and message that names it. Every
+// character with a Windows-1252 byte becomes that byte; every other character, every broken
+// byte (as U+FFFD, as the window shows it) and the markup characters "&", "<" and ">" become
+// decimal character references "&#N;". A page shows the result as the window shows the
+// name, and no name puts markup into a page; since every "&" a name brings starts a
+// reference, ToScreenText gives the name back, which is how a box shows it. Files of a
+// fixed format (the digest line, archive members, the database) never take it.
+std::string FromSystemText(std::string_view utf8);
+
+// Program text as the screen shows it, in UTF-8: each byte as its character, and each
+// decimal character reference "&#N;" of a valid code point as that character.
+std::string ToScreenText(std::string_view windows1252);
+
 template <std::size_t N>
 struct Utf8Literal {
     char bytes[N]{};

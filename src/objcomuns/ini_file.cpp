@@ -16,7 +16,7 @@ std::string Key(std::string_view section, std::string_view key) {
 
 // The program shows this in its first box, before any window: in the user's words.
 std::string NaoLido(const std::filesystem::path& path) {
-    return "Não foi possível ler o arquivo de configurações "_cp + cp1252::FromUtf8(path.string());
+    return "Não foi possível ler o arquivo de configurações "_cp + cp1252::FromSystemText(path.string());
 }
 
 }  // namespace

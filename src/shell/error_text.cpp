@@ -24,7 +24,9 @@ bool Eh(const std::exception& erro) {
     return dynamic_cast<const Erro*>(&erro) != nullptr;
 }
 
-std::string Caminho(const std::filesystem::path& caminho) { return objcomuns::cp1252::FromUtf8(caminho.string()); }
+std::string Caminho(const std::filesystem::path& caminho) {
+    return objcomuns::cp1252::FromSystemText(caminho.string());
+}
 
 std::string RazaoDoSistema(const std::error_code& codigo) {
     if (codigo.category() == std::generic_category() || codigo.category() == std::system_category()) {

@@ -359,7 +359,8 @@ void TPrincipalController::VisualizaLog(const std::string& caminho, const std::s
 
 void TPrincipalController::AbreDocumento(const std::string& caminho) {
     if (servicos_.AbrirDocumento(caminho)) return;
-    Ui().SetStatusText(0, kNadaParaAbrir + std::filesystem::path(caminho).filename().string());
+    const std::string nome = std::filesystem::path(caminho).filename().string();
+    Ui().SetStatusText(0, kNadaParaAbrir + objcomuns::cp1252::FromSystemText(nome));
 }
 
 }  // namespace shell

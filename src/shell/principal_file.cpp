@@ -144,7 +144,10 @@ database::TZelvaniTipoArquivo TPrincipalController::Arquivo_ColetarInfo() {
 // Steps up to the blank-field checks; false after the box that stops the decode.
 bool TPrincipalController::LeCabecalho() {
     std::ifstream arquivo(InfArquivo.Nome, std::ios::binary);
-    if (!arquivo) throw std::runtime_error("Não foi possível abrir o arquivo "_cp + InfArquivo.Nome);
+    if (!arquivo) {
+        throw std::runtime_error("Não foi possível abrir o arquivo "_cp +
+                                 objcomuns::cp1252::FromSystemText(InfArquivo.Nome));
+    }
     std::string bytes(kTamanhoCabecalho, '\0');
     arquivo.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<std::size_t>(arquivo.gcount()));

@@ -31,6 +31,10 @@ QMessageBox::Icon IconOf(database::MessageKind kind) {
 // The core's CR LF line breaks as the box shows them.
 QString BoxText(std::string_view text) { return FromCore(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
+// A box of the core's text, shown as plain text: a file's name with "<b>" in it reads as
+// itself, never as markup the box would obey.
+void PlainTextBox(QMessageBox& box) { box.setTextFormat(Qt::PlainText); }
+
 // "Arquivo ZIP|*.zip|Todos|*.*" as the dialog's name filters: "Arquivo ZIP (*.zip)", ...
 QStringList NameFilters(std::string_view filter) {
     const QStringList parts = FromCore(filter).split(QLatin1Char('|'));
@@ -45,13 +49,14 @@ QStringList NameFilters(std::string_view filter) {
 }  // namespace
 
 QString FromCore(std::string_view windows1252) {
-    return QString::fromStdString(objcomuns::cp1252::ToUtf8(windows1252));
+    return QString::fromStdString(objcomuns::cp1252::ToScreenText(windows1252));
 }
 
 void QtUserInterface::ShowMessage(database::MessageKind kind, std::string_view text) {
     if (objcomuns::EndRequested()) return;
     QMessageBox box(IconOf(kind), FromCore(database::MessageTitle(kind)), BoxText(text), QMessageBox::Ok,
                     owner_);
+    PlainTextBox(box);
     if (owner_on_top_) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     box.exec();
 }
@@ -60,6 +65,7 @@ bool QtUserInterface::AskYesNo(std::string_view text, database::MessageKind kind
     if (objcomuns::EndRequested()) return false;
     QMessageBox box(IconOf(kind), FromCore(database::MessageTitle(kind)), BoxText(text), QMessageBox::NoButton,
                     owner_);
+    PlainTextBox(box);
     QPushButton* yes = box.addButton(QStringLiteral("Sim"), QMessageBox::YesRole);
     box.addButton(QStringLiteral("Não"), QMessageBox::NoRole);
     if (owner_on_top_) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -155,7 +161,11 @@ void QtUserInterface::SetBoxOwner(QWidget* owner, bool stays_on_top) {
 void QtUserInterface::SetProgressBar(QProgressBar* bar) { bar_ = bar; }
 
 void QtUserInterface::SetStatusPanels(const std::array<QLabel*, 3>& panels) {
-    for (std::size_t i = 0; i < panels.size(); ++i) panels_[i] = panels[i];
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        panels_[i] = panels[i];
+        // A panel may name a file: its name reads as itself, as in a box.
+        if (panels[i] != nullptr) panels[i]->setTextFormat(Qt::PlainText);
+    }
 }
 
 }  // namespace shell

@@ -16,7 +16,8 @@ class QWidget;
 
 namespace shell {
 
-// Windows-1252 bytes of the core as a screen text.
+// Windows-1252 bytes of the core as a screen text, the character references that
+// objcomuns::cp1252::FromSystemText puts for a file's name read back as their characters.
 QString FromCore(std::string_view windows1252);
 
 // The screen of the windowed program. Boxes are modal over the window that is in front:

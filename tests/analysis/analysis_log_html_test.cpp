@@ -98,6 +98,17 @@ TEST(AnalysisLogHtml, HeadValuesAreEscapedLikeTheMessages) {
     EXPECT_NE(message.find("\r\nS\xC3O &lt;B&gt;JO\xC3O&lt;/B&gt; &amp; CIA\r\n"), std::string::npos);
 }
 
+// The file's path is text of the system (UTF-8): the page names it as the window does, the
+// markup characters by reference like every letter Windows-1252 lacks, and never escaped twice.
+TEST(AnalysisLogHtml, TheFilesPathIsWrittenAsTheWindowShowsIt) {
+    analysis::LogHead head;
+    head.fileLines = {{"Arquivo: ", "/Prestação ő/<b>A & B</b>.txt", true, analysis::HeadValue::System},
+                      {"Munic\xEDpio: ", "S\xC3O JO\xC3O & CIA"}};
+    const std::vector<std::string> lines = Lines(analysis::HtmlLogHead(head));
+    EXPECT_EQ(lines[27], std::string(35, ' ') + "Arquivo: /Presta\xE7\xE3o &#337;/&#60;b&#62;A &#38; B&#60;/b&#62;.txt<BR>");
+    EXPECT_EQ(lines[28], std::string(35, ' ') + "Munic\xEDpio: S\xC3O JO\xC3O &amp; CIA<BR>");
+}
+
 TEST(LogTimestamp, TwoDigitFieldsAndFourDigitYear) {
     EXPECT_EQ(analysis::FormatLogTimestamp({2025, 12, 31, 23, 59, 58}), "31.12.2025 ( 23:59.58 )");
     EXPECT_EQ(analysis::FormatLogTimestamp({2025, 1, 2, 0, 0, 0}), "02.01.2025 ( 00:00.00 )");

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 #include "database/arquivos_declaracao.h"
 #include "database/principal_dm.h"
+#include "database/temp_folder.h"
+#include "objcomuns/cp1252.h"
 #include "support/fake_main_window.h"
 #include "support/scratch_folder.h"
 
@@ -85,6 +88,41 @@ TEST_F(DigestTest, TheNameIsWrittenInTheWindowsCodePage) {
     WriteBytes(analysed, "abc");
     ASSERT_TRUE(dm.saveMD5(analysed.string()));
     EXPECT_EQ(ReadBytes(DigestFile()), "900150983CD24FB0D6963F7D28E17F72#Balan\xE7o.txt\r\n\r\n");
+}
+
+// The court reads the digest line in its fixed form: the name is not written there as a page
+// writes it; a letter without a Windows-1252 byte stays "?", and "&" stays itself.
+TEST_F(DigestTest, ANameOutsideTheCodePageKeepsTheLinesFixedForm) {
+    const std::filesystem::path analysed = scratch / "dados" / "Balanço ő & cia.txt";
+    WriteBytes(analysed, "abc");
+    ASSERT_TRUE(dm.saveMD5(analysed.string()));
+    EXPECT_EQ(ReadBytes(DigestFile()), "900150983CD24FB0D6963F7D28E17F72#Balan\xE7o ? & cia.txt\r\n\r\n");
+}
+
+// A file that cannot be read, or a temp folder that cannot be made, in a folder named with
+// accents and a letter Windows-1252 lacks: the box names it as the window shows it.
+TEST_F(DigestTest, FailuresNameTheFileAsTheWindowShowsIt) {
+    const std::filesystem::path pasta = scratch / "Prestação ő";
+    std::filesystem::create_directories(pasta);
+    WriteBytes(pasta / "temp", "a file where the folder should be");
+    const struct {
+        const char* what;
+        std::function<void()> falha;
+        std::filesystem::path nomeado;
+    } casos[] = {
+        {"a file that cannot be read", [&] { TPrincipalDM::MD5((pasta / "ausente.txt").string()); },
+         pasta / "ausente.txt"},
+        {"a temp folder that cannot be made", [&] { database::PreparaPastaTemp(pasta.string()); }, pasta / "temp"},
+    };
+    for (const auto& c : casos) {
+        try {
+            c.falha();
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const std::runtime_error& erro) {
+            EXPECT_NE(objcomuns::cp1252::ToScreenText(erro.what()).find(c.nomeado.string()), std::string::npos)
+                << c.what << ": " << erro.what();
+        }
+    }
 }
 
 TEST_F(DigestTest, GeneratingAgainOverwritesTheFileAndListsItOnceMore) {

@@ -5,6 +5,7 @@
 
 #include "main_window_world.h"
 #include "objcomuns/cp1252.h"
+#include "shell/qt_user_interface.h"
 #include "support/sql_helpers.h"
 
 namespace mainwindowtest {
@@ -203,6 +204,18 @@ TEST_F(FilePick, APeriodOrYearThatIsNotANumberIsAnInvalidCode) {
         EXPECT_EQ(Caixas(), std::vector<std::string>{}) << caso.campo;
         EXPECT_FALSE(janela.InfArquivo.ArquivoValido) << caso.campo;
     }
+}
+
+// Accountants keep their files in folders named with accents, and sometimes with a letter
+// Windows-1252 lacks: the box of a file that cannot be opened reads as the folder does.
+TEST_F(FilePick, AFileThatCannotBeOpenedIsNamedInTheBoxAsItsFolderShowsIt) {
+    EscolheParametros();
+    const std::filesystem::path arquivo = pasta / "Prestação de Contas ő" / "execução fevereiro.txt";
+    controller->edOrigemAfterDialog(arquivo.string());
+    const std::vector<std::string> caixas = Caixas();
+    ASSERT_EQ(caixas.size(), 1u);
+    EXPECT_EQ(shell::FromCore(caixas[0]).toStdString(), "Erro|Não foi possível abrir o arquivo " + arquivo.string());
+    EXPECT_FALSE(controller->Habilitado(Comando::Analisar));
 }
 
 TEST_F(FilePick, APeriodMarkedForHomologationShowsTheBadge) {

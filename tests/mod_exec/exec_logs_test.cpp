@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "exec_run.h"
+#include "support/cp1252.h"
 #include "support/test_paths.h"
 
 namespace exectest {
@@ -56,6 +57,20 @@ TEST_F(LogsTest, RunWithOneErrorAndOneAlert) {
     ExpectGolden(logAlerta, "one_alert.htm");
     EXPECT_EQ(root.QdeErro(), 1);
     EXPECT_EQ(root.QdeAlerta(), 1);
+}
+
+// Accountants keep their files in folders named with accents, and sometimes with a letter
+// Windows-1252 lacks: both heads name the file as the window shows it, the code page's
+// letters as its bytes, any other by reference.
+TEST_F(LogsTest, BothHeadsNameAFileInAFolderWithAccentsAsTheWindowShowsIt) {
+    std::filesystem::create_directories(copy.Folder() / "Prestação de Contas ő");
+    input = copy.Folder() / "Prestação de Contas ő" / "execução fevereiro.txt";
+    EXPECT_TRUE(Run(Header()));
+    const std::string linha = std::string(35, ' ') + "Arquivo: " + copy.Folder().string() +
+                              testsupport::Cp1252("/Prestação de Contas &#337;/execução fevereiro.txt<BR>\r\n");
+    for (const std::filesystem::path& log : {logErro, logAlerta}) {
+        EXPECT_NE(ReadFile(log).find(linha), std::string::npos) << log;
+    }
 }
 
 TEST_F(LogsTest, TraceLevelsWriteNothingAndCountNothing) {

@@ -86,12 +86,23 @@ TEST_F(HeaderTest, TheLogHeadNamesThePayrollFileOnly) {
     const std::string blanks35(35, ' ');
     const std::string expected = blanks35 + W("LOG de Análise do Arquivo da Folha de Pagamento<BR>\r\n") + blanks35 +
                                  "Iniciado em : 05.03.2025 ( 14:07.09 )<BR>\r\n" + blanks35 + "Arquivo: " +
-                                 copy.Folder().string() + "/FOLHA &amp; CIA.TXT\r\n" + std::string(32, ' ') +
+                                 copy.Folder().string() + "/FOLHA &#38; CIA.TXT\r\n" + std::string(32, ' ') +
                                  "</FONT></FONT>\r\n";
     EXPECT_NE(page.find(expected), std::string::npos) << page;
     EXPECT_EQ(page.rfind("<BR>\r\n"), page.size() - 6) << "no closing tags";
     EXPECT_EQ(root->LogName(), log.string());
     EXPECT_EQ(root->EXECFileName(), input.string());
+}
+
+// Accountants keep their files in folders named with accents, and sometimes with a letter
+// Windows-1252 lacks: the head names the file as the window shows it.
+TEST_F(HeaderTest, TheLogHeadNamesAFileInAFolderWithAccentsAsTheWindowShowsIt) {
+    std::filesystem::create_directories(copy.Folder() / "Prestação de Contas ő");
+    input = copy.Folder() / "Prestação de Contas ő" / "folha de março.txt";
+    ASSERT_TRUE(Run(Header() + Trailer(2)));
+    const std::string linha = std::string(35, ' ') + "Arquivo: " + copy.Folder().string() +
+                              W("/Prestação de Contas &#337;/folha de março.txt\r\n");
+    EXPECT_NE(testsupport::ReadFileBytes(log).find(linha), std::string::npos) << testsupport::ReadFileBytes(log);
 }
 
 TEST_F(HeaderTest, EachLevelHasItsSwitchAndEveryLabelIsRed) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "mod_zipador/zip_error.h"
 #include "objcomuns/cp1252.h"
 #include "zip_fixture.h"
@@ -102,6 +104,51 @@ TEST_F(DeliveryCopyTest, WhenEvenTheDesktopCopyFailsTheErrorSaysWhereTheArchiveI
         EXPECT_NE(std::string(error.what()).find(TempZip().string()), std::string::npos) << error.what();
     }
     EXPECT_TRUE(std::filesystem::exists(TempZip()));
+}
+
+// The user's folders are named with accents, letters Windows-1252 lacks, even markup
+// characters: every message names them as the window shows them, and puts no markup of
+// theirs into a page.
+TEST_F(DeliveryCopyTest, MessagesNameAFolderAsTheWindowShowsIt) {
+    const std::filesystem::path pasta = scratch / "Prestação ő & <1>";
+    std::filesystem::create_directories(pasta);
+    WriteBytes(pasta / "texto.zip", "not an archive");
+    const auto erroDe = [](const std::function<void()>& passo) {
+        try {
+            passo();
+        } catch (const mod_zipador::ErroZipador& erro) {
+            return std::string(erro.what());
+        }
+        return std::string("no error");
+    };
+    const struct {
+        const char* what;
+        std::function<std::string()> mensagem;
+        std::filesystem::path nomeado;
+    } casos[] = {
+        {"a destination folder that is missing",
+         [&] { return Deliver((pasta / "falta" / "entrega.zip").string()).message.value_or(""); }, pasta / "falta"},
+        {"a file to pack that is missing",
+         [&] {
+             return erroDe([&] {
+                 zipador->AbrirArquivoZIPAnalise((scratch / "x.zip").string(), "senha", fmCreate);
+                 zipador->Zipar((pasta / "ausente.txt").string());
+             });
+         },
+         pasta / "ausente.txt"},
+        {"an archive that is not one",
+         [&] {
+             return erroDe([&] { zipador->AbrirArquivoZIP((pasta / "texto.zip").string(), "", mod_zipador::fmOpenRead); });
+         },
+         pasta / "texto.zip"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.what);
+        const std::string mensagem = c.mensagem();
+        EXPECT_NE(objcomuns::cp1252::ToScreenText(mensagem).find(c.nomeado.string()), std::string::npos) << mensagem;
+        EXPECT_EQ(mensagem.find_first_of("<>"), std::string::npos) << mensagem;
+        zipador->FecharArquivoZIP(false);
+    }
 }
 
 TEST_F(DeliveryCopyTest, ClosingWithoutCopyReturnsFalseAndMinusOne) {

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "objcomuns/cp1252.h"
 #include "program_folder.h"
 #include "shell/principal_panel.h"
 #include "shell/principal_window.h"
@@ -30,6 +31,21 @@
 namespace drive {
 
 namespace {
+
+// Types the text key by key, as a person does; a letter beyond ASCII ("ç", "ő") comes as the
+// keyboard's layout gives it, a key with its text, which Qt Test's ASCII keys cannot name.
+void Digita(QWidget* campo, const QString& texto) {
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar letra = texto[i];
+        if (letra.unicode() < 0x80) {
+            QTest::keyClick(campo, static_cast<char>(letra.unicode()));
+            continue;
+        }
+        const qsizetype tamanho = letra.isHighSurrogate() && i + 1 < texto.size() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, campo, Qt::Key_unknown, texto.mid(i, tamanho), Qt::NoModifier);
+        i += tamanho - 1;
+    }
+}
 
 // Lets the window system draw what was just shown before the screen is read.
 void DeixaPintar(QWidget* janela) {
@@ -82,7 +98,7 @@ void ModaisEsperadas::Arquivo(const QString& caminho) {
         pastas_.append(dialogo->directory().absolutePath());
         nome->setFocus();
         nome->selectAll();
-        QTest::keyClicks(nome, caminho);
+        Digita(nome, caminho);
         Fotografa(QStringLiteral("dialogo_") + dialogo->windowTitle());
         QTest::keyClick(nome, Qt::Key_Return);
     });
@@ -238,6 +254,26 @@ void ConfereEntrega(const std::filesystem::path& zip, const std::string& senha, 
     std::transform(digesto.begin(), digesto.end(), digesto.begin(), [](unsigned char c) { return std::toupper(c); });
     const std::string resumo = Fora("unzip -p -P " + senha + " " + arquivo + " '*.md5'");
     QVERIFY2(resumo.find(digesto) != std::string::npos, (resumo + " / " + digesto).c_str());
+}
+
+QString ArquivoNoLog(const std::filesystem::path& log) {
+    const QString pagina = QString::fromStdString(objcomuns::cp1252::ToUtf8(testsupport::ReadBytes(log)));
+    // The payroll's head ends the line with no "<BR>".
+    static const QRegularExpression linha(QStringLiteral(R"re(^ *Arquivo: (.*?)(?:<BR>)?\r?$)re"),
+                                          QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch achada = linha.match(pagina);
+    if (!achada.hasMatch()) return QStringLiteral("(nenhuma linha \"Arquivo:\" em %1)").arg(log.c_str());
+    static const QRegularExpression referencia(QStringLiteral("&#([0-9]+);"));
+    QString arquivo = achada.captured(1);
+    // Each reference once: "&#38;#337;" reads "&#337;".
+    for (qsizetype de = 0;;) {
+        const QRegularExpressionMatch r = referencia.match(arquivo, de);
+        if (!r.hasMatch()) return arquivo;
+        const char32_t codigo = r.captured(1).toUInt();
+        const QString letra = QString::fromUcs4(&codigo, 1);
+        arquivo.replace(r.capturedStart(), r.capturedLength(), letra);
+        de = r.capturedStart() + letra.size();
+    }
 }
 
 QStringList ImagensDaPagina(const std::filesystem::path& pagina) {

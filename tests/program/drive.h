@@ -136,6 +136,10 @@ QStringList ImagensDaPagina(const std::filesystem::path& pagina);
 // and each is an image file that a browser finds from the page's folder and can draw.
 void ConfereImagens(const std::filesystem::path& pagina);
 
+// The file a log page names on its head's "Arquivo:" line, as a browser reads it: the
+// page's Windows-1252 bytes, their decimal character references decoded.
+QString ArquivoNoLog(const std::filesystem::path& log);
+
 // A drive's main(): the user's home, desktop and runtime folder are the drive's own, and the
 // windows go to the X11 display the drive watches, whatever the environment says.
 template <class Teste>

@@ -73,7 +73,8 @@ private Q_SLOTS:
 
 private:
     // Writes a budget-execution file of February for the stand-in's municipality and body,
-    // changed by `muda`, and picks it through the file dialog.
+    // changed by `muda`, and picks it through the file dialog. The name may start with a
+    // folder.
     fs::path EscolheArquivo(const std::string& nome, int lancamentos,
                             const std::function<void(std::vector<testsupport::ExecRecord>&)>& muda = {});
     // Picks the file through the file-pick control: its dialog, the path typed in, Enter.
@@ -96,6 +97,9 @@ private:
     drive::Abridor* abridor_ = nullptr;
     fs::path programaDir_;
     fs::path analisado_;
+    // Where accountants keep their files: a folder named with accents and a letter that
+    // Windows-1252 lacks, which the logs name as the window shows it.
+    const std::string pastaDaPrestacao_ = "Prestação de Contas ő";
 };
 
 void ProgramaDirigido::initTestCase() {
@@ -351,7 +355,7 @@ void ProgramaDirigido::EscolheNoDialogo(const fs::path& arquivo) {
 }
 
 void ProgramaDirigido::escolheArquivoDigitandoNoDialogo() {
-    analisado_ = EscolheArquivo("BAL_FEVEREIRO.TXT", 7);
+    analisado_ = EscolheArquivo(pastaDaPrestacao_ + "/execução fevereiro.txt", 7);
     QTRY_VERIFY_WITH_TIMEOUT(modais_->Vazia(), 60000);
     // The first pick starts in the user's home, wherever the program was started from.
     QCOMPARE(modais_->PastasDosDialogos().value(0), QDir::homePath());
@@ -455,7 +459,7 @@ void ProgramaDirigido::analisaArquivoLimpoEGeraAEntrega() {
     drive::Fotografa(QStringLiteral("entrega_gerada"));
 
     // The receipt opened as the summary, and both logs of a clean file (their heads only),
-    // show their pictures.
+    // show their pictures and name the file as the window does.
     QCOMPARE(abridor_->abertos.size(), 1);
     const fs::path recibo = abridor_->abertos[0].toLocalFile().toStdString();
     QCOMPARE(recibo.filename().string(), std::string("Recibo.htm"));
@@ -465,6 +469,7 @@ void ProgramaDirigido::analisaArquivoLimpoEGeraAEntrega() {
         const fs::path log = PaginaAbertaPor(comando);
         QCOMPARE(log.filename().string(), std::string(nome));
         drive::ConfereImagens(log);
+        QCOMPARE(drive::ArquivoNoLog(log), QString::fromStdString(analisado_.string()));
     }
     QVERIFY2(modais_->Inesperadas().isEmpty(), qPrintable(modais_->Inesperadas().join(u'\n')));
 }
@@ -551,7 +556,7 @@ void ProgramaDirigido::arquivoDaFolhaAnalisado() {
     QTRY_VERIFY(Lookup("dblcOrgao")->isEnabled());
     QCOMPARE(controle().Estado(Campo::Orgao).chave, std::string("1234"));
 
-    const fs::path folha = Raiz() / "arquivos" / "FOLHA_JANEIRO.TXT";
+    const fs::path folha = Raiz() / "arquivos" / pastaDaPrestacao_ / "folha de pagamento janeiro.txt";
     testsupport::FpFileGenerator(12, testsupport::FpCleanSetup::kFuncionariosPorUO, testsupport::FpWorld::StandIn())
         .Write(folha);
     EscolheNoDialogo(folha);
@@ -577,6 +582,7 @@ void ProgramaDirigido::arquivoDaFolhaAnalisado() {
     QCOMPARE(log.filename().string(), std::string("ZELVANI2025_ERROS.htm"));
     QVERIFY(testsupport::ReadBytes(log).find("Arquivo da Folha de Pagamento") != std::string::npos);
     drive::ConfereImagens(log);
+    QCOMPARE(drive::ArquivoNoLog(log), QString::fromStdString(folha.string()));
 }
 
 void ProgramaDirigido::tabelasDeApoio() {

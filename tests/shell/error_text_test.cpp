@@ -30,6 +30,11 @@ TEST(ErrorText, NoLibrarysEnglishReachesABox) {
         {std::make_exception_ptr(std::filesystem::filesystem_error(
              "cannot get file size", arquivo, std::make_error_code(std::errc::permission_denied))),
          "Não foi possível usar o arquivo /home/contador/remessa.txt: permissão negada"_cp},
+        // A path is named by cp1252::FromSystemText: a letter outside Windows-1252 by reference.
+        {std::make_exception_ptr(std::filesystem::filesystem_error(
+             "cannot get file size", std::filesystem::path("/home/contador/Prestação ő/remessa.txt"),
+             std::make_error_code(std::errc::permission_denied))),
+         "Não foi possível usar o arquivo /home/contador/Prestação &#337;/remessa.txt: permissão negada"_cp},
         {std::make_exception_ptr(fb::FbError(-902, 335544344, "I/O error during \"open\" operation")),
          "Erro no banco de dados de trabalho (código 335544344).\r\nEntre em contato com o suporte do KRV/QV "
          "para maiores informações"_cp},
