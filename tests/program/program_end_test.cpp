@@ -52,6 +52,10 @@ std::int64_t Agora() {
 
 // "Within seconds", with room for a slow machine.
 constexpr std::int64_t kPrazoMs = 5000;
+// A program that has not ended this long after the request is held somewhere.
+constexpr std::int64_t kPresoMs = 20000;
+// What comes before the request, at most: a hundred times what it takes here unloaded.
+constexpr std::int64_t kAteOPedidoMs = 120000;
 
 // How a generation meets the end.
 enum class MomentoDaGeracao { AoConfirmarODestino, DuranteAGeracao, DuranteOEmpacotamento, PerguntaFinalAberta };
@@ -189,23 +193,35 @@ void ProgramaEncerrado::PedeOFim() {
 void ProgramaEncerrado::EncerraNoLaco(const std::function<void()>& abre) {
     pedidoEm_ = -1;
     // A program that keeps waiting is let go with another code, its boxes closed, so that
-    // the test fails instead of hanging.
-    bool preso = false;
+    // the test fails instead of hanging. Only the end is timed: what leads to the request (a
+    // set-up, an analysis and a generation) may take long on a loaded machine or in the
+    // sanitizer build, and letting the program go in the middle of it (after which every box
+    // it opens returns at once, unanswered) would only hide where it was.
+    const std::int64_t inicio = Agora();
+    QString preso;
     QTimer guarda;
-    guarda.setSingleShot(true);
-    QObject::connect(&guarda, &QTimer::timeout, [&preso] {
-        preso = true;
+    QObject::connect(&guarda, &QTimer::timeout, [&] {
+        const std::int64_t pedido = pedidoEm_;
+        const std::int64_t agora = Agora();
+        if (pedido >= 0 ? agora - pedido < kPresoMs : agora - inicio < kAteOPedidoMs) return;
+        guarda.stop();
+        preso = pedido >= 0 ? QStringLiteral("the program was still waiting %1 s after the end was asked")
+                                  .arg((agora - pedido) / 1000)
+                            : QStringLiteral("the end was never asked: %1 s on, the program had not come to it (%2)")
+                                  .arg((agora - inicio) / 1000)
+                                  .arg(AnaliseEmCurso() ? QStringLiteral("an analysis under way")
+                                                        : QStringLiteral("no analysis under way"));
         drive::Fotografa(QStringLiteral("ainda_esperando"));
         while (QWidget* modal = QApplication::activeModalWidget()) modal->close();
         QCoreApplication::exit(7);
     });
-    guarda.start(20000);
+    guarda.start(100);
     QTimer::singleShot(0, abre);
     const int codigo = programa_->Executa(*qApp);
     guarda.stop();
+    QVERIFY2(preso.isEmpty(), qPrintable(preso));
     QVERIFY2(pedidoEm_ >= 0, "the end was never asked");
     const std::int64_t levou = Agora() - pedidoEm_;
-    QVERIFY2(!preso, "the program was still waiting 20 s after the end was asked");
     QCOMPARE(codigo, 0);
     QVERIFY2(levou < kPrazoMs, qPrintable(QString::number(levou)));
     QStringList abertas;
