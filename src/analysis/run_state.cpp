@@ -112,9 +112,18 @@ bool RunState::Execute(const std::string& arquivo, const RunSteps& steps) {
         falha = std::current_exception();
     }
 
+    // However the run ends, the listing and the receipt count what it read: never the
+    // placeholder of the file pick, nor the last run's count.
+    KeepFirstFailure(falha, [&] {
+        database::TInfArquivo& arquivo = InfArquivo();
+        arquivo.Registros = ItemGauge;
+        arquivo.RegistrosStr = objcomuns::FormatGrouped(ItemGauge);
+    });
+
     if (recusado) {
         // Nothing more for a refused file; the log is closed so that its text is on disk.
         steps.fecharLog();
+        if (falha) std::rethrow_exception(falha);
         return false;
     }
 
@@ -123,9 +132,6 @@ bool RunState::Execute(const std::string& arquivo, const RunSteps& steps) {
             steps.log("Processamento interrompido pelo usuário"_cp, objcomuns::kLogAlert);
         } else {
             FPanel.SetText(steps.legendaFaseFinal);
-            database::TInfArquivo& arquivo = InfArquivo();
-            arquivo.Registros = ItemGauge;
-            arquivo.RegistrosStr = objcomuns::FormatGrouped(ItemGauge);
             steps.faseFinal();
         }
     });

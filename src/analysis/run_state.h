@@ -57,7 +57,8 @@ public:
     void Start(ProgressGauge gauge, StatusPanel textPanel, StatusPanel erroPanel, StatusPanel alertaPanel,
                const LevelSwitches& switches);
 
-    // Reads the file record by record and ends the run, however the loop ended:
+    // Reads the file record by record and ends the run, however the loop ended. The
+    // records read are the file-information record's count in every case.
     //  - a refused file (unknown type, blank line, missing end mark, a line end other than
     //    CR LF): the error box, the log closed, false; counts and display keep what the run
     //    left;

@@ -151,7 +151,7 @@ void TPrincipalController::actAnalisarArquivoExecute() {
 
 bool TPrincipalController::ExecutaAnalise() {
     std::unique_ptr<RunScreen> tela;
-    if (IntervaloPintura.count() > 0) tela = std::make_unique<RunScreen>(Ui(), InfArquivo.Registros, IntervaloPintura);
+    if (IntervaloPintura.count() > 0) tela = std::make_unique<RunScreen>(Ui(), maximoDaBarra_, IntervaloPintura);
     const analysis::ProgressGauge barra = analysis::ProgressGauge::Screen();
     const analysis::StatusPanel texto(0), erros(1), alertas(2);
     if (EhFolha(InfArquivo)) {

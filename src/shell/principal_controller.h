@@ -201,6 +201,9 @@ private:
     bool ocupado_ = false;
     // A look-up's pick that came while the bodies were fetched.
     std::optional<std::pair<Campo, std::string>> escolhaAdiada_;
+    // The progress bar's maximum given at the file pick: every run of the file steps the bar
+    // within it, whatever count the last run left.
+    int maximoDaBarra_ = 0;
 };
 
 }  // namespace shell

@@ -136,7 +136,8 @@ database::TZelvaniTipoArquivo TPrincipalController::Arquivo_ColetarInfo() {
     }
     InfArquivo.RegistrosStr = objcomuns::FormatGrouped(InfArquivo.Registros);
     InfArquivo.RetificadoraStr = "";
-    database::Ui().SetProgressMax(InfArquivo.Registros);
+    maximoDaBarra_ = InfArquivo.Registros;
+    database::Ui().SetProgressMax(maximoDaBarra_);
     Arquivo_MostrarInfo(true);
     return InfArquivo.TpArquivo;
 }

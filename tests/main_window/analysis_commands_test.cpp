@@ -112,6 +112,8 @@ TEST_F(AnalysisCommands, AFatalFormatErrorOrAnInterruptionEndsWithTheInterrupted
     EXPECT_EQ(Habilitados(), kFimSemGerar);
     ASSERT_EQ(sobACaixa.count(interrompida), 1u);
     EXPECT_TRUE(Contem(sobACaixa[interrompida], "Conferencia"));
+    // The listing counts the records read, not the file pick's placeholder of 24.
+    EXPECT_EQ(RegistrosNaListagem(), "2");
 
     // The analysis command pressed again during the run interrupts it.
     sobACaixa.clear();
@@ -122,6 +124,8 @@ TEST_F(AnalysisCommands, AFatalFormatErrorOrAnInterruptionEndsWithTheInterrupted
     EXPECT_EQ(Habilitados(), kFimSemGerar);
     ASSERT_EQ(sobACaixa.count(interrompida), 1u);
     EXPECT_TRUE(Contem(sobACaixa[interrompida], "Conferencia"));
+    // The recorder counts the records of both runs: this one stops after its first.
+    EXPECT_EQ(RegistrosNaListagem(), "1");
 }
 
 TEST_F(AnalysisCommands, DuringARunOnlyTheInterruptionWorksAndTheWindowStaysOpen) {

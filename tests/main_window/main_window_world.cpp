@@ -2,6 +2,7 @@
 
 #include "main_window_world.h"
 
+#include <cctype>
 #include <fstream>
 
 #include "mod_exec/exec_modules.h"
@@ -152,6 +153,20 @@ std::vector<std::string> MainWindowWorld::Habilitados() const {
         if (controller->Habilitado(static_cast<Comando>(i))) nomes.push_back(Nome(static_cast<Comando>(i)));
     }
     return nomes;
+}
+
+std::string MainWindowWorld::RegistrosNaListagem() {
+    std::filesystem::remove(janela.InfArquivo.ListagemNome);
+    controller->actConferenciaExecute();
+    const std::string pagina = testsupport::ReadBytes(janela.InfArquivo.ListagemNome);
+    const std::size_t fim = pagina.find(" registros");
+    if (fim == std::string::npos) return "(no count in the listing)";
+    std::size_t inicio = fim;
+    while (inicio > 0 && (std::isdigit(static_cast<unsigned char>(pagina[inicio - 1])) != 0 ||
+                          pagina[inicio - 1] == '.' || pagina[inicio - 1] == ',')) {
+        --inicio;
+    }
+    return pagina.substr(inicio, fim - inicio);
 }
 
 }  // namespace mainwindowtest

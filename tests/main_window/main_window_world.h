@@ -56,6 +56,8 @@ protected:
     std::vector<std::string> Caixas();
     // The commands enabled now, by name.
     std::vector<std::string> Habilitados() const;
+    // Produces the conference listing and gives the record count its "Arquivo:" line shows.
+    std::string RegistrosNaListagem();
 
     testsupport::TestDatabase copy;
     database::TPrincipalDM dm;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "main_window_world.h"
 #include "objcomuns/cp1252.h"
+#include "objcomuns/number_format.h"
 #include "support/fp_file_generator.h"
 #include "support/sql_helpers.h"
 
@@ -65,6 +68,21 @@ TEST_F(PayrollCommands, TheInterruptionReachesThePayrollDriver) {
     EXPECT_EQ(Caixas(), (std::vector<std::string>{"?Aviso|Tem certeza de que deseja interromper o processamento?",
                                                   "Aviso|Análise do arquivo interrompida"_cp}));
     EXPECT_FALSE(controller->Habilitado(Comando::Gerar));
+    EXPECT_EQ(RegistrosNaListagem(), "2") << "the records read, not the file pick's placeholder";
+}
+
+TEST_F(PayrollCommands, AFileRefusedAtABlankLastLineListsTheRecordsRead) {
+    Escolhe(std::string(FpCleanSetup::kMunicipio), std::to_string(FpCleanSetup::kOrgaoUG));
+    const std::string folha = testsupport::RenderFpFile(testsupport::FpFileGenerator(3).Records());
+    MainWindowWorld::Escolhe(folha + "\r\n", "folha.txt");
+    ASSERT_TRUE(janela.InfArquivo.ArquivoValido);
+    Caixas();
+    controller->actAnalisarArquivoExecute();
+    const std::vector<std::string> caixas = Caixas();
+    ASSERT_EQ(caixas.size(), 2u);
+    EXPECT_TRUE(caixas[0].starts_with("Erro|Linha em branco no fim do arquivo")) << caixas[0];
+    const auto lidos = static_cast<std::size_t>(std::count(folha.begin(), folha.end(), '\n'));
+    EXPECT_EQ(RegistrosNaListagem(), objcomuns::FormatGrouped(static_cast<std::int64_t>(lidos)));
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST_F(DriverTest, BytesAfterTheLastRecordStopTheRunAsAnUnknownType) {
         EXPECT_EQ(boxes[0].kind, database::MessageKind::Error);
         EXPECT_EQ(boxes[0].text, "Tipo de registro " + c.shownType + kNaoPermitido + "0000000001");
         EXPECT_EQ(Count("E000_ID"), 1) << "the record before is stored";
-        EXPECT_EQ(window.InfArquivo.Registros, 24) << "no end-of-file phase";
+        EXPECT_EQ(window.InfArquivo.Registros, 1) << "the records read, not the placeholder";
         EXPECT_FALSE(root.LogAberto()) << "a stopped run still writes its logs out";
     }
 }
@@ -147,7 +147,9 @@ TEST_F(DriverTest, AMissingEndMarkALineEndOtherThanCrLfOrABlankLineStopsTheRun) 
         EXPECT_EQ(boxes[0].kind, database::MessageKind::Error);
         EXPECT_EQ(boxes[0].text, c.message);
         EXPECT_EQ(Count("E000_ID"), c.stored);
-        EXPECT_EQ(window.InfArquivo.Registros, 24) << "no end-of-file phase";
+        // Every record read here is stored: the count is the records read, not the placeholder.
+        EXPECT_EQ(window.InfArquivo.Registros, c.stored);
+        EXPECT_EQ(window.InfArquivo.RegistrosStr, std::to_string(c.stored));
         EXPECT_TRUE(Errors().empty());
         EXPECT_TRUE(Alerts().empty());
         EXPECT_FALSE(root.LogAberto()) << "a stopped run still writes its logs out";
@@ -235,7 +237,7 @@ TEST_F(DriverTest, ConfirmedInterruptionFinishesTheCurrentRecordAndLogsAnAlert) 
     EXPECT_EQ(Count("E000_ID"), 2);
     EXPECT_EQ(Alerts(), (std::vector<LogEntry>{{"2", "000", "Processamento interrompido pelo usu\xE1rio"}}));
     EXPECT_EQ(root.QdeAlerta(), 1);
-    EXPECT_EQ(window.InfArquivo.Registros, 24) << "no end-of-file phase";
+    EXPECT_EQ(window.InfArquivo.Registros, 2) << "the records read, not the placeholder";
     EXPECT_FALSE(root.LogAberto());
 }
 

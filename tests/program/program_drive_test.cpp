@@ -26,6 +26,7 @@
 #include "shell/principal_panel.h"
 #include "shell/principal_window.h"
 #include "mod_exec/exec_reg000.h"
+#include "objcomuns/number_format.h"
 #include "shell/end_signals.h"
 #include "shell/orgaos_frm.h"
 #include "shell/programa.h"
@@ -60,6 +61,7 @@ private Q_SLOTS:
     void analisaArquivoLimpoEGeraAEntrega();
     void listagemParaConferencia();
     void arquivoComErrosEVisualizarErros();
+    void linhaEmBrancoRecusaOArquivo();
     void analiseInterrompida();
     void arquivoDaFolhaAnalisado();
     void tabelasDeApoio();
@@ -86,6 +88,8 @@ private:
     void FocaComOMouse(QComboBox* lookup);
     // Clicks a command that opens one page and gives the page opened.
     fs::path PaginaAbertaPor(Comando comando);
+    // The record count the conference listing shows, opened through its command.
+    std::string RegistrosNaListagem();
     // The main window has the keyboard, for the toolkit as for the window manager: a control
     // of it has the focus, `onde` when given, and draws its frame.
     void ConfereTeclado(QWidget* onde = nullptr);
@@ -201,6 +205,14 @@ fs::path ProgramaDirigido::PaginaAbertaPor(Comando comando) {
         return {};
     }
     return abridor_->abertos[0].toLocalFile().toStdString();
+}
+
+std::string ProgramaDirigido::RegistrosNaListagem() {
+    const std::string pagina = testsupport::ReadBytes(PaginaAbertaPor(Comando::Conferencia));
+    const std::size_t fim = pagina.find(" registros");
+    if (fim == std::string::npos) return "(no count in the listing)";
+    const std::size_t inicio = pagina.rfind('>', fim);
+    return inicio == std::string::npos ? pagina.substr(0, fim) : pagina.substr(inicio + 1, fim - inicio - 1);
 }
 
 void ProgramaDirigido::escolheParametrosComOMouse() {
@@ -514,6 +526,34 @@ void ProgramaDirigido::arquivoComErrosEVisualizarErros() {
     drive::Fotografa(QStringLiteral("arquivo_com_erros"));
 }
 
+void ProgramaDirigido::linhaEmBrancoRecusaOArquivo() {
+    // The month's file with a blank line after its fifth record, as an editor may leave it.
+    testsupport::ExecFixture fixture;
+    fixture.competencia = "102";
+    const std::string texto =
+        testsupport::ExecText(testsupport::ExecFileGenerator(fixture, {.lancamentos = 7, .lancamentosPorLote = 3}).Records());
+    const std::size_t fimDoQuinto = 5 * 1202;
+    const fs::path arquivo = Raiz() / "arquivos" / "BAL_LINHA_EM_BRANCO.TXT";
+    testsupport::WriteBytes(arquivo, texto.substr(0, fimDoQuinto) + "\r\n" + texto.substr(fimDoQuinto));
+    EscolheNoDialogo(arquivo);
+    QTRY_VERIFY_WITH_TIMEOUT(modais_->Vazia(), 60000);
+    QCOMPARE(Texto("lblInfArq_Situacao"), QStringLiteral("ARQUIVO VÁLIDO PARA ANÁLISE"));
+
+    modais_->Caixa(QMessageBox::AcceptRole);
+    modais_->Caixa(QMessageBox::AcceptRole);
+    drive::Clica(Botao(Comando::Analisar));
+    QTRY_VERIFY_WITH_TIMEOUT(modais_->Vazia(), 60000);
+    const QList<drive::Caixa> caixas = modais_->Vistas();
+    QCOMPARE(caixas.size(), 2);
+    QVERIFY2(caixas[0].texto.startsWith(QStringLiteral("Linha em branco no meio do arquivo, após o sequencial de "
+                                                       "arquivo 0000000005")),
+             qPrintable(caixas[0].texto));
+    QCOMPARE(caixas[1].texto, QStringLiteral("Análise do arquivo interrompida"));
+    // The listing counts the five records read, not the placeholder the file pick set.
+    QCOMPARE(RegistrosNaListagem(), std::string("5"));
+    QVERIFY2(modais_->Inesperadas().isEmpty(), qPrintable(modais_->Inesperadas().join(u'\n')));
+}
+
 void ProgramaDirigido::analiseInterrompida() {
     EscolheArquivo("BAL_GRANDE.TXT", 6000);
     QVERIFY(Botao(Comando::Analisar)->isEnabled());
@@ -546,6 +586,10 @@ void ProgramaDirigido::analiseInterrompida() {
     QVERIFY(Botao(Comando::Conferencia)->isEnabled());
     QVERIFY(Botao(Comando::Sair)->isEnabled());
     QVERIFY(Lookup("dblcMunicipio")->isEnabled());
+    // The listing counts what the run read before it stopped.
+    const int lidos = mod_exec::EXEC_REG000->ItemGauge();
+    QVERIFY2(lidos > 0 && lidos < 6000, qPrintable(QString::number(lidos)));
+    QCOMPARE(RegistrosNaListagem(), objcomuns::FormatGrouped(lidos));
 }
 
 void ProgramaDirigido::arquivoDaFolhaAnalisado() {
