@@ -116,6 +116,7 @@ void TPrincipalController::actAnalisarArquivoExecute() {
     }
 
     InfArquivo.Analisando = true;
+    logsDaAnalise_.reset();
     mod_exec::IniciaLotes(InfArquivo);
     DesabilitaDuranteAnalise();
     bool rodou = false;
@@ -155,12 +156,14 @@ bool TPrincipalController::ExecutaAnalise() {
     const analysis::ProgressGauge barra = analysis::ProgressGauge::Screen();
     const analysis::StatusPanel texto(0), erros(1), alertas(2);
     if (EhFolha(InfArquivo)) {
-        return mod_fp::FP_REG000->ProcessarArquivo(InfArquivo.Nome, InfArquivo.LogErro, barra, texto, erros, alertas,
-                                                   true, true, false, false, false);
+        logsDaAnalise_ = LogsDaAnalise{InfArquivo.LogErro, InfArquivo.LogErro};
+        return mod_fp::FP_REG000->ProcessarArquivo(InfArquivo.Nome, logsDaAnalise_->erros, barra, texto, erros,
+                                                   alertas, true, true, false, false, false);
     }
+    logsDaAnalise_ = LogsDaAnalise{InfArquivo.LogErro, InfArquivo.LogAlerta};
     mod_exec::EXEC_REG000->RequerLicitacao = false;
-    return mod_exec::EXEC_REG000->ProcessarArquivo(InfArquivo.Nome, InfArquivo.LogErro, InfArquivo.LogAlerta, barra,
-                                                   texto, erros, alertas, true, true, false, false, true);
+    return mod_exec::EXEC_REG000->ProcessarArquivo(InfArquivo.Nome, logsDaAnalise_->erros, logsDaAnalise_->alertas,
+                                                   barra, texto, erros, alertas, true, true, false, false, true);
 }
 
 void TPrincipalController::DesabilitaDuranteAnalise() {
@@ -341,12 +344,13 @@ void TPrincipalController::actConferenciaExecute() {
 
 void TPrincipalController::actVisualizarErrosExecute() {
     if (!Habilitado(Comando::VisualizarErros)) return;
-    VisualizaLog(InfArquivo.LogErro, "Arquivo de log de erros não encontrado"_cp);
+    VisualizaLog(logsDaAnalise_ ? logsDaAnalise_->erros : std::string(), "Arquivo de log de erros não encontrado"_cp);
 }
 
 void TPrincipalController::actVisualizarAlertasExecute() {
     if (!Habilitado(Comando::VisualizarAlertas)) return;
-    VisualizaLog(InfArquivo.LogAlerta, "Arquivo de log de alertas não encontrado"_cp);
+    VisualizaLog(logsDaAnalise_ ? logsDaAnalise_->alertas : std::string(),
+                 "Arquivo de log de alertas não encontrado"_cp);
 }
 
 void TPrincipalController::VisualizaLog(const std::string& caminho, const std::string& mensagemAusente) {

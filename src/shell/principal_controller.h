@@ -201,6 +201,15 @@ private:
     bool ocupado_ = false;
     // A look-up's pick that came while the bodies were fetched.
     std::optional<std::pair<Campo, std::string>> escolhaAdiada_;
+    // The logs the last run wrote, which the log commands open: a payroll run writes its
+    // alerts into its one log, and a page another run left on disk is never shown as this
+    // one's. None from a run's start until its driver is called: a run whose work tables
+    // could not be emptied writes no log.
+    struct LogsDaAnalise {
+        std::string erros;
+        std::string alertas;
+    };
+    std::optional<LogsDaAnalise> logsDaAnalise_;
     // The progress bar's maximum given at the file pick: every run of the file steps the bar
     // within it, whatever count the last run left.
     int maximoDaBarra_ = 0;

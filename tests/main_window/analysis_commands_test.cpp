@@ -194,6 +194,12 @@ TEST_F(AnalysisCommands, NoRunStartsOverWorkTablesThatCouldNotBeEmptied) {
     EXPECT_EQ(Habilitados(), (std::vector<std::string>{"Analisar", "Erros", "Alertas", "Tabelas", "Orgaos", "Log",
                                                        "Sobre", "Sair"}));
     EXPECT_TRUE(controller->PodeFechar());
+    // No run wrote a log: a page left on disk by another is not shown as this run's.
+    testsupport::WriteBytes(janela.InfArquivo.LogErro, "<html>outra análise</html>"_cp);
+    Caixas();
+    controller->actVisualizarErrosExecute();
+    EXPECT_TRUE(abertos.empty());
+    EXPECT_EQ(Caixas(), (std::vector<std::string>{"Erro|Arquivo de log de erros não encontrado"_cp}));
 }
 
 TEST_F(AnalysisCommands, InHomologationNothingIsGeneratedAndTheSummaryIsOffered) {

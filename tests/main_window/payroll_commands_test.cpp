@@ -40,6 +40,13 @@ protected:
         testsupport::WriteBytes(pasta / "folha.txt", testsupport::RenderFpFile(testsupport::FpFileGenerator(3).Records()));
         controller->edOrigemAfterDialog((pasta / "folha.txt").string());
     }
+
+    // The pages a command opened.
+    std::vector<std::string> Abre(void (shell::TPrincipalController::*comando)()) {
+        abertos.clear();
+        (controller.get()->*comando)();
+        return abertos;
+    }
 };
 
 TEST_F(PayrollCommands, ACleanPayrollRunWritesOnlyItsOneLog) {
@@ -56,8 +63,42 @@ TEST_F(PayrollCommands, ACleanPayrollRunWritesOnlyItsOneLog) {
                             "?Confirma|Análise do arquivo terminada.\r\nDeseja gerar o arquivo para o KRV/QV agora?"_cp}));
     EXPECT_TRUE(controller->Habilitado(Comando::Gerar));
     EXPECT_TRUE(std::filesystem::exists(janela.InfArquivo.LogErro));
-    controller->actVisualizarAlertasExecute();
-    EXPECT_EQ(Caixas(), (std::vector<std::string>{"Erro|Arquivo de log de alertas não encontrado"_cp}));
+    EXPECT_FALSE(std::filesystem::exists(janela.InfArquivo.LogAlerta));
+    // Its alerts stand in its one log, which both log commands open.
+    EXPECT_EQ(Abre(&shell::TPrincipalController::actVisualizarAlertasExecute),
+              (std::vector<std::string>{janela.InfArquivo.LogErro}));
+    EXPECT_TRUE(Caixas().empty());
+}
+
+// Each log command opens a page of the last run, whichever the kinds of the runs and of the
+// file picked since: never the alert log a budget-execution run left beside a payroll run's.
+TEST_F(PayrollCommands, TheLogCommandsOpenTheLastRunsOwnPages) {
+    using C = shell::TPrincipalController;
+    const std::string erros = janela.InfArquivo.LogErro;
+    const std::string alertas = janela.InfArquivo.LogAlerta;
+    ui.DefaultAnswer = false;
+    const auto analisaExecucao = [this] {
+        EscolheParametros();
+        MainWindowWorld::Escolhe(testsupport::ExecText(Limpo()));
+        ASSERT_TRUE(controller->Habilitado(Comando::Analisar));
+        controller->actAnalisarArquivoExecute();
+    };
+
+    analisaExecucao();
+    EXPECT_EQ(Abre(&C::actVisualizarAlertasExecute), (std::vector<std::string>{alertas}));
+
+    Escolhe(std::string(FpCleanSetup::kMunicipio), std::to_string(FpCleanSetup::kOrgaoUG));
+    EXPECT_EQ(Abre(&C::actVisualizarAlertasExecute), (std::vector<std::string>{alertas})) << "picked, not yet run";
+    controller->actAnalisarArquivoExecute();
+    ASSERT_TRUE(std::filesystem::exists(alertas)) << "the budget-execution run's page is still on disk";
+    EXPECT_EQ(Abre(&C::actVisualizarAlertasExecute), (std::vector<std::string>{erros}));
+    EXPECT_EQ(Abre(&C::actVisualizarErrosExecute), (std::vector<std::string>{erros}));
+    EXPECT_NE(testsupport::ReadBytes(erros).find("Arquivo da Folha de Pagamento"), std::string::npos);
+
+    analisaExecucao();
+    EXPECT_EQ(Abre(&C::actVisualizarAlertasExecute), (std::vector<std::string>{alertas}));
+    EXPECT_EQ(Abre(&C::actVisualizarErrosExecute), (std::vector<std::string>{erros}));
+    EXPECT_NE(testsupport::ReadBytes(alertas).find("Execução Orçamentária"_cp), std::string::npos);
 }
 
 TEST_F(PayrollCommands, TheInterruptionReachesThePayrollDriver) {

@@ -627,6 +627,10 @@ void ProgramaDirigido::arquivoDaFolhaAnalisado() {
     QVERIFY(testsupport::ReadBytes(log).find("Arquivo da Folha de Pagamento") != std::string::npos);
     drive::ConfereImagens(log);
     QCOMPARE(drive::ArquivoNoLog(log), QString::fromStdString(folha.string()));
+    // Its alerts stand in that one log too, beside the alert log the budget-execution runs
+    // before it left on disk, which is not this run's.
+    QVERIFY(fs::exists(log.parent_path() / "ZELVANI2025_ALERTAS.htm"));
+    QCOMPARE(PaginaAbertaPor(Comando::VisualizarAlertas), log);
 }
 
 void ProgramaDirigido::tabelasDeApoio() {
