@@ -79,6 +79,9 @@ private:
     // folder.
     fs::path EscolheArquivo(const std::string& nome, int lancamentos,
                             const std::function<void(std::vector<testsupport::ExecRecord>&)>& muda = {});
+    // The text of that February file, changed by `muda`.
+    static std::string TextoDeFevereiro(int lancamentos,
+                                        const std::function<void(std::vector<testsupport::ExecRecord>&)>& muda = {});
     // Picks the file through the file-pick control: its dialog, the path typed in, Enter.
     void EscolheNoDialogo(const fs::path& arquivo);
     // The operations the stand-in received since the given count of requests, in order.
@@ -347,16 +350,21 @@ void ProgramaDirigido::listaMensalAposPeriodoAnual() {
     QVERIFY2(modais_->Inesperadas().isEmpty(), qPrintable(modais_->Inesperadas().join(u'\n')));
 }
 
-fs::path ProgramaDirigido::EscolheArquivo(const std::string& nome, int lancamentos,
-                                          const std::function<void(std::vector<testsupport::ExecRecord>&)>& muda) {
+std::string ProgramaDirigido::TextoDeFevereiro(
+    int lancamentos, const std::function<void(std::vector<testsupport::ExecRecord>&)>& muda) {
     testsupport::ExecFixture fixture;
     fixture.competencia = "102";
     const testsupport::ExecFileGenerator gerador(fixture, {.lancamentos = lancamentos, .lancamentosPorLote = 3});
     std::vector<testsupport::ExecRecord> registros = gerador.Records();
     if (muda) muda(registros);
+    return testsupport::ExecText(registros);
+}
+
+fs::path ProgramaDirigido::EscolheArquivo(const std::string& nome, int lancamentos,
+                                          const std::function<void(std::vector<testsupport::ExecRecord>&)>& muda) {
     const fs::path arquivo = Raiz() / "arquivos" / nome;
     fs::create_directories(arquivo.parent_path());
-    testsupport::WriteBytes(arquivo, testsupport::ExecText(registros));
+    testsupport::WriteBytes(arquivo, TextoDeFevereiro(lancamentos, muda));
     EscolheNoDialogo(arquivo);
     return arquivo;
 }
@@ -528,10 +536,7 @@ void ProgramaDirigido::arquivoComErrosEVisualizarErros() {
 
 void ProgramaDirigido::linhaEmBrancoRecusaOArquivo() {
     // The month's file with a blank line after its fifth record, as an editor may leave it.
-    testsupport::ExecFixture fixture;
-    fixture.competencia = "102";
-    const std::string texto =
-        testsupport::ExecText(testsupport::ExecFileGenerator(fixture, {.lancamentos = 7, .lancamentosPorLote = 3}).Records());
+    const std::string texto = TextoDeFevereiro(7);
     const std::size_t fimDoQuinto = 5 * 1202;
     const fs::path arquivo = Raiz() / "arquivos" / "BAL_LINHA_EM_BRANCO.TXT";
     testsupport::WriteBytes(arquivo, texto.substr(0, fimDoQuinto) + "\r\n" + texto.substr(fimDoQuinto));
