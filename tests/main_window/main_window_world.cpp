@@ -2,11 +2,11 @@
 
 #include "main_window_world.h"
 
-#include <cctype>
 #include <fstream>
 
 #include "mod_exec/exec_modules.h"
 #include "mod_fp/fp_modules.h"
+#include "support/page_record_count.h"
 #include "support/sql_helpers.h"
 
 namespace mainwindowtest {
@@ -158,15 +158,7 @@ std::vector<std::string> MainWindowWorld::Habilitados() const {
 std::string MainWindowWorld::RegistrosNaListagem() {
     std::filesystem::remove(janela.InfArquivo.ListagemNome);
     controller->actConferenciaExecute();
-    const std::string pagina = testsupport::ReadBytes(janela.InfArquivo.ListagemNome);
-    const std::size_t fim = pagina.find(" registros");
-    if (fim == std::string::npos) return "(no count in the listing)";
-    std::size_t inicio = fim;
-    while (inicio > 0 && (std::isdigit(static_cast<unsigned char>(pagina[inicio - 1])) != 0 ||
-                          pagina[inicio - 1] == '.' || pagina[inicio - 1] == ',')) {
-        --inicio;
-    }
-    return pagina.substr(inicio, fim - inicio);
+    return testsupport::RegistrosDaPagina(testsupport::ReadBytes(janela.InfArquivo.ListagemNome));
 }
 
 }  // namespace mainwindowtest

@@ -37,6 +37,7 @@
 #include "support/exec_file_generator.h"
 #include "support/exec_fixture.h"
 #include "support/fp_file_generator.h"
+#include "support/page_record_count.h"
 #include "support/scratch_folder.h"
 
 namespace fs = std::filesystem;
@@ -211,11 +212,7 @@ fs::path ProgramaDirigido::PaginaAbertaPor(Comando comando) {
 }
 
 std::string ProgramaDirigido::RegistrosNaListagem() {
-    const std::string pagina = testsupport::ReadBytes(PaginaAbertaPor(Comando::Conferencia));
-    const std::size_t fim = pagina.find(" registros");
-    if (fim == std::string::npos) return "(no count in the listing)";
-    const std::size_t inicio = pagina.rfind('>', fim);
-    return inicio == std::string::npos ? pagina.substr(0, fim) : pagina.substr(inicio + 1, fim - inicio - 1);
+    return testsupport::RegistrosDaPagina(testsupport::ReadBytes(PaginaAbertaPor(Comando::Conferencia)));
 }
 
 void ProgramaDirigido::escolheParametrosComOMouse() {
