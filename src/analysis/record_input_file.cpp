@@ -36,6 +36,7 @@ void RecordInputFile::Fill(std::size_t count) {
             if (std::ferror(file_)) Fail("Cannot read", path_);
             return;
         }
+        digest_.Update(block_.data() + last_, read);
         last_ += read;
     }
 }
@@ -51,6 +52,17 @@ std::size_t RecordInputFile::Read(char* buffer, std::size_t count) {
     const std::size_t read = Peek(buffer, count);
     first_ += read;
     return read;
+}
+
+std::string RecordInputFile::DigestOfWholeFile() {
+    first_ = last_;
+    for (;;) {
+        const std::size_t read = std::fread(block_.data(), 1, block_.size(), file_);
+        if (read == 0) break;
+        digest_.Update(block_.data(), read);
+    }
+    if (std::ferror(file_)) Fail("Cannot read", path_);
+    return digest_.Hex();
 }
 
 }  // namespace analysis

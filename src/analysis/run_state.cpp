@@ -98,6 +98,7 @@ void RunState::Start(ProgressGauge gauge, StatusPanel textPanel, StatusPanel err
 
 bool RunState::Execute(const std::string& arquivo, const RunSteps& steps) {
     bool recusado = false;
+    std::string lido;
     std::exception_ptr falha;
     try {
         RecordInputFile input(arquivo);
@@ -108,16 +109,19 @@ bool RunState::Execute(const std::string& arquivo, const RunSteps& steps) {
             alertaPanel_.SetText("");
         }
         recusado = !ReadRecords(input, steps);
+        if (!recusado && !FInterromper) lido = input.DigestOfWholeFile();
     } catch (...) {
         falha = std::current_exception();
     }
 
     // However the run ends, the listing and the receipt count what it read: never the
-    // placeholder of the file pick, nor the last run's count.
+    // placeholder of the file pick, nor the last run's count. Only a file read to its end
+    // has an identity a delivery can be checked against.
     KeepFirstFailure(falha, [&] {
         database::TInfArquivo& arquivo = InfArquivo();
         arquivo.Registros = ItemGauge;
         arquivo.RegistrosStr = objcomuns::FormatGrouped(ItemGauge);
+        arquivo.HashAnalisado = lido;
     });
 
     if (recusado) {

@@ -1,5 +1,4 @@
 #include <fcntl.h>
-#include <openssl/evp.h>
 #include <unistd.h>
 
 #include <array>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "database/arquivos_declaracao.h"
+#include "database/md5_digest.h"
 #include "database/principal_dm.h"
 #include "database/principal_frm.h"
 #include "database/temp_folder.h"
@@ -27,29 +27,19 @@ constexpr std::string_view kDigestFileName = "recibo.md5";
 // Large reads keep the digest at the speed of the disk cache.
 constexpr std::size_t kReadBlock = 1 << 20;
 
-std::string UpperHex(const unsigned char* bytes, unsigned size) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(size * 2);
-    for (unsigned i = 0; i < size; ++i) {
-        out.push_back(kDigits[bytes[i] >> 4]);
-        out.push_back(kDigits[bytes[i] & 0x0F]);
-    }
-    return out;
-}
-
 std::runtime_error ReadError(const std::string& fileName, int error) {
     return std::runtime_error("Não foi possível ler o arquivo "_cp + objcomuns::cp1252::FromSystemText(fileName) +
+                              ": " + objcomuns::TextoDoErroDoSistema(error));
+}
+
+std::runtime_error WriteError(const std::string& fileName, int error) {
+    return std::runtime_error("Não foi possível gravar o arquivo "_cp + objcomuns::cp1252::FromSystemText(fileName) +
                               ": " + objcomuns::TextoDoErroDoSistema(error));
 }
 
 struct FdCloser {
     int fd;
     ~FdCloser() { ::close(fd); }
-};
-
-struct DigestContextFree {
-    void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
 };
 
 // "<digest>#<file name>" and an empty line, CR LF each, in the Windows code page. The court
@@ -72,19 +62,14 @@ bool WriteDigestFile(const std::filesystem::path& path, const std::string& text)
     return false;
 }
 
-}  // namespace
-
-std::string TPrincipalDM::MD5(const std::string& fileName) {
+// Every byte of the file, block by block, to `take`; a file that cannot be read raises.
+template <typename Take>
+void ReadWhole(const std::string& fileName, Take&& take) {
     const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw ReadError(fileName, errno);
     const FdCloser closer{fd};
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
-
-    const std::unique_ptr<EVP_MD_CTX, DigestContextFree> context(EVP_MD_CTX_new());
-    if (!context || EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr) != 1) {
-        throw std::runtime_error("MD5 indisponível na biblioteca de criptografia"_cp);
-    }
-    std::vector<unsigned char> block(kReadBlock);
+    std::vector<char> block(kReadBlock);
     for (;;) {
         const ssize_t got = ::read(fd, block.data(), block.size());
         if (got < 0) {
@@ -92,12 +77,35 @@ std::string TPrincipalDM::MD5(const std::string& fileName) {
             throw ReadError(fileName, errno);
         }
         if (got == 0) break;
-        EVP_DigestUpdate(context.get(), block.data(), static_cast<std::size_t>(got));
+        take(block.data(), static_cast<std::size_t>(got));
     }
-    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-    unsigned size = 0;
-    EVP_DigestFinal_ex(context.get(), digest.data(), &size);
-    return UpperHex(digest.data(), size);
+}
+
+}  // namespace
+
+std::string TPrincipalDM::MD5(const std::string& fileName) {
+    Md5Digest digest;
+    ReadWhole(fileName, [&](const char* bytes, std::size_t size) { digest.Update(bytes, size); });
+    return digest.Hex();
+}
+
+std::string TPrincipalDM::CopyWithMD5(const std::string& from, const std::string& to) {
+    // A working copy, read back at once and then removed: nothing to sync.
+    const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) throw WriteError(to, errno);
+    const FdCloser closer{fd};
+    Md5Digest digest;
+    ReadWhole(from, [&](const char* bytes, std::size_t size) {
+        digest.Update(bytes, size);
+        while (size > 0) {
+            const ssize_t put = ::write(fd, bytes, size);
+            if (put < 0 && errno == EINTR) continue;
+            if (put <= 0) throw WriteError(to, put < 0 ? errno : ENOSPC);
+            bytes += put;
+            size -= static_cast<std::size_t>(put);
+        }
+    });
+    return digest.Hex();
 }
 
 bool TPrincipalDM::saveMD5(const std::string& filenameAndpath) {

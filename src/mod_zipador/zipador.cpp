@@ -112,6 +112,13 @@ bool TZipador::Zipar(const std::string& FileName) {
     return true;
 }
 
+bool TZipador::ZiparAnalisado(const std::string& copia) {
+    ZipArchive& archive = Open();
+    RequireReadable(copia);
+    archive.AddFile(copia, std::string(kMembroArquivoAnalisado), password_);
+    return true;
+}
+
 bool TZipador::Renomear(const std::string& FileName, const std::string& NewFileName) {
     ZipArchive& archive = Open();
     const std::optional<std::uint64_t> member = archive.FindFileMember(OemName(BaseName(FileName)));

@@ -60,6 +60,9 @@ public:
     bool AbrirArquivoZIPAnalise(const std::string& FileName, const std::string& Password, std::uint16_t Mode);
     // Adds one file without its folder, under the name NomeMembro gives.
     bool Zipar(const std::string& FileName);
+    // Adds a copy of the analysed file, made apart for the delivery, under the analysed
+    // file's member name, whatever the copy's own name.
+    bool ZiparAnalisado(const std::string& copia);
     // Renames the member named like FileName's file name to NewFileName's file name.
     bool Renomear(const std::string& FileName, const std::string& NewFileName);
     // Writes the member named like FileName's file name to DirName under that file name,

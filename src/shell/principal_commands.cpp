@@ -18,6 +18,7 @@
 #include "objcomuns/cp1252.h"
 #include "objcomuns/end_request.h"
 #include "receipts/recibo_dm.h"
+#include "shell/analysed_copy.h"
 #include "shell/error_text.h"
 #include "shell/generation.h"
 #include "shell/header_decode.h"
@@ -51,6 +52,11 @@ public:
 private:
     bool ativo_ = true;
 };
+
+std::string MensagemAlteradoDesdeAAnalise(const std::string& nome) {
+    return "O arquivo "_cp + objcomuns::cp1252::FromSystemText(nome) +
+           " foi alterado depois da sua análise.\r\nAnalise o arquivo novamente para gerar o arquivo para o KRV/QV."_cp;
+}
 
 bool EhFolha(const database::TInfArquivo& arquivo) { return arquivo.TpArquivo == database::TZelvaniTipoArquivo::etaFP; }
 
@@ -251,10 +257,28 @@ void TPrincipalController::actGerarArquivoExecute() {
 
 void TPrincipalController::Gera(const std::string& destino) {
     CursorDeEspera espera;
+    CopiaDoAnalisado analisado(InfArquivo.AppPath, InfArquivo.Nome);
     try {
         SaveDialogInitialDir = std::filesystem::path(destino).parent_path().string();
         Ui().ProcessMessages();
-        if (!database::PrincipalDM->saveMD5(InfArquivo.Nome)) {
+        // Only the bytes the last run read are delivered: a file changed since (even with
+        // its size and time kept) must be analysed again, and nothing is written for it.
+        std::string copiado;
+        try {
+            copiado = analisado.Copia();
+        } catch (const std::exception& erro) {
+            espera.Fim();
+            Ui().ShowMessage(MessageKind::Error, kSemResumoMD5 + "\r\nMensagem de Erro: "_cp + TextoDoErro(erro));
+            return;
+        }
+        if (copiado != InfArquivo.HashAnalisado) {
+            Habilita(Comando::Gerar, false);
+            Avisa();
+            espera.Fim();
+            Ui().ShowMessage(MessageKind::Error, MensagemAlteradoDesdeAAnalise(InfArquivo.Nome));
+            return;
+        }
+        if (!database::PrincipalDM->saveMD5(analisado.Caminho())) {
             espera.Fim();
             Ui().ShowMessage(MessageKind::Error, kSemResumoMD5);
             return;
@@ -281,7 +305,9 @@ void TPrincipalController::Gera(const std::string& destino) {
             for (const std::string& nome : database::ArquivosDeclaracao->nomes()) {
                 if (objcomuns::EndRequested()) break;
                 try {
-                    completo = zipador.Zipar(nome) && completo;
+                    const bool incluido = nome == InfArquivo.Nome ? zipador.ZiparAnalisado(analisado.Caminho())
+                                                                  : zipador.Zipar(nome);
+                    completo = incluido && completo;
                 } catch (const mod_zipador::ErroZipador&) {
                     completo = false;
                 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "main_window_world.h"
@@ -114,6 +115,7 @@ TEST_F(AnalysisCommands, AFatalFormatErrorOrAnInterruptionEndsWithTheInterrupted
     EXPECT_TRUE(Contem(sobACaixa[interrompida], "Conferencia"));
     // The listing counts the records read, not the file pick's placeholder of 24.
     EXPECT_EQ(RegistrosNaListagem(), "2");
+    EXPECT_EQ(janela.InfArquivo.HashAnalisado, "") << "a refused file has nothing to deliver";
 
     // The analysis command pressed again during the run interrupts it.
     sobACaixa.clear();
@@ -126,6 +128,7 @@ TEST_F(AnalysisCommands, AFatalFormatErrorOrAnInterruptionEndsWithTheInterrupted
     EXPECT_TRUE(Contem(sobACaixa[interrompida], "Conferencia"));
     // The recorder counts the records of both runs: this one stops after its first.
     EXPECT_EQ(RegistrosNaListagem(), "1");
+    EXPECT_EQ(janela.InfArquivo.HashAnalisado, "");
 }
 
 TEST_F(AnalysisCommands, DuringARunOnlyTheInterruptionWorksAndTheWindowStaysOpen) {
@@ -265,7 +268,11 @@ TEST_F(AnalysisCommands, NoArchiveIsDeliveredWithoutThePasswordBaseOrTheDigest) 
     std::filesystem::create_directories(janela.InfArquivo.AppPath);
     testsupport::WriteBytes(std::filesystem::path(janela.InfArquivo.AppPath) / "temp", "");
     controller->actGerarArquivoExecute();
-    EXPECT_EQ(Caixas(), (std::vector<std::string>{"Erro|" + shell::TPrincipalController::kSemResumoMD5}));
+    const std::vector<std::string> semResumo = Caixas();
+    ASSERT_EQ(semResumo.size(), 1u);
+    EXPECT_TRUE(semResumo[0].starts_with("Erro|" + shell::TPrincipalController::kSemResumoMD5 +
+                                         "\r\nMensagem de Erro: "_cp))
+        << semResumo[0];
     EXPECT_FALSE(std::filesystem::exists(destino));
 
     // A file of the list is gone: the archive would lack it, so nothing is copied, and the
@@ -282,6 +289,90 @@ TEST_F(AnalysisCommands, NoArchiveIsDeliveredWithoutThePasswordBaseOrTheDigest) 
         EXPECT_FALSE(std::filesystem::exists(destino));
         EXPECT_EQ(abertos, abre ? std::vector<std::string>{janela.InfArquivo.ReciboNome} : std::vector<std::string>{});
     }
+}
+
+// The delivery holds the bytes the last run read and no others: a file changed since its run
+// (even with its size and time kept) or gone is not delivered, and a change made while the
+// archive is built does not reach it.
+TEST_F(AnalysisCommands, OnlyTheBytesTheRunReadAreDelivered) {
+    ui.answers = {false};
+    Analisa(Limpo());
+    const std::filesystem::path arquivo = janela.InfArquivo.Nome;
+    const std::string analisado = testsupport::ReadBytes(arquivo);
+    ASSERT_EQ(janela.InfArquivo.HashAnalisado, database::TPrincipalDM::MD5(arquivo.string()));
+    const auto hora = std::filesystem::last_write_time(arquivo);
+    const std::filesystem::path destino = pasta / "entrega" / "zv.zip";
+    std::filesystem::create_directories(destino.parent_path());
+    const std::filesystem::path temp = std::filesystem::path(janela.InfArquivo.AppPath) / "temp";
+    const std::string alterado = "Erro|O arquivo "_cp + arquivo.string() +
+                                 " foi alterado depois da sua análise.\r\nAnalise o arquivo novamente para gerar o "
+                                 "arquivo para o KRV/QV."_cp;
+    const std::string ilegivel = "Erro|" + shell::TPrincipalController::kSemResumoMD5 +
+                                 "\r\nMensagem de Erro: Não foi possível ler o arquivo "_cp + arquivo.string();
+    std::string umDigito = analisado;
+    umDigito[2 * 1202 + 20] = umDigito[2 * 1202 + 20] == '1' ? '2' : '1';
+
+    struct Caso {
+        const char* nome;
+        std::function<void()> muda;
+        std::string caixa;  // the box, or its beginning
+        bool gerarFica;
+    };
+    const Caso casos[] = {
+        {"one digit changed, size and time kept",
+         [&] {
+             testsupport::WriteBytes(arquivo, umDigito);
+             std::filesystem::last_write_time(arquivo, hora);
+         },
+         alterado, false},
+        {"replaced by a file with errors", [&] { testsupport::WriteBytes(arquivo, ExecText(ComErros())); }, alterado,
+         false},
+        {"removed", [&] { std::filesystem::remove(arquivo); }, ilegivel, true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        caso.muda();
+        Caixas();
+        ui.saveAnswers = {destino.string()};
+        controller->actGerarArquivoExecute();
+        const std::vector<std::string> caixas = Caixas();
+        ASSERT_EQ(caixas.size(), 1u);
+        EXPECT_TRUE(caixas[0].starts_with(caso.caixa)) << caixas[0];
+        EXPECT_EQ(controller->Habilitado(Comando::Gerar), caso.gerarFica);
+        EXPECT_TRUE(std::filesystem::is_empty(destino.parent_path()));
+        EXPECT_FALSE(std::filesystem::exists(pasta / "desktop" / destino.filename()));
+        EXPECT_FALSE(std::filesystem::exists(temp / "temp.zip"));
+        EXPECT_FALSE(std::filesystem::exists(temp / "analisado")) << "the working copy is removed";
+        // The file is put back and analysed again, so that the next case starts from a run.
+        testsupport::WriteBytes(arquivo, analisado);
+        ui.answers = {false};
+        controller->actAnalisarArquivoExecute();
+    }
+
+    // Changed while its archive is packed: the archive holds what the run read, and its
+    // digest file that digest.
+    bool mudou = false;
+    mod_zipador::ZipadorEnvironment ambiente{(pasta / "desktop").string()};
+    ambiente.deliveryStopped = [&] {
+        if (!mudou) testsupport::WriteBytes(arquivo, umDigito);
+        mudou = true;
+        return false;
+    };
+    zipador = std::make_unique<mod_zipador::TZipador>(ambiente);
+    mod_zipador::Zipador = zipador.get();
+    Caixas();
+    ui.saveAnswers = {destino.string()};
+    ui.answers = {false};
+    controller->actGerarArquivoExecute();
+    EXPECT_TRUE(mudou);
+    EXPECT_EQ(Caixas(), (std::vector<std::string>{kSucesso}));
+    const auto membro = [&](const std::string& nome) {
+        return testsupport::RunCommand("unzip -p -P SEGREDO0000001234101 " + testsupport::ShellQuote(destino.string()) +
+                                       " " + nome)
+            .output;
+    };
+    EXPECT_EQ(membro("ARQUIVO_ZELVANI.TXT"), analisado);
+    EXPECT_EQ(membro("recibo.md5"), janela.InfArquivo.HashAnalisado + "#remessa.txt\r\n\r\n");
 }
 
 // The system asked the program to end as the generation began, or while it packed the archive:

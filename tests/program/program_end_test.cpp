@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "drive.h"
+#include "database/principal_dm.h"
 #include "objcomuns/end_request.h"
 #include "program_folder.h"
 #include "shell/end_signals.h"
@@ -321,6 +322,8 @@ void ProgramaEncerrado::geracao() {
             });
         } else if (empacotando) {
             EngordaSemCompressao(analisado, std::size_t{48} << 20);
+            // Only the bytes a run read are delivered: the grown file stands for what it read.
+            this->janela()->InfArquivo.HashAnalisado = database::TPrincipalDM::MD5(analisado.string());
             // Packing has begun when the archive's file under construction shows beside it.
             vigiando = true;
             vigia = std::thread([&] {

@@ -1,0 +1,50 @@
+#include "database/md5_digest.h"
+
+#include <openssl/evp.h>
+
+#include <array>
+#include <stdexcept>
+
+#include "objcomuns/cp1252.h"
+
+namespace database {
+
+namespace {
+
+void Start(EVP_MD_CTX* context) {
+    if (EVP_DigestInit_ex(context, EVP_md5(), nullptr) != 1) {
+        throw std::runtime_error("MD5 indisponível na biblioteca de criptografia"_cp);
+    }
+}
+
+}  // namespace
+
+void Md5Digest::Free::operator()(evp_md_ctx_st* context) const { EVP_MD_CTX_free(context); }
+
+Md5Digest::Md5Digest() : context_(EVP_MD_CTX_new()) {
+    if (!context_) throw std::runtime_error("MD5 indisponível na biblioteca de criptografia"_cp);
+    Start(context_.get());
+}
+
+Md5Digest::~Md5Digest() = default;
+
+void Md5Digest::Update(const void* bytes, std::size_t size) {
+    if (size > 0) EVP_DigestUpdate(context_.get(), bytes, size);
+}
+
+std::string Md5Digest::Hex() {
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned size = 0;
+    EVP_DigestFinal_ex(context_.get(), digest.data(), &size);
+    Start(context_.get());
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(size * 2);
+    for (unsigned i = 0; i < size; ++i) {
+        out.push_back(kDigits[digest[i] >> 4]);
+        out.push_back(kDigits[digest[i] & 0x0F]);
+    }
+    return out;
+}
+
+}  // namespace database
