@@ -120,6 +120,7 @@ void TPrincipalController::actAnalisarArquivoExecute() {
                                       MessageKind::Error)) {
         return;
     }
+    if (!CabecalhoAindaConfere()) return;
 
     InfArquivo.Analisando = true;
     logsDaAnalise_.reset();
@@ -154,6 +155,22 @@ void TPrincipalController::actAnalisarArquivoExecute() {
     }
     RestauraAposAnalise();
     if (rodou && completou) MostraResultado(erros == 0, alertas);
+}
+
+// The file may have been replaced since it was picked, and a run takes its period from the
+// file itself: its header is decoded and checked again, as at a pick, and a file that no
+// longer matches the choices is not analysed. The listing is taken away with the analysis:
+// it would show the new header over the last run's records.
+bool TPrincipalController::CabecalhoAindaConfere() {
+    {
+        const Ocupado releitura(ocupado_);
+        Arquivo_ColetarInfo();
+    }
+    if (objcomuns::EndRequested()) return false;
+    if (InfArquivo.ArquivoValido) return true;
+    Habilita(Comando::Conferencia, false);
+    Avisa();
+    return false;
 }
 
 bool TPrincipalController::ExecutaAnalise() {

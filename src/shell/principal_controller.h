@@ -145,6 +145,20 @@ private:
     void Habilita(Comando comando, bool sim) { comandos_[static_cast<std::size_t>(comando)] = sim; }
     void Avisa() const;
 
+    // Marks an operation that lets window messages through as under way while it lives, and
+    // gives the mark back as it found it, so that one such operation may hold another.
+    class Ocupado {
+    public:
+        explicit Ocupado(bool& ocupado) : ocupado_(ocupado), antes_(std::exchange(ocupado, true)) {}
+        ~Ocupado() { ocupado_ = antes_; }
+        Ocupado(const Ocupado&) = delete;
+        Ocupado& operator=(const Ocupado&) = delete;
+
+    private:
+        bool& ocupado_;
+        bool antes_;
+    };
+
     // principal_selection.cpp
     void dblcMunicipioChange();
     void RecarregaOrgaos(std::int32_t municipio);
@@ -163,6 +177,7 @@ private:
     void SegueValidade();
 
     // principal_commands.cpp
+    bool CabecalhoAindaConfere();
     bool ExecutaAnalise();
     void DesabilitaDuranteAnalise();
     void RestauraAposAnalise();

@@ -99,7 +99,6 @@ void TPrincipalController::Arquivo_Checar(const std::string& pNome) {
     database::ArquivosDeclaracao->Add(pNome);
     database::ArquivosDeclaracao->Add(InfArquivo.ReciboNome);
     Arquivo_ColetarInfo();
-    SegueValidade();
 }
 
 void TPrincipalController::SegueValidade() {
@@ -110,8 +109,8 @@ void TPrincipalController::SegueValidade() {
 }
 
 database::TZelvaniTipoArquivo TPrincipalController::Arquivo_ColetarInfo() {
-    Arquivo_MostrarInfo(false);
     InfArquivo.ArquivoValido = false;
+    Arquivo_MostrarInfo(false);
     naoDecodificado_ = true;
     try {
         if (!LeCabecalho()) return InfArquivo.TpArquivo;
@@ -254,15 +253,11 @@ void TPrincipalController::ChecarCabecalhoArquivo() {
     if (InfArquivo.Orgao == oldOrgao && InfArquivo.Municipio == oldMunicipio) return;
     oldOrgao = InfArquivo.Orgao;
     oldMunicipio = InfArquivo.Municipio;
-    ocupado_ = true;
     database::OperationResult resultado;
-    try {
+    {
+        const Ocupado preparo(ocupado_);
         resultado = servicos_.InitBanco();
-    } catch (...) {
-        ocupado_ = false;
-        throw;
     }
-    ocupado_ = false;
     if (!resultado.ok) {
         database::Ui().ShowMessage(MessageKind::Error,
                                    "Ocorreu o seguinte erro ao efetuar a validação do arquivo: \r\n\r\n"_cp +
@@ -270,7 +265,10 @@ void TPrincipalController::ChecarCabecalhoArquivo() {
     }
 }
 
+// The situation line and the commands that follow the file's validity change together: the
+// window never calls a file valid while its analysis is disabled, nor the other way round.
 void TPrincipalController::Arquivo_MostrarInfo(bool pMostrar) {
+    SegueValidade();
     info_.visivel = pMostrar;
     if (!pMostrar) {
         info_.valido = false;

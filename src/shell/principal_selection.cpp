@@ -186,14 +186,14 @@ void TPrincipalController::dblcMunicipioChange() {
     if (!edOrigem_.empty()) {
         database::Ui().SetWaitCursor(true);
         database::Ui().ProcessMessages();
-        Arquivo_MostrarInfo(true);
         try {
             ChecarCabecalhoArquivo();
         } catch (const std::exception& erro) {
             InfArquivo.ArquivoValido = false;
             database::Ui().ShowMessage(database::MessageKind::Error, TextoDoErro(erro));
         }
-        SegueValidade();
+        // Shown after the check, so that the line tells the check just made.
+        Arquivo_MostrarInfo(true);
         database::Ui().SetWaitCursor(false);
         database::Ui().ProcessMessages();
     }

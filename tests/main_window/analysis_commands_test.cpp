@@ -205,6 +205,37 @@ TEST_F(AnalysisCommands, NoRunStartsOverWorkTablesThatCouldNotBeEmptied) {
     EXPECT_EQ(Caixas(), (std::vector<std::string>{"Erro|Arquivo de log de erros não encontrado"_cp}));
 }
 
+// A run takes its period from the file: a file replaced since its pick is checked against the
+// choices again before it runs, and one that no longer matches them is not analysed. One
+// edited with its header kept is analysed anew and counted.
+TEST_F(AnalysisCommands, TheHeaderIsCheckedAgainBeforeARun) {
+    ui.answers = {false};
+    Analisa(Limpo());
+    const std::filesystem::path arquivo = janela.InfArquivo.Nome;
+
+    // Edited after its run, with more entries and one error, and analysed without a new pick.
+    std::vector<ExecRecord> editado = testsupport::ExecFileGenerator(fixture, {.lancamentos = 6}).Records();
+    NthRecord(editado, "100", 1).Set("E100_CODIGODACONTA", "999999999");
+    testsupport::WriteBytes(arquivo, ExecText(editado));
+    Caixas();
+    controller->actAnalisarArquivoExecute();
+    EXPECT_EQ(Caixas(), (std::vector<std::string>{kComErros}));
+    EXPECT_EQ(RegistrosNaListagem(), std::to_string(editado.size()));
+
+    // Replaced by a file of another period.
+    const std::string log = testsupport::ReadBytes(janela.InfArquivo.LogErro);
+    const std::size_t passos = ui.Of(Call::ProgressStep).size();
+    std::string outroPeriodo = ExecText(Limpo());
+    outroPeriodo.replace(35, 3, "102");
+    testsupport::WriteBytes(arquivo, outroPeriodo);
+    controller->actAnalisarArquivoExecute();
+    EXPECT_EQ(Caixas(), std::vector<std::string>{});
+    EXPECT_EQ(ui.Of(Call::ProgressStep).size(), passos) << "no run";
+    EXPECT_EQ(controller->Informacao().situacao, "ARQUIVO INVÁLIDO PARA ANÁLISE"_cp);
+    EXPECT_EQ(Habilitados(), (std::vector<std::string>{"Erros", "Alertas", "Tabelas", "Log", "Sobre", "Sair"}));
+    EXPECT_EQ(testsupport::ReadBytes(janela.InfArquivo.LogErro), log);
+}
+
 TEST_F(AnalysisCommands, InHomologationNothingIsGeneratedAndTheSummaryIsOffered) {
     homologacaoGeral = true;
     ui.answers = {true};

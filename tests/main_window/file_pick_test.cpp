@@ -130,6 +130,31 @@ TEST_F(FilePick, AValidFileShowsItsSixPairsAndEnablesTheAnalysis) {
     EXPECT_FALSE(controller->Habilitado(Comando::Analisar)) << "the file's CNPJ is another body's";
 }
 
+// Whenever the window is told to show the state, the situation line tells the check the
+// analysis command follows: after a change of body, both ways.
+TEST_F(FilePick, TheSituationLineTellsTheCheckJustMade) {
+    EscolheParametros();
+    Escolhe(ExecText(Limpo()));
+    std::vector<std::string> desencontros;
+    controller->Mudou = [&] {
+        const shell::AreaInformacao& info = controller->Informacao();
+        if (!info.visivel) return;
+        const bool valido = info.situacao == "ARQUIVO VÁLIDO PARA ANÁLISE"_cp;
+        if (valido != info.valido || valido != controller->Habilitado(Comando::Analisar)) {
+            desencontros.push_back(info.situacao + (controller->Habilitado(Comando::Analisar) ? " / Analisar" : ""));
+        }
+    };
+    for (const auto& [orgao, valido] : {std::pair{"2222", false}, std::pair{"1234", true}}) {
+        SCOPED_TRACE(orgao);
+        controller->Escolhe(Campo::Orgao, orgao);
+        EXPECT_EQ(controller->Informacao().situacao,
+                  valido ? "ARQUIVO VÁLIDO PARA ANÁLISE"_cp : "ARQUIVO INVÁLIDO PARA ANÁLISE"_cp);
+        EXPECT_EQ(controller->Informacao().valido, valido);
+        EXPECT_EQ(controller->Habilitado(Comando::Analisar), valido);
+    }
+    EXPECT_EQ(desencontros, std::vector<std::string>{});
+}
+
 TEST_F(FilePick, HeaderFaultsStopTheDecodeWithTheirBoxAndTheFileStaysInvalid) {
     struct Caso {
         const char* campo;
