@@ -26,7 +26,6 @@
 #include "shell/principal_panel.h"
 #include "shell/principal_window.h"
 #include "mod_exec/exec_reg000.h"
-#include "objcomuns/number_format.h"
 #include "shell/end_signals.h"
 #include "shell/orgaos_frm.h"
 #include "shell/programa.h"
@@ -59,12 +58,17 @@ private Q_SLOTS:
     void listaMensalAposPeriodoAnual();
     void escolheArquivoDigitandoNoDialogo();
     void tecladoDepoisDoDialogo();
+    void arquivoAlteradoDepoisDaAnaliseNaoEEntregue();
+    void situacaoSegueATrocaDoOrgao();
     void analisaArquivoLimpoEGeraAEntrega();
     void listagemParaConferencia();
     void arquivoComErrosEVisualizarErros();
+    void arquivoTrocadoAntesDaAnalise();
     void linhaEmBrancoRecusaOArquivo();
+    void linhaEmBrancoRemovidaAnalisaDeNovo();
     void analiseInterrompida();
     void arquivoDaFolhaAnalisado();
+    void folhaAlteradaDepoisDaAnaliseNaoEEntregue();
     void tabelasDeApoio();
     void orgaosDoMunicipio();
     void sobreOAnalisador();
@@ -97,6 +101,9 @@ private:
     // The main window has the keyboard, for the toolkit as for the window manager: a control
     // of it has the focus, `onde` when given, and draws its frame.
     void ConfereTeclado(QWidget* onde = nullptr);
+    // "Gerar Arquivo para o KRV/QV" pressed for the analysed file, changed on disk since its
+    // run: the box that says so, Generation taken away, and no archive anywhere.
+    void GeracaoRecusada(const fs::path& arquivo);
 
     // The stand-in's world with one more municipality, which has no body of its own.
     testsupport::CourtWorld mundo_;
@@ -440,6 +447,78 @@ void ProgramaDirigido::tecladoDepoisDoDialogo() {
     QVERIFY2(modais_->Inesperadas().isEmpty(), qPrintable(modais_->Inesperadas().join(u'\n')));
 }
 
+void ProgramaDirigido::GeracaoRecusada(const fs::path& arquivo) {
+    const fs::path destino = Raiz() / "entrega_recusada" / "zv.zip";
+    fs::create_directories(destino.parent_path());
+    const fs::path area = Raiz() / "home" / "Desktop" / destino.filename();
+    QVERIFY(Botao(Comando::Gerar)->isEnabled());
+    modais_->Arquivo(QString::fromStdString(destino.string()));
+    modais_->Caixa(QMessageBox::AcceptRole);
+    drive::Clica(Botao(Comando::Gerar));
+    QTRY_VERIFY_WITH_TIMEOUT(modais_->Vazia(), 60000);
+    const QList<drive::Caixa> caixas = modais_->Vistas();
+    QCOMPARE(caixas.size(), 1);
+    QCOMPARE(caixas[0].titulo, QStringLiteral("Erro"));
+    QCOMPARE(caixas[0].texto, QStringLiteral("O arquivo %1 foi alterado depois da sua análise.\nAnalise o arquivo "
+                                             "novamente para gerar o arquivo para o KRV/QV.")
+                                  .arg(QString::fromStdString(arquivo.string())));
+    QVERIFY(!Botao(Comando::Gerar)->isEnabled());
+    QVERIFY(fs::is_empty(destino.parent_path()));
+    QVERIFY(!fs::exists(area));
+    QVERIFY2(modais_->Inesperadas().isEmpty(), qPrintable(modais_->Inesperadas().join(u'\n')));
+}
+
+void ProgramaDirigido::arquivoAlteradoDepoisDaAnaliseNaoEEntregue() {
+    // The clean run just answered "Não": one character of a record changed in an editor,
+    // the file's size and time kept.
+    const std::string analisado = testsupport::ReadBytes(analisado_);
+    const fs::file_time_type hora = fs::last_write_time(analisado_);
+    std::string alterado = analisado;
+    char& letra = alterado[3 * 1202 + 30];
+    letra = letra == '1' ? '2' : '1';
+    testsupport::WriteBytes(analisado_, alterado);
+    fs::last_write_time(analisado_, hora);
+    GeracaoRecusada(analisado_);
+    drive::Fotografa(QStringLiteral("arquivo_alterado_depois_da_analise"));
+    testsupport::WriteBytes(analisado_, analisado);
+}
+
+void ProgramaDirigido::situacaoSegueATrocaDoOrgao() {
+    // Whenever the window is painted, the situation line and "Analisar Arquivo" tell the
+    // same check, in the line's own colour.
+    QLabel* situacao = janela()->findChild<QLabel*>(QStringLiteral("lblInfArq_Situacao"));
+    QStringList desencontros;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        const bool valido = situacao->text() == QStringLiteral("ARQUIVO VÁLIDO PARA ANÁLISE");
+        const bool verde = situacao->styleSheet().contains(QStringLiteral("green"));
+        if (valido != verde || valido != Botao(Comando::Analisar)->isEnabled()) {
+            desencontros << situacao->text() + QStringLiteral(" / ") + situacao->styleSheet();
+        }
+    });
+    vigia.start(5);
+    const struct {
+        QString orgao;
+        std::string chave;
+        QString texto;
+        const char* foto;
+    } casos[] = {
+        {QStringLiteral("CÂMARA MUNICIPAL DE BELA VISTA"), "1235", QStringLiteral("ARQUIVO INVÁLIDO PARA ANÁLISE"),
+         "situacao_apos_a_camara"},
+        {QStringLiteral("PREFEITURA MUNICIPAL DE BELA VISTA"), "1234", QStringLiteral("ARQUIVO VÁLIDO PARA ANÁLISE"),
+         "situacao_apos_a_prefeitura"},
+    };
+    for (const auto& caso : casos) {
+        EscolheNaLista(Lookup("dblcOrgao"), caso.orgao);
+        QTRY_COMPARE(controle().Estado(Campo::Orgao).chave, caso.chave);
+        QCOMPARE(situacao->text(), caso.texto);
+        drive::Fotografa(QString::fromLatin1(caso.foto));
+    }
+    vigia.stop();
+    QVERIFY2(desencontros.isEmpty(), qPrintable(desencontros.join(u'\n')));
+    QVERIFY2(modais_->Inesperadas().isEmpty(), qPrintable(modais_->Inesperadas().join(u'\n')));
+}
+
 void ProgramaDirigido::analisaArquivoLimpoEGeraAEntrega() {
     const fs::path destino = Raiz() / "entrega" / "zv2025_BAL2025_000015_cmp102_und0001234.zip";
     fs::create_directories(destino.parent_path());
@@ -531,6 +610,29 @@ void ProgramaDirigido::arquivoComErrosEVisualizarErros() {
     drive::Fotografa(QStringLiteral("arquivo_com_erros"));
 }
 
+void ProgramaDirigido::arquivoTrocadoAntesDaAnalise() {
+    // Picked for February, then replaced on disk by January's file before "Analisar
+    // Arquivo": no run, and the window says the file is not valid for the choices.
+    const fs::path arquivo = EscolheArquivo("BAL_TROCADO.TXT", 4);
+    QTRY_VERIFY_WITH_TIMEOUT(modais_->Vazia(), 60000);
+    QCOMPARE(Texto("lblInfArq_Situacao"), QStringLiteral("ARQUIVO VÁLIDO PARA ANÁLISE"));
+    std::string janeiro = TextoDeFevereiro(4);
+    janeiro.replace(35, 3, "101");
+    testsupport::WriteBytes(arquivo, janeiro);
+    const std::string log = testsupport::ReadBytes(janela()->InfArquivo.LogErro);
+    drive::Clica(Botao(Comando::Analisar));
+    QTRY_COMPARE(Texto("lblInfArq_Situacao"), QStringLiteral("ARQUIVO INVÁLIDO PARA ANÁLISE"));
+    QCOMPARE(Texto("lblInfArq_Valor3"), QStringLiteral("Remessa Mensal - Janeiro"));
+    QVERIFY(!Botao(Comando::Analisar)->isEnabled());
+    QVERIFY(!Botao(Comando::Gerar)->isEnabled());
+    QTest::qWait(300);
+    QVERIFY(!AnaliseEmCurso());
+    QCOMPARE(modais_->Vistas().size(), 0);
+    QCOMPARE(testsupport::ReadBytes(janela()->InfArquivo.LogErro), log);
+    drive::Fotografa(QStringLiteral("arquivo_trocado_antes_da_analise"));
+    QVERIFY2(modais_->Inesperadas().isEmpty(), qPrintable(modais_->Inesperadas().join(u'\n')));
+}
+
 void ProgramaDirigido::linhaEmBrancoRecusaOArquivo() {
     // The month's file with a blank line after its fifth record, as an editor may leave it.
     const std::string texto = TextoDeFevereiro(7);
@@ -556,6 +658,22 @@ void ProgramaDirigido::linhaEmBrancoRecusaOArquivo() {
     QVERIFY2(modais_->Inesperadas().isEmpty(), qPrintable(modais_->Inesperadas().join(u'\n')));
 }
 
+void ProgramaDirigido::linhaEmBrancoRemovidaAnalisaDeNovo() {
+    // The blank line removed in an editor, as the box asked, and the file analysed again
+    // without a new pick: its own run, clean, and its own count.
+    const std::string texto = TextoDeFevereiro(7);
+    testsupport::WriteBytes(Raiz() / "arquivos" / "BAL_LINHA_EM_BRANCO.TXT", texto);
+    QVERIFY(Botao(Comando::Analisar)->isEnabled());
+    modais_->Caixa(QMessageBox::NoRole);
+    drive::Clica(Botao(Comando::Analisar));
+    QTRY_VERIFY_WITH_TIMEOUT(modais_->Vazia(), 60000);
+    const QList<drive::Caixa> caixas = modais_->Vistas();
+    QCOMPARE(caixas.size(), 1);
+    QCOMPARE(caixas[0].texto, QStringLiteral("Análise do arquivo terminada.\nDeseja gerar o arquivo para o KRV/QV agora?"));
+    QCOMPARE(RegistrosNaListagem(), std::to_string(texto.size() / 1202));
+    QVERIFY2(modais_->Inesperadas().isEmpty(), qPrintable(modais_->Inesperadas().join(u'\n')));
+}
+
 void ProgramaDirigido::analiseInterrompida() {
     EscolheArquivo("BAL_GRANDE.TXT", 6000);
     QVERIFY(Botao(Comando::Analisar)->isEnabled());
@@ -572,7 +690,16 @@ void ProgramaDirigido::analiseInterrompida() {
         drive::Clica(analisar);
     });
     durante.start(20);
-    modais_->Caixa(QMessageBox::YesRole);
+    // What the status line counted when the question came: the run stops after that record.
+    QString contadoNaPergunta;
+    modais_->Outra([&](QWidget* janelaDaCaixa) {
+        contadoNaPergunta = janela()->StatusPanels[0]->text();
+        auto* caixa = qobject_cast<QMessageBox*>(janelaDaCaixa);
+        QVERIFY(caixa != nullptr);
+        for (QAbstractButton* botao : caixa->buttons()) {
+            if (caixa->buttonRole(botao) == QMessageBox::YesRole) botao->click();
+        }
+    });
     modais_->Caixa(QMessageBox::AcceptRole);
     drive::Clica(Botao(Comando::Analisar));
     durante.stop();
@@ -588,10 +715,12 @@ void ProgramaDirigido::analiseInterrompida() {
     QVERIFY(Botao(Comando::Conferencia)->isEnabled());
     QVERIFY(Botao(Comando::Sair)->isEnabled());
     QVERIFY(Lookup("dblcMunicipio")->isEnabled());
-    // The listing counts what the run read before it stopped.
-    const int lidos = mod_exec::EXEC_REG000->ItemGauge();
-    QVERIFY2(lidos > 0 && lidos < 6000, qPrintable(QString::number(lidos)));
-    QCOMPARE(RegistrosNaListagem(), objcomuns::FormatGrouped(lidos));
+    // The listing counts what the run read before it stopped, as the user saw it counted.
+    const QString prefixo = QStringLiteral("Processando item ");
+    QVERIFY2(contadoNaPergunta.startsWith(prefixo), qPrintable(contadoNaPergunta));
+    const QString lidos = contadoNaPergunta.mid(prefixo.size());
+    QVERIFY2(lidos != QStringLiteral("0") && lidos != QStringLiteral("6.000"), qPrintable(lidos));
+    QCOMPARE(QString::fromStdString(RegistrosNaListagem()), lidos);
 }
 
 void ProgramaDirigido::arquivoDaFolhaAnalisado() {
@@ -633,6 +762,19 @@ void ProgramaDirigido::arquivoDaFolhaAnalisado() {
     // before it left on disk, which is not this run's.
     QVERIFY(fs::exists(log.parent_path() / "ZELVANI2025_ALERTAS.htm"));
     QCOMPARE(PaginaAbertaPor(Comando::VisualizarAlertas), log);
+}
+
+void ProgramaDirigido::folhaAlteradaDepoisDaAnaliseNaoEEntregue() {
+    // The clean payroll run answered "Não", then a blank line put after its fifth record,
+    // a file the program refuses.
+    const fs::path folha = Raiz() / "arquivos" / pastaDaPrestacao_ / "folha de pagamento janeiro.txt";
+    const std::string analisado = testsupport::ReadBytes(folha);
+    std::size_t fimDoQuinto = 0;
+    for (int i = 0; i < 5; ++i) fimDoQuinto = analisado.find("\r\n", fimDoQuinto) + 2;
+    testsupport::WriteBytes(folha, analisado.substr(0, fimDoQuinto) + "\r\n" + analisado.substr(fimDoQuinto));
+    GeracaoRecusada(folha);
+    drive::Fotografa(QStringLiteral("folha_alterada_depois_da_analise"));
+    testsupport::WriteBytes(folha, analisado);
 }
 
 void ProgramaDirigido::tabelasDeApoio() {
