@@ -1,5 +1,7 @@
 #include "analysis/record_reader.h"
 
+#include "database/principal_dm.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -126,6 +128,20 @@ TEST_F(RecordReaderTest, PeekedBytesAreReadNextAcrossBlocks) {
     std::vector<char> all(bytes.size() + 10);
     EXPECT_EQ(whole.Read(all.data(), all.size()), bytes.size());
     EXPECT_EQ(std::string(all.data(), bytes.size()), bytes);
+}
+
+// The identity of what a run read covers the whole file, however far the run looked into
+// it: nothing read, part of a block, several blocks, the end.
+TEST_F(RecordReaderTest, TheDigestOfWhatWasReadCoversTheWholeFile) {
+    std::string bytes;
+    for (int i = 0; bytes.size() < 300000; ++i) bytes += std::to_string(i * 7) + "\r\n";
+    const std::string digest = database::TPrincipalDM::MD5(Write(bytes));
+    for (const std::size_t lidos : {std::size_t{0}, std::size_t{10}, std::size_t{150000}, bytes.size()}) {
+        analysis::RecordInputFile file(path_.string());
+        std::vector<char> buffer(lidos + 1);
+        ASSERT_EQ(file.Read(buffer.data(), lidos), lidos);
+        EXPECT_EQ(file.DigestOfWholeFile(), digest) << lidos;
+    }
 }
 
 }  // namespace
