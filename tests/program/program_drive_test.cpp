@@ -96,6 +96,9 @@ private:
     void FocaComOMouse(QComboBox* lookup);
     // Clicks a command that opens one page and gives the page opened.
     fs::path PaginaAbertaPor(Comando comando);
+    // Clicks a command that ends with one box (after the dialogs queued before), answers it
+    // with the button of this role, and gives the box.
+    drive::Caixa UmaCaixaDe(Comando comando, int papel);
     // The record count the conference listing shows, opened through its command.
     std::string RegistrosNaListagem();
     // The main window has the keyboard, for the toolkit as for the window manager: a control
@@ -216,6 +219,21 @@ fs::path ProgramaDirigido::PaginaAbertaPor(Comando comando) {
         return {};
     }
     return abridor_->abertos[0].toLocalFile().toStdString();
+}
+
+drive::Caixa ProgramaDirigido::UmaCaixaDe(Comando comando, int papel) {
+    modais_->Caixa(papel);
+    drive::Clica(Botao(comando));
+    if (!QTest::qWaitFor([this] { return modais_->Vazia(); }, 60000)) {
+        QTest::qFail("the command's box never came", __FILE__, __LINE__);
+        return {};
+    }
+    const QList<drive::Caixa> caixas = modais_->Vistas();
+    if (caixas.size() != 1) {
+        QTest::qFail(qPrintable(QStringLiteral("%1 caixas").arg(caixas.size())), __FILE__, __LINE__);
+        return {};
+    }
+    return caixas[0];
 }
 
 std::string ProgramaDirigido::RegistrosNaListagem() {
@@ -453,15 +471,12 @@ void ProgramaDirigido::GeracaoRecusada(const fs::path& arquivo) {
     const fs::path area = Raiz() / "home" / "Desktop" / destino.filename();
     QVERIFY(Botao(Comando::Gerar)->isEnabled());
     modais_->Arquivo(QString::fromStdString(destino.string()));
-    modais_->Caixa(QMessageBox::AcceptRole);
-    drive::Clica(Botao(Comando::Gerar));
-    QTRY_VERIFY_WITH_TIMEOUT(modais_->Vazia(), 60000);
-    const QList<drive::Caixa> caixas = modais_->Vistas();
-    QCOMPARE(caixas.size(), 1);
-    QCOMPARE(caixas[0].titulo, QStringLiteral("Erro"));
-    QCOMPARE(caixas[0].texto, QStringLiteral("O arquivo %1 foi alterado depois da sua análise.\nAnalise o arquivo "
-                                             "novamente para gerar o arquivo para o KRV/QV.")
-                                  .arg(QString::fromStdString(arquivo.string())));
+    const drive::Caixa caixa = UmaCaixaDe(Comando::Gerar, QMessageBox::AcceptRole);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(caixa.titulo, QStringLiteral("Erro"));
+    QCOMPARE(caixa.texto, QStringLiteral("O arquivo %1 foi alterado depois da sua análise.\nAnalise o arquivo "
+                                         "novamente para gerar o arquivo para o KRV/QV.")
+                              .arg(QString::fromStdString(arquivo.string())));
     QVERIFY(!Botao(Comando::Gerar)->isEnabled());
     QVERIFY(fs::is_empty(destino.parent_path()));
     QVERIFY(!fs::exists(area));
@@ -592,14 +607,11 @@ void ProgramaDirigido::arquivoComErrosEVisualizarErros() {
     QVERIFY(!Botao(Comando::Conferencia)->isEnabled());
     QCOMPARE(Texto("lblInfArq_Situacao"), QStringLiteral("ARQUIVO VÁLIDO PARA ANÁLISE"));
 
-    modais_->Caixa(QMessageBox::AcceptRole);
-    drive::Clica(Botao(Comando::Analisar));
-    QTRY_VERIFY_WITH_TIMEOUT(modais_->Vazia(), 60000);
-    const QList<drive::Caixa> caixas = modais_->Vistas();
-    QCOMPARE(caixas.size(), 1);
-    QCOMPARE(caixas[0].titulo, QStringLiteral("Erro"));
-    QCOMPARE(caixas[0].texto, QStringLiteral("Análise do arquivo terminada com erros!\nVisualize o arquivo de mensagens "
-                                             "para maiores informações.\nNão será possível gerar o arquivo para o KRV/QV"));
+    const drive::Caixa caixa = UmaCaixaDe(Comando::Analisar, QMessageBox::AcceptRole);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(caixa.titulo, QStringLiteral("Erro"));
+    QCOMPARE(caixa.texto, QStringLiteral("Análise do arquivo terminada com erros!\nVisualize o arquivo de mensagens "
+                                         "para maiores informações.\nNão será possível gerar o arquivo para o KRV/QV"));
     QVERIFY(!Botao(Comando::Gerar)->isEnabled());
 
     const fs::path log = PaginaAbertaPor(Comando::VisualizarErros);
@@ -664,12 +676,8 @@ void ProgramaDirigido::linhaEmBrancoRemovidaAnalisaDeNovo() {
     const std::string texto = TextoDeFevereiro(7);
     testsupport::WriteBytes(Raiz() / "arquivos" / "BAL_LINHA_EM_BRANCO.TXT", texto);
     QVERIFY(Botao(Comando::Analisar)->isEnabled());
-    modais_->Caixa(QMessageBox::NoRole);
-    drive::Clica(Botao(Comando::Analisar));
-    QTRY_VERIFY_WITH_TIMEOUT(modais_->Vazia(), 60000);
-    const QList<drive::Caixa> caixas = modais_->Vistas();
-    QCOMPARE(caixas.size(), 1);
-    QCOMPARE(caixas[0].texto, QStringLiteral("Análise do arquivo terminada.\nDeseja gerar o arquivo para o KRV/QV agora?"));
+    QCOMPARE(UmaCaixaDe(Comando::Analisar, QMessageBox::NoRole).texto,
+             QStringLiteral("Análise do arquivo terminada.\nDeseja gerar o arquivo para o KRV/QV agora?"));
     QCOMPARE(RegistrosNaListagem(), std::to_string(texto.size() / 1202));
     QVERIFY2(modais_->Inesperadas().isEmpty(), qPrintable(modais_->Inesperadas().join(u'\n')));
 }
@@ -741,12 +749,8 @@ void ProgramaDirigido::arquivoDaFolhaAnalisado() {
     QCOMPARE(Texto("lblInfArq_Valor3"), QStringLiteral("Remessa Mensal - Janeiro"));
 
     // A clean payroll file: the question to generate now, answered no; generation stays allowed.
-    modais_->Caixa(QMessageBox::NoRole);
-    drive::Clica(Botao(Comando::Analisar));
-    QTRY_VERIFY_WITH_TIMEOUT(modais_->Vazia(), 60000);
-    const QList<drive::Caixa> caixas = modais_->Vistas();
-    QCOMPARE(caixas.size(), 1);
-    QCOMPARE(caixas[0].texto, QStringLiteral("Análise do arquivo terminada.\nDeseja gerar o arquivo para o KRV/QV agora?"));
+    QCOMPARE(UmaCaixaDe(Comando::Analisar, QMessageBox::NoRole).texto,
+             QStringLiteral("Análise do arquivo terminada.\nDeseja gerar o arquivo para o KRV/QV agora?"));
     QVERIFY(Botao(Comando::Gerar)->isEnabled());
     QVERIFY(Botao(Comando::Conferencia)->isEnabled());
     QVERIFY(modais_->Inesperadas().isEmpty());
