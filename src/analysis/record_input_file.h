@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "database/md5_digest.h"
+#include "database/digest.h"
 
 namespace analysis {
 
@@ -25,9 +25,9 @@ public:
     std::size_t Read(char* buffer, std::size_t count);
     // The same bytes Read would give, without moving past them.
     std::size_t Peek(char* buffer, std::size_t count);
-    // The MD5 of every byte of the file as this reader took it from the system, the bytes
-    // past the last one read included (read now): the identity of what a run analysed,
-    // taken as it read, so that the delivery can pack exactly those bytes.
+    // The SHA-256 of every byte of the file as this reader took it from the system, the
+    // bytes past the last one read included (read now): the identity of what a run
+    // analysed, taken as it read, so that the delivery can pack exactly those bytes.
     std::string DigestOfWholeFile();
 
 private:
@@ -39,7 +39,7 @@ private:
     std::vector<char> block_;
     std::size_t first_ = 0;  // the waiting bytes are block_[first_, last_)
     std::size_t last_ = 0;
-    database::Md5Digest digest_;
+    database::Digest digest_{database::Digest::Algorithm::SHA256};
 };
 
 }  // namespace analysis

@@ -77,8 +77,8 @@ struct TInfArquivo {
     bool Analisando = false;
     bool ArquivoEncerrado = false;
 
-    // The MD5 of the bytes the last run read, when it read the whole file and ended neither
-    // refused nor interrupted; empty otherwise. A delivery packs exactly these bytes.
+    // The SHA-256 of the bytes the last run read, when it read the whole file and ended
+    // neither refused nor interrupted; empty otherwise. A delivery packs exactly these bytes.
     std::string HashAnalisado;
 
     // Digest of the chosen file.

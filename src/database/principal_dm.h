@@ -79,10 +79,11 @@ public:
     // one streamed pass, as 32 upper-case hexadecimal digits; a file that cannot be read
     // raises std::runtime_error.
     static std::string MD5(const std::string& fileName);
-    // Copies the file to `to` in the same pass and gives the MD5 of the bytes copied: what is
-    // then packed is exactly what was digested, whatever happens to the file afterwards.
-    // std::runtime_error naming the file that could not be read or written.
-    static std::string CopyWithMD5(const std::string& from, const std::string& to);
+    // Copies the file to `to` and gives, in the same pass, the SHA-256 of the bytes copied (a
+    // run's identity of what it read, database::Digest): what is then packed is exactly what
+    // was compared, whatever happens to the file afterwards. std::runtime_error naming the
+    // file that could not be read or written.
+    static std::string CopyWithSha256(const std::string& from, const std::string& to);
     // Digest of the analysed file into principalFRM's InfArquivo (Hash and its halves)
     // and into the digest file temp/recibo.md5 under the program's folder, whose path
     // then joins ArquivosDeclaracao. Never raises: false, with an empty Hash, when any

@@ -1,7 +1,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,7 +11,7 @@
 #include <vector>
 
 #include "database/arquivos_declaracao.h"
-#include "database/md5_digest.h"
+#include "database/digest.h"
 #include "database/principal_dm.h"
 #include "database/principal_frm.h"
 #include "database/temp_folder.h"
@@ -84,17 +83,17 @@ void ReadWhole(const std::string& fileName, Take&& take) {
 }  // namespace
 
 std::string TPrincipalDM::MD5(const std::string& fileName) {
-    Md5Digest digest;
+    Digest digest(Digest::Algorithm::MD5);
     ReadWhole(fileName, [&](const char* bytes, std::size_t size) { digest.Update(bytes, size); });
     return digest.Hex();
 }
 
-std::string TPrincipalDM::CopyWithMD5(const std::string& from, const std::string& to) {
+std::string TPrincipalDM::CopyWithSha256(const std::string& from, const std::string& to) {
     // A working copy, read back at once and then removed: nothing to sync.
     const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) throw WriteError(to, errno);
     const FdCloser closer{fd};
-    Md5Digest digest;
+    Digest digest(Digest::Algorithm::SHA256);
     ReadWhole(from, [&](const char* bytes, std::size_t size) {
         digest.Update(bytes, size);
         while (size > 0) {

@@ -28,7 +28,7 @@ std::string CopiaDoAnalisado::Copia() {
     const std::filesystem::path pasta = database::PreparaPastaTemp(appPath_) / kPasta;
     caminho_ = (pasta / std::filesystem::path(analisado_).filename()).string();
     std::filesystem::create_directories(pasta);
-    return database::TPrincipalDM::CopyWithMD5(analisado_, caminho_);
+    return database::TPrincipalDM::CopyWithSha256(analisado_, caminho_);
 }
 
 }  // namespace shell

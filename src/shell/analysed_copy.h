@@ -16,8 +16,8 @@ public:
     CopiaDoAnalisado(const CopiaDoAnalisado&) = delete;
     CopiaDoAnalisado& operator=(const CopiaDoAnalisado&) = delete;
 
-    // Makes the copy and gives the MD5 of its bytes; std::runtime_error naming the file that
-    // could not be read or written.
+    // Makes the copy and gives the SHA-256 of its bytes, as a run takes it; std::runtime_error
+    // naming the file that could not be read or written.
     std::string Copia();
     const std::string& Caminho() const { return caminho_; }
 

@@ -1,7 +1,5 @@
 #include "analysis/record_reader.h"
 
-#include "database/principal_dm.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +9,8 @@
 #include <vector>
 
 #include <unistd.h>
+
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -135,7 +135,7 @@ TEST_F(RecordReaderTest, PeekedBytesAreReadNextAcrossBlocks) {
 TEST_F(RecordReaderTest, TheDigestOfWhatWasReadCoversTheWholeFile) {
     std::string bytes;
     for (int i = 0; bytes.size() < 300000; ++i) bytes += std::to_string(i * 7) + "\r\n";
-    const std::string digest = database::TPrincipalDM::MD5(Write(bytes));
+    const std::string digest = testsupport::Sha256Hex(Write(bytes));
     for (const std::size_t lidos : {std::size_t{0}, std::size_t{10}, std::size_t{150000}, bytes.size()}) {
         analysis::RecordInputFile file(path_.string());
         std::vector<char> buffer(lidos + 1);

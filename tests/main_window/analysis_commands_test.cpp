@@ -330,7 +330,7 @@ TEST_F(AnalysisCommands, OnlyTheBytesTheRunReadAreDelivered) {
     Analisa(Limpo());
     const std::filesystem::path arquivo = janela.InfArquivo.Nome;
     const std::string analisado = testsupport::ReadBytes(arquivo);
-    ASSERT_EQ(janela.InfArquivo.HashAnalisado, database::TPrincipalDM::MD5(arquivo.string()));
+    ASSERT_EQ(janela.InfArquivo.HashAnalisado, testsupport::Sha256Hex(arquivo));
     const auto hora = std::filesystem::last_write_time(arquivo);
     const std::filesystem::path destino = pasta / "entrega" / "zv.zip";
     std::filesystem::create_directories(destino.parent_path());
@@ -403,7 +403,8 @@ TEST_F(AnalysisCommands, OnlyTheBytesTheRunReadAreDelivered) {
             .output;
     };
     EXPECT_EQ(membro("ARQUIVO_ZELVANI.TXT"), analisado);
-    EXPECT_EQ(membro("recibo.md5"), janela.InfArquivo.HashAnalisado + "#remessa.txt\r\n\r\n");
+    testsupport::WriteBytes(pasta / "lido.txt", analisado);
+    EXPECT_EQ(membro("recibo.md5"), database::TPrincipalDM::MD5((pasta / "lido.txt").string()) + "#remessa.txt\r\n\r\n");
 }
 
 // The system asked the program to end as the generation began, or while it packed the archive:

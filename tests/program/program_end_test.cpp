@@ -26,7 +26,6 @@
 #include <vector>
 
 #include "drive.h"
-#include "database/principal_dm.h"
 #include "objcomuns/end_request.h"
 #include "program_folder.h"
 #include "shell/end_signals.h"
@@ -323,7 +322,7 @@ void ProgramaEncerrado::geracao() {
         } else if (empacotando) {
             EngordaSemCompressao(analisado, std::size_t{48} << 20);
             // Only the bytes a run read are delivered: the grown file stands for what it read.
-            this->janela()->InfArquivo.HashAnalisado = database::TPrincipalDM::MD5(analisado.string());
+            this->janela()->InfArquivo.HashAnalisado = testsupport::Sha256Hex(analisado);
             // Packing has begun when the archive's file under construction shows beside it.
             vigiando = true;
             vigia = std::thread([&] {

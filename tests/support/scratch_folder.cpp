@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -46,6 +47,12 @@ CommandResult RunCommand(const std::string& command) {
     const int status = ::pclose(pipe);
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+std::string Sha256Hex(const std::filesystem::path& file) {
+    std::string digest = RunCommand("sha256sum " + ShellQuote(file.string())).output.substr(0, 64);
+    for (char& c : digest) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return digest;
 }
 
 std::string ShellQuote(const std::string& text) {

@@ -33,5 +33,8 @@ struct CommandResult {
 CommandResult RunCommand(const std::string& command);
 // The text in single quotes for the shell.
 std::string ShellQuote(const std::string& text);
+// The file's SHA-256 as sha256sum gives it, in upper case: a run's identity of what it read,
+// computed apart from the program.
+std::string Sha256Hex(const std::filesystem::path& file);
 
 }  // namespace testsupport
