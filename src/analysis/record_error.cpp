@@ -40,7 +40,11 @@ std::string LugarDoRegistro::Texto() const {
 }
 
 LugarDoRegistro LugarNoArquivo(std::string_view record, std::int32_t posicao, std::string_view tipo) {
-    const std::optional<std::int32_t> sequencial = objcomuns::TryStrToInt(objcomuns::SequencialDoRegistro(record));
+    return LugarDoSequencial(objcomuns::SequencialDoRegistro(record), posicao, tipo);
+}
+
+LugarDoRegistro LugarDoSequencial(std::string_view sequencialLido, std::int32_t posicao, std::string_view tipo) {
+    const std::optional<std::int32_t> sequencial = objcomuns::TryStrToInt(sequencialLido);
     if (sequencial) return {*sequencial, false, std::string(tipo)};
     return {posicao, true, std::string(tipo)};
 }

@@ -30,6 +30,8 @@ struct LugarDoRegistro {
 // The record's place: record is what was read (type, sequential, ...), posicao its
 // position among the records of the run (from 1), tipo the type as read.
 LugarDoRegistro LugarNoArquivo(std::string_view record, std::int32_t posicao, std::string_view tipo);
+// The same from the record's sequential as read (columns 4-13), once its bytes are gone.
+LugarDoRegistro LugarDoSequencial(std::string_view sequencial, std::int32_t posicao, std::string_view tipo);
 
 // The place of the record a module holds (its sequential was read by ProcessaRegistro).
 LugarDoRegistro LugarNoModulo(const objcomuns::TAnalisadorRegistroPC2003& modulo);

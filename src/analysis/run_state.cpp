@@ -97,7 +97,7 @@ void RunState::Start(ProgressGauge gauge, StatusPanel textPanel, StatusPanel err
 }
 
 bool RunState::Execute(const std::string& arquivo, const RunSteps& steps) {
-    bool recusado = false;
+    std::optional<Recusa> recusa;
     std::string lido;
     std::exception_ptr falha;
     try {
@@ -108,8 +108,8 @@ bool RunState::Execute(const std::string& arquivo, const RunSteps& steps) {
             erroPanel_.SetText("");
             alertaPanel_.SetText("");
         }
-        recusado = !ReadRecords(input, steps);
-        if (!recusado && !FInterromper) lido = input.DigestOfWholeFile();
+        recusa = ReadRecords(input, steps);
+        if (!recusa && !FInterromper) lido = input.DigestOfWholeFile();
     } catch (...) {
         falha = std::current_exception();
     }
@@ -124,8 +124,12 @@ bool RunState::Execute(const std::string& arquivo, const RunSteps& steps) {
         arquivo.HashAnalisado = lido;
     });
 
-    if (recusado) {
-        // Nothing more for a refused file; the log is closed so that its text is on disk.
+    if (recusa) {
+        // Nothing more for a refused file but to say why where the user looks after the box:
+        // in the log, counted as an error. The log is closed so that its text is on disk.
+        KeepFirstFailure(falha, [&] {
+            steps.logNoLugar(recusa->lugar.sequencial, recusa->lugar.tipo, recusa->mensagem, objcomuns::kLogError);
+        });
         steps.fecharLog();
         if (falha) std::rethrow_exception(falha);
         return false;
@@ -146,35 +150,44 @@ bool RunState::Execute(const std::string& arquivo, const RunSteps& steps) {
     return !FInterromper;
 }
 
-bool RunState::ReadRecords(RecordInputFile& input, const RunSteps& steps) {
+std::optional<RunState::Recusa> RunState::ReadRecords(RecordInputFile& input, const RunSteps& steps) {
     Buffer.assign(RecordBufferSize(*steps.tipos), '\0');
     std::string ultimoSequencial;
     std::string ultimoTipo;
     std::int32_t posicao = 0;
     while (!FInterromper) {
         RecordStep lido = ReadRecord(input, *steps.tipos, Buffer);
+        // A line that is no record is refused at the last record read; a record that ends
+        // badly, at itself.
+        const auto ultimoLido = [&] {
+            return posicao > 0 ? LugarDoSequencial(ultimoSequencial, posicao, ultimoTipo) : LugarDoRegistro{};
+        };
+        const auto esteRegistro = [&] { return LugarDoSequencial(lido.sequencial, posicao + 1, lido.tipo); };
+        std::optional<Recusa> recusa;
         switch (lido.kind) {
             case RecordStep::Kind::EndOfFile:
-                return true;
+                return std::nullopt;
             case RecordStep::Kind::UnknownType:
-                database::Ui().ShowMessage(database::MessageKind::Error,
-                                           steps.mensagemTipoDesconhecido(lido.tipo, ultimoSequencial));
-                return false;
+                recusa = Recusa{steps.mensagemTipoDesconhecido(lido.tipo, ultimoSequencial), ultimoLido()};
+                break;
             case RecordStep::Kind::BlankLine:
-                database::Ui().ShowMessage(database::MessageKind::Error,
-                                           MensagemLinhasEmBranco(lido, posicao > 0, ultimoSequencial, ultimoTipo));
-                return false;
+                recusa = Recusa{MensagemLinhasEmBranco(lido, posicao > 0, ultimoSequencial, ultimoTipo), ultimoLido()};
+                break;
             case RecordStep::Kind::MissingEndMark:
-                database::Ui().ShowMessage(database::MessageKind::Error,
-                                           "A marca de fim de registro não foi encontrada no sequencial de arquivo "_cp +
-                                               lido.sequencial + ", tipo de registro " + lido.tipo +
-                                               "... Impossível continuar análise."_cp);
-                return false;
+                recusa = Recusa{"A marca de fim de registro não foi encontrada no sequencial de arquivo "_cp +
+                                    lido.sequencial + ", tipo de registro " + lido.tipo +
+                                    "... Impossível continuar análise."_cp,
+                                esteRegistro()};
+                break;
             case RecordStep::Kind::InvalidLineEnd:
-                database::Ui().ShowMessage(database::MessageKind::Error, MensagemFimDeLinhaInvalido(lido));
-                return false;
+                recusa = Recusa{MensagemFimDeLinhaInvalido(lido), esteRegistro()};
+                break;
             case RecordStep::Kind::Record:
                 break;
+        }
+        if (recusa) {
+            database::Ui().ShowMessage(database::MessageKind::Error, recusa->mensagem);
+            return recusa;
         }
         ultimoSequencial = lido.sequencial;
         ultimoTipo = lido.tipo;
@@ -183,7 +196,7 @@ bool RunState::ReadRecords(RecordInputFile& input, const RunSteps& steps) {
         if (FGauge.Assigned()) IncGauge();
         database::Ui().ProcessMessages();
     }
-    return true;
+    return std::nullopt;
 }
 
 void RunState::IncGauge() {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/log_counters.h"
+#include "analysis/record_error.h"
 #include "analysis/record_input_file.h"
 #include "analysis/record_reader.h"
 #include "analysis/record_type_table.h"
@@ -35,6 +39,9 @@ struct RunSteps {
     std::function<void(const RecordStep& lido)> processarRegistro;
     // A message of the driver itself.
     std::function<void(const std::string& mensagem, int tipoMensagem)> log;
+    // A message about the record at a place of the file: where a refused file stopped.
+    std::function<void(std::int32_t sequencial, std::string_view tipo, const std::string& mensagem, int tipoMensagem)>
+        logNoLugar;
     // After the last record of a run neither refused nor interrupted: the caption shown in
     // the text panel, then the checks, once the record count is in the file-information
     // record.
@@ -60,8 +67,9 @@ public:
     // Reads the file record by record and ends the run, however the loop ended. The
     // records read are the file-information record's count in every case.
     //  - a refused file (unknown type, blank line, missing end mark, a line end other than
-    //    CR LF): the error box, the log closed, false; counts and display keep what the run
-    //    left;
+    //    CR LF): the error box, its text logged as an error of the record it names (the
+    //    refused record, or the last one read before a line that is none), the log closed,
+    //    false; counts and display keep what the run left;
     //  - otherwise the interruption alert or the final phase, the display back to rest and
     //    the log closed, even when the loop or the final phase failed; the first failure
     //    then reaches the caller. True unless interrupted.
@@ -89,8 +97,14 @@ public:
     std::vector<char> Buffer;
 
 private:
-    // The record loop; false when the file was refused.
-    bool ReadRecords(RecordInputFile& input, const RunSteps& steps);
+    // Why a file was refused, as its box says, and the record the box names.
+    struct Recusa {
+        std::string mensagem;
+        LugarDoRegistro lugar;
+    };
+
+    // The record loop; the refusal, its box shown, when the file was refused.
+    std::optional<Recusa> ReadRecords(RecordInputFile& input, const RunSteps& steps);
 
     LevelSwitches switches_;
     StatusPanel erroPanel_;

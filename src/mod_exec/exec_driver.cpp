@@ -42,6 +42,8 @@ bool TEXEC_REG000::ProcessarArquivo(const std::string& ArqEXEC2003, const std::s
              },
          .processarRegistro = [this](const analysis::RecordStep& lido) { ProcessarRegistroLido(lido); },
          .log = [this](const std::string& mensagem, int nivel) { LogMessage(this, mensagem, nivel); },
+         .logNoLugar = [this](std::int32_t sequencial, std::string_view tipo, const std::string& mensagem,
+                              int nivel) { LogNoLugar(sequencial, tipo, mensagem, nivel); },
          .legendaFaseFinal = "Efetuando checagens finais",
          .faseFinal = [this] { ChecagensFinais(); },
          .fecharLog = [this] { FecharLOG(); },

@@ -36,6 +36,8 @@ bool TFP_REG000::ProcessarArquivo(const std::string& ArqEXEC2003, const std::str
              },
          .processarRegistro = [this](const analysis::RecordStep& lido) { ProcessarRegistroLido(lido); },
          .log = [this](const std::string& mensagem, int nivel) { LogMessage(this, mensagem, nivel); },
+         .logNoLugar = [this](std::int32_t sequencial, std::string_view tipo, const std::string& mensagem,
+                              int nivel) { LogNoLugar(sequencial, tipo, mensagem, nivel); },
          .legendaFaseFinal = "Efetuando checagem final",
          .faseFinal = [this] { FaseFinal(); },
          .fecharLog = [this] { FecharLOG(); },

@@ -48,6 +48,11 @@ TEST_F(DriverTest, BytesAfterTheLastRecordStopTheRunAsAnUnknownType) {
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].kind, database::MessageKind::Error);
         EXPECT_EQ(boxes[0].text, "Tipo de registro " + c.shownType + kNaoPermitido + "0000000001");
+        // The log says it at the last record read, the bytes named as the box names them.
+        const std::vector<LogEntry> errors = Errors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].sequencial + "|" + errors[0].tipo, "1|000");
+        EXPECT_NE(ReadFile(logErro).find(boxes[0].text), std::string::npos);
         EXPECT_EQ(Count("E000_ID"), 1) << "the record before is stored";
         EXPECT_EQ(window.InfArquivo.Registros, 1) << "the records read, not the placeholder";
         EXPECT_FALSE(root.LogAberto()) << "a stopped run still writes its logs out";
@@ -58,14 +63,16 @@ TEST_F(DriverTest, UnknownFirstTypeNamesNoSequential) {
     EXPECT_FALSE(Run("001" + Header().substr(3)));
     ASSERT_EQ(ui.Of(Call::Message).size(), 1u);
     EXPECT_EQ(ui.Of(Call::Message)[0].text, "Tipo de registro 001" + kNaoPermitido);
+    EXPECT_EQ(Errors(), (std::vector<LogEntry>{{"0", "", "Tipo de registro 001" + kNaoPermitido}}));
     EXPECT_EQ(Count("E000_ID"), 0);
 }
 
 // A record without its end mark, or a file saved with other line ends, stops the run at the
 // first record that lacks it, naming its sequential and type (and what was found in place of
 // CR LF); a blank line, at the end as an editor adds it or anywhere else, stops it too,
-// named with the record before it: no record from there on stored, no end-of-file phase,
-// nothing in the logs.
+// named with the record before it: no record from there on stored, no end-of-file phase.
+// The error log says why, at the record the box names (a sequential that cannot be read
+// gives the record's position), and counts it as the run's one error.
 TEST_F(DriverTest, AMissingEndMarkALineEndOtherThanCrLfOrABlankLineStopsTheRun) {
     using testsupport::EndingWith;
     using testsupport::FimDeLinhaInvalido;
@@ -76,65 +83,70 @@ TEST_F(DriverTest, AMissingEndMarkALineEndOtherThanCrLfOrABlankLineStopsTheRun) 
         std::string file;
         std::string message;
         int stored;
+        std::string sequencial;  // where the log puts the refusal
+        std::string tipo;
     } cases[] = {
         {"no mark in column 1200", Header({}, 1) + Header({{"marcaFimRegistro", " "}}, 2) + Header({}, 3),
-         MarcaAusente("0000000002", "000"), 1},
+         MarcaAusente("0000000002", "000"), 1, "2", "000"},
         // The buffer still holds the first record's mark at column 1200: only what was read counts.
-        {"last record cut short", Header({}, 1) + second.substr(0, 600), MarcaAusente("0000000002", "000"), 1},
+        {"last record cut short", Header({}, 1) + second.substr(0, 600), MarcaAusente("0000000002", "000"), 1, "2",
+         "000"},
         {"record without line end cut at its mark", Header({}, 1) + second.substr(0, 1199),
-         MarcaAusente("0000000002", "000"), 1},
+         MarcaAusente("0000000002", "000"), 1, "2", "000"},
         // A stray remnant is taken for the type it begins and then lacks its mark.
-        {"lone remnant after the last record", Header({}, 1) + "0", MarcaAusente("", "0"), 1},
+        {"lone remnant after the last record", Header({}, 1) + "0", MarcaAusente("", "0"), 1, "2", "0"},
         // Shorter than a type: the reader steps back by what it read, not past the start.
-        {"one-byte file", "0", MarcaAusente("", "0"), 0},
-        {"two-byte file", "00", MarcaAusente("", "00"), 0},
+        {"one-byte file", "0", MarcaAusente("", "0"), 0, "1", "0"},
+        {"two-byte file", "00", MarcaAusente("", "00"), 0, "1", "00"},
         {"LF alone throughout", EndingWith(Header({}, 1), "\n") + EndingWith(Header({}, 2), "\n"),
-         FimDeLinhaInvalido("0000000001", "000", "LF"), 0},
+         FimDeLinhaInvalido("0000000001", "000", "LF"), 0, "1", "000"},
         {"LF alone at a later record", Header({}, 1) + EndingWith(Header({}, 2), "\n") + Header({}, 3),
-         FimDeLinhaInvalido("0000000002", "000", "LF"), 1},
+         FimDeLinhaInvalido("0000000002", "000", "LF"), 1, "2", "000"},
         {"CR alone", Header({}, 1) + EndingWith(Header({}, 2), "\r") + Header({}, 3),
-         FimDeLinhaInvalido("0000000002", "000", "CR"), 1},
+         FimDeLinhaInvalido("0000000002", "000", "CR"), 1, "2", "000"},
         {"LF alone ending the file", Header({}, 1) + EndingWith(Header({}, 2), "\n"),
-         FimDeLinhaInvalido("0000000002", "000", "LF no fim do arquivo"), 1},
+         FimDeLinhaInvalido("0000000002", "000", "LF no fim do arquivo"), 1, "2", "000"},
         {"other bytes", Header({}, 1) + EndingWith(Header({}, 2), "  ") + Header({}, 3),
-         FimDeLinhaInvalido("0000000002", "000", "\" \" seguido de \" \""), 1},
+         FimDeLinhaInvalido("0000000002", "000", "\" \" seguido de \" \""), 1, "2", "000"},
         {"blank line ending the file", Header({}, 1) + Header({}, 2) + "\r\n",
          LinhasEmBranco("Linha em branco no fim do arquivo, após o sequencial de arquivo 0000000002, "
                         "tipo de registro 000",
                         "a linha em branco"),
-         2},
+         2, "2", "000"},
         {"blank lines ending the file", Header({}, 1) + "\r\n\n \t\r\n",
          LinhasEmBranco("3 linhas em branco no fim do arquivo, após o sequencial de arquivo 0000000001, "
                         "tipo de registro 000",
                         "as linhas em branco"),
-         1},
+         1, "1", "000"},
         {"blanks without a line end ending the file", Header({}, 1) + " \t ",
          LinhasEmBranco("Linha em branco no fim do arquivo, após o sequencial de arquivo 0000000001, "
                         "tipo de registro 000",
                         "a linha em branco"),
-         1},
+         1, "1", "000"},
         {"blank line in the middle", Header({}, 1) + "\r\n" + Header({}, 2),
          LinhasEmBranco("Linha em branco no meio do arquivo, após o sequencial de arquivo 0000000001, "
                         "tipo de registro 000",
                         "a linha em branco"),
-         1},
+         1, "1", "000"},
         {"line of blanks and a lone LF in the middle", Header({}, 1) + "  \t  \r\n\n" + Header({}, 2),
          LinhasEmBranco("2 linhas em branco no meio do arquivo, após o sequencial de arquivo 0000000001, "
                         "tipo de registro 000",
                         "as linhas em branco"),
-         1},
+         1, "1", "000"},
         // What follows the blank lines is no record: they are still not at the end.
         {"blank line before an end-of-file character", Header({}, 1) + "\r\n\x1A",
          LinhasEmBranco("Linha em branco no meio do arquivo, após o sequencial de arquivo 0000000001, "
                         "tipo de registro 000",
                         "a linha em branco"),
-         1},
+         1, "1", "000"},
+        // Before any record there is none to name.
         {"blank line first", "\r\n" + Header({}, 1),
-         LinhasEmBranco("Linha em branco no início do arquivo, antes do primeiro registro", "a linha em branco"), 0},
+         LinhasEmBranco("Linha em branco no início do arquivo, antes do primeiro registro", "a linha em branco"), 0,
+         "0", ""},
         {"nothing but blank lines", " \r\n\r\n",
          LinhasEmBranco("2 linhas em branco no início do arquivo, que não contém nenhum registro",
                         "as linhas em branco"),
-         0},
+         0, "0", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,7 +162,9 @@ TEST_F(DriverTest, AMissingEndMarkALineEndOtherThanCrLfOrABlankLineStopsTheRun) 
         // Every record read here is stored: the count is the records read, not the placeholder.
         EXPECT_EQ(window.InfArquivo.Registros, c.stored);
         EXPECT_EQ(window.InfArquivo.RegistrosStr, std::to_string(c.stored));
-        EXPECT_TRUE(Errors().empty());
+        EXPECT_EQ(Errors(), (std::vector<LogEntry>{{c.sequencial, c.tipo, c.message}}));
+        EXPECT_EQ(root.QdeErro(), 1);
+        EXPECT_EQ(ui.StatusTexts(1), (std::vector<std::string>{"", "Erros: 1"}));
         EXPECT_TRUE(Alerts().empty());
         EXPECT_FALSE(root.LogAberto()) << "a stopped run still writes its logs out";
     }

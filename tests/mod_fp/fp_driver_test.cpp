@@ -78,7 +78,9 @@ TEST_F(DriverTest, LastRecordWithoutItsLineEndIsAccepted) {
 }
 
 // A refused file: a box, no final phase, the records before it stored and counted (the
-// listing's count, in place of the file pick's placeholder), the log closed.
+// listing's count, in place of the file pick's placeholder), the log closed. The log says
+// why, as an error of the record the box names: the refused record, or the last one read
+// before a line that is none (a sequential that cannot be read gives the position).
 TEST_F(DriverTest, RefusedFiles) {
     using testsupport::EndingWith;
     using testsupport::FimDeLinhaInvalido;
@@ -90,57 +92,64 @@ TEST_F(DriverTest, RefusedFiles) {
         std::string box;
         int stored;
         int read;
+        std::string sequencial;  // where the log puts the refusal
+        std::string tipo;
     } cases[] = {
         // The line an editor or a copy adds after the last record.
         {"trailing empty line", header + Trailer(2) + "\r\n",
          LinhasEmBranco("Linha em branco no fim do arquivo, após o sequencial de arquivo 0000000002, "
                         "tipo de registro 999",
                         "a linha em branco"),
-         1, 2},
+         1, 2, "2", "999"},
         {"trailing lone LF and a line of blanks without its line end", header + Trailer(2) + "\n\t ",
          LinhasEmBranco("2 linhas em branco no fim do arquivo, após o sequencial de arquivo 0000000002, "
                         "tipo de registro 999",
                         "as linhas em branco"),
-         1, 2},
+         1, 2, "2", "999"},
         {"empty line in the middle", header + "\r\n" + Trailer(2),
          LinhasEmBranco("Linha em branco no meio do arquivo, após o sequencial de arquivo 0000000001, "
                         "tipo de registro 000",
                         "a linha em branco"),
-         1, 1},
+         1, 1, "1", "000"},
         {"line of blanks ended by a lone LF in the middle", header + "   \n" + Trailer(2),
          LinhasEmBranco("Linha em branco no meio do arquivo, após o sequencial de arquivo 0000000001, "
                         "tipo de registro 000",
                         "a linha em branco"),
-         1, 1},
+         1, 1, "1", "000"},
         {"empty line first", "\r\n" + header + Trailer(2),
-         LinhasEmBranco("Linha em branco no início do arquivo, antes do primeiro registro", "a linha em branco"), 0, 0},
+         LinhasEmBranco("Linha em branco no início do arquivo, antes do primeiro registro", "a linha em branco"), 0, 0,
+         "0", ""},
         // Neither a lone CR nor a line holding more than blanks is a blank line.
-        {"lone CR after the last record", header + Trailer(2) + "\r", NaoIdentificado("0000000002"), 1, 2},
-        {"line of blanks holding a letter", header + " \tX\r\n" + Trailer(2), NaoIdentificado("0000000001"), 1, 1},
-        {"first record of an unknown type", "001" + header.substr(3), NaoIdentificado(""), 0, 0},
-        {"unknown type after a record", header + "050" + Trailer(2).substr(3), NaoIdentificado("0000000001"), 1, 1},
+        {"lone CR after the last record", header + Trailer(2) + "\r", NaoIdentificado("0000000002"), 1, 2, "2", "999"},
+        {"line of blanks holding a letter", header + " \tX\r\n" + Trailer(2), NaoIdentificado("0000000001"), 1, 1, "1",
+         "000"},
+        {"first record of an unknown type", "001" + header.substr(3), NaoIdentificado(""), 0, 0, "0", ""},
+        {"unknown type after a record", header + "050" + Trailer(2).substr(3), NaoIdentificado("0000000001"), 1, 1, "1",
+         "000"},
         {"no mark in the end column", header + Header({}, 2).replace(105, 1, " ") + Trailer(3),
-         MarcaAusente("0000000002", "000"), 1, 1},
+         MarcaAusente("0000000002", "000"), 1, 1, "2", "000"},
         // The buffer still holds the first record's mark at column 106: only what was read counts.
-        {"last record cut short", header + Header({}, 2).substr(0, 60), MarcaAusente("0000000002", "000"), 1, 1},
-        {"trailer cut before its mark", header + Trailer(2).substr(0, 13), MarcaAusente("0000000002", "999"), 1, 1},
+        {"last record cut short", header + Header({}, 2).substr(0, 60), MarcaAusente("0000000002", "000"), 1, 1, "2",
+         "000"},
+        {"trailer cut before its mark", header + Trailer(2).substr(0, 13), MarcaAusente("0000000002", "999"), 1, 1, "2",
+         "999"},
         // A remnant that begins a known type is taken for it and lacks its mark.
-        {"lone remnant after the last record", header + Trailer(2) + "0", MarcaAusente("", "0"), 1, 2},
+        {"lone remnant after the last record", header + Trailer(2) + "0", MarcaAusente("", "0"), 1, 2, "3", "0"},
         // Shorter than a type: the reader steps back by what it read, not past the start.
-        {"one-byte file", "0", MarcaAusente("", "0"), 0, 0},
-        {"two-byte file", "00", MarcaAusente("", "00"), 0, 0},
+        {"one-byte file", "0", MarcaAusente("", "0"), 0, 0, "1", "0"},
+        {"two-byte file", "00", MarcaAusente("", "00"), 0, 0, "1", "00"},
         // A file saved with other line ends, at the first record that lacks CR LF, named
         // with what was found there.
         {"LF alone throughout", EndingWith(header, "\n") + EndingWith(Trailer(2), "\n"),
-         FimDeLinhaInvalido("0000000001", "000", "LF"), 0, 0},
+         FimDeLinhaInvalido("0000000001", "000", "LF"), 0, 0, "1", "000"},
         {"LF alone at a later record", header + EndingWith(Header({}, 2), "\n") + Trailer(3),
-         FimDeLinhaInvalido("0000000002", "000", "LF"), 1, 1},
+         FimDeLinhaInvalido("0000000002", "000", "LF"), 1, 1, "2", "000"},
         {"CR alone", header + EndingWith(Header({}, 2), "\r") + Trailer(3), FimDeLinhaInvalido("0000000002", "000", "CR"),
-         1, 1},
+         1, 1, "2", "000"},
         {"CR alone ending the file", header + EndingWith(Trailer(2), "\r"),
-         FimDeLinhaInvalido("0000000002", "999", "CR no fim do arquivo"), 1, 1},
+         FimDeLinhaInvalido("0000000002", "999", "CR no fim do arquivo"), 1, 1, "2", "999"},
         {"other bytes", header + EndingWith(Header({}, 2), "\t\r") + Trailer(3),
-         FimDeLinhaInvalido("0000000002", "000", "0x09 seguido de CR"), 1, 1},
+         FimDeLinhaInvalido("0000000002", "000", "0x09 seguido de CR"), 1, 1, "2", "000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -157,7 +166,9 @@ TEST_F(DriverTest, RefusedFiles) {
         EXPECT_EQ(window.InfArquivo.RegistrosStr, std::to_string(c.read));
         EXPECT_TRUE(Legendas(PanelTexts(0)).empty());
         EXPECT_FALSE(root->LogAberto()) << "the log is written out";
-        EXPECT_TRUE(Log().empty());
+        EXPECT_EQ(Log(), (std::vector<AnalysisLogEntry>{{"*Erro* ", true, c.sequencial, c.tipo, c.box}}));
+        EXPECT_EQ(root->QdeErro(), 1);
+        EXPECT_EQ(PanelTexts(1), (std::vector<std::string>{"", "Erros: 1"}));
     }
 }
 

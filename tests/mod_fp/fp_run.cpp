@@ -71,13 +71,7 @@ std::vector<std::string> FpRun::Messages() const {
     return messages;
 }
 
-std::vector<std::string> FpRun::PanelTexts(int panel) const {
-    std::vector<std::string> texts;
-    for (const auto& e : ui.Of(testsupport::UiRecorder::Call::StatusText)) {
-        if (e.value == panel) texts.push_back(e.text);
-    }
-    return texts;
-}
+std::vector<std::string> FpRun::PanelTexts(int panel) const { return ui.StatusTexts(panel); }
 
 std::vector<std::string> FpRun::Boxes() const {
     std::vector<std::string> texts;

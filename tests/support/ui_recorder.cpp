@@ -60,6 +60,14 @@ void UiRecorder::ShowHomologationBadges(bool visible) {
     events.push_back({Call::HomologationBadges, database::MessageKind::Information, "", visible ? 1 : 0});
 }
 
+std::vector<std::string> UiRecorder::StatusTexts(int panel) const {
+    std::vector<std::string> texts;
+    for (const Event& e : events) {
+        if (e.call == Call::StatusText && e.value == panel) texts.push_back(e.text);
+    }
+    return texts;
+}
+
 std::vector<std::string> UiRecorder::ChangeLog() const {
     std::vector<std::string> lines;
     for (const Event& e : events) {

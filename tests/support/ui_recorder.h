@@ -49,6 +49,8 @@ public:
 
     // The recorded events of one kind of call, in order.
     std::vector<Event> Of(Call call) const;
+    // The texts one status panel showed, in order.
+    std::vector<std::string> StatusTexts(int panel) const;
 
     std::vector<Event> events;
     std::deque<bool> answers;
