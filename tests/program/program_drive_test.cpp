@@ -26,11 +26,13 @@
 #include "shell/principal_panel.h"
 #include "shell/principal_window.h"
 #include "mod_exec/exec_reg000.h"
+#include "objcomuns/cp1252.h"
 #include "shell/end_signals.h"
 #include "shell/orgaos_frm.h"
 #include "shell/programa.h"
 #include "shell/splash_frm.h"
 #include "shell/tab_apoio_frm.h"
+#include "support/analysis_log_reader.h"
 #include "support/court_stand_in.h"
 #include "support/court_world.h"
 #include "support/exec_file_generator.h"
@@ -665,6 +667,14 @@ void ProgramaDirigido::linhaEmBrancoRecusaOArquivo() {
                                                        "arquivo 0000000005")),
              qPrintable(caixas[0].texto));
     QCOMPARE(caixas[1].texto, QStringLiteral("Análise do arquivo interrompida"));
+    // The error log says why, at the fifth record, and the status bar counts it.
+    QCOMPARE(janela()->StatusPanels[1]->text(), QStringLiteral("Erros: 1"));
+    drive::Fotografa(QStringLiteral("linha_em_branco_recusada"));
+    const std::vector<testsupport::AnalysisLogEntry> erros =
+        testsupport::ReadAnalysisLog(PaginaAbertaPor(Comando::VisualizarErros));
+    QCOMPARE(erros.size(), std::size_t{1});
+    QCOMPARE(erros[0].sequencial, std::string("5"));
+    QCOMPARE(QString::fromStdString(objcomuns::cp1252::ToUtf8(erros[0].mensagem)), caixas[0].texto);
     // The listing counts the five records read, not the placeholder the file pick set.
     QCOMPARE(RegistrosNaListagem(), std::string("5"));
     QVERIFY2(modais_->Inesperadas().isEmpty(), qPrintable(modais_->Inesperadas().join(u'\n')));
