@@ -2,7 +2,6 @@
 
 #include <QDate>
 #include <QPainter>
-#include <QShowEvent>
 #include <QTreeWidget>
 
 #include <chrono>
@@ -69,12 +68,6 @@ TOrgaosFRM::TOrgaosFRM(std::function<std::string()> municipio)
     tvOrgaos->setIndentation(23);
     tvOrgaos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SetBody(tvOrgaos);
-}
-
-void TOrgaosFRM::showEvent(QShowEvent* event) {
-    // Coming back from the task bar is no new showing.
-    if (!event->spontaneous()) ExecutaComando([this] { actOrgaosExecute(); });
-    TViewerWindow::showEvent(event);
 }
 
 void TOrgaosFRM::actOrgaosExecute() {

@@ -12,8 +12,9 @@ class QTreeWidget;
 namespace shell {
 
 // "Órgãos e Autoridades -- KRV/QV": the chosen municipality's bodies as a tree, with the
-// officers, accountants and banks of the last analysis set-up. The tree is built each time
-// the window is shown; bringing a shown window to the front keeps it as it is.
+// officers, accountants and banks of the last analysis set-up. The command that shows the
+// window builds the tree each time it is pressed; coming back from the task bar keeps it
+// as it is.
 class TOrgaosFRM : public TViewerWindow {
     Q_OBJECT
 public:
@@ -24,9 +25,6 @@ public:
     void actOrgaosExecute();
 
     QTreeWidget* tvOrgaos;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     std::function<std::string()> municipio_;

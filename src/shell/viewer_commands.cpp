@@ -4,6 +4,7 @@
 #include "shell/aviso_frm.h"
 #include "shell/orgaos_frm.h"
 #include "shell/tab_apoio_frm.h"
+#include "shell/viewer_window.h"
 
 namespace shell {
 
@@ -14,6 +15,9 @@ void actVisualizarTabelasExecute() {
 
 void actVisualizarOrgaosExecute(std::function<std::string()> municipio) {
     if (OrgaosFRM.isNull()) OrgaosFRM = new TOrgaosFRM(std::move(municipio));
+    // Open, minimized or new, the viewer shows the choice of now: the municipality may have
+    // changed since it was last built.
+    ExecutaComando([] { OrgaosFRM->actOrgaosExecute(); });
     MostraNaFrente(OrgaosFRM);
 }
 

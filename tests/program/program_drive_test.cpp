@@ -817,11 +817,40 @@ void ProgramaDirigido::tabelasDeApoio() {
 }
 
 void ProgramaDirigido::orgaosDoMunicipio() {
+    // The bodies as the tree's first level names them: each with the municipality's name.
+    const auto soDe = [](const QString& municipio) {
+        QTreeWidget* arvore = shell::OrgaosFRM->tvOrgaos;
+        for (int i = 0; i < arvore->topLevelItemCount(); ++i) {
+            if (!arvore->topLevelItem(i)->text(0).contains(municipio)) return false;
+        }
+        return arvore->topLevelItemCount() > 0;
+    };
     QVERIFY(Botao(Comando::VisualizarOrgaos)->isEnabled());
     drive::Clica(Botao(Comando::VisualizarOrgaos));
     QTRY_VERIFY(!shell::OrgaosFRM.isNull() && shell::OrgaosFRM->isVisible());
-    QVERIFY(shell::OrgaosFRM->tvOrgaos->topLevelItemCount() > 0);
+    QVERIFY(soDe(QStringLiteral("BELA VISTA")));
     drive::Fotografa(QStringLiteral("orgaos_do_municipio"));
+
+    // Left open while another municipality and its file are chosen, the viewer pressed again
+    // lists the new municipality's bodies.
+    const QPointer<shell::TOrgaosFRM> aberto = shell::OrgaosFRM;
+    EscolheNaLista(Lookup("dblcMunicipio"), QStringLiteral("SANTA LUZIA"));
+    EscolheNaLista(Lookup("dblcReferencia"), QStringLiteral("Fevereiro"));
+    EscolheNaLista(Lookup("dblcDocumento"), QStringLiteral("Remessa Mensal - Fevereiro"));
+    QTRY_VERIFY(Lookup("dblcOrgao")->isEnabled());
+    EscolheNaLista(Lookup("dblcOrgao"), QStringLiteral("PREFEITURA MUNICIPAL DE SANTA LUZIA"));
+    QTRY_COMPARE(controle().Estado(Campo::Orgao).chave, std::string("2701"));
+    EscolheArquivo("BAL_SANTA_LUZIA.TXT", 4, [](std::vector<testsupport::ExecRecord>& registros) {
+        registros.front().Set("e000_codmunicipio", "000027").Set("e000_CNPJOrgao", "22333444000181");
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(modais_->Vazia(), 60000);
+    QCOMPARE(Texto("lblInfArq_Situacao"), QStringLiteral("ARQUIVO VÁLIDO PARA ANÁLISE"));
+    QVERIFY(aberto->isVisible());
+    drive::Clica(Botao(Comando::VisualizarOrgaos));
+    QCOMPARE(shell::OrgaosFRM, aberto);
+    QTRY_VERIFY(soDe(QStringLiteral("SANTA LUZIA")));
+    drive::Fotografa(QStringLiteral("orgaos_do_novo_municipio"));
+    QVERIFY2(modais_->Inesperadas().isEmpty(), qPrintable(modais_->Inesperadas().join(u'\n')));
     shell::OrgaosFRM->close();
     QTRY_VERIFY(shell::OrgaosFRM.isNull() || !shell::OrgaosFRM->isVisible());
 }

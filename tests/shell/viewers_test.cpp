@@ -220,6 +220,39 @@ TEST_F(Viewers, BodiesTreeOfTheChosenMunicipality) {
     Save(*viewer, "bodies_tree.png");
 }
 
+// The command shows the municipality chosen when it is pressed, in the same viewer whether it
+// was left open or minimized since another municipality was shown.
+TEST_F(Viewers, BodiesViewerPressedAgainShowsTheMunicipalityChosenSince) {
+    open.Exec("insert into AUX_ORGAO (CODMUNICIPIO, CODORGAO, DESCRICAO, GESTORA, CODGESTORA) "
+              "values (15, 1, 'PREFEITURA DE VILA NOVA', 'S', null)");
+    open.Exec("insert into AUX_ORGAO (CODMUNICIPIO, CODORGAO, DESCRICAO, GESTORA, CODGESTORA) "
+              "values (7, 3, 'PREFEITURA DE ALTO BELO', 'S', null)");
+    std::string escolhido = "15";
+    const auto municipio = [&escolhido] { return escolhido; };
+    shell::actVisualizarOrgaosExecute(municipio);
+    const QPointer<shell::TOrgaosFRM> viewer = shell::OrgaosFRM;
+    ASSERT_FALSE(viewer.isNull());
+    const struct {
+        const char* name;
+        std::string municipio;
+        bool minimized;
+        QString top;
+    } cases[] = {
+        {"left open", "7", false, QStringLiteral("(000003) PREFEITURA DE ALTO BELO - Ativado em: ")},
+        {"minimized", "15", true, QStringLiteral("(000001) PREFEITURA DE VILA NOVA - Ativado em: ")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.minimized) viewer->showMinimized();
+        escolhido = c.municipio;
+        shell::actVisualizarOrgaosExecute(municipio);
+        EXPECT_EQ(shell::OrgaosFRM, viewer);
+        ASSERT_EQ(viewer->tvOrgaos->topLevelItemCount(), 1);
+        EXPECT_EQ(viewer->tvOrgaos->topLevelItem(0)->text(0), c.top);
+        EXPECT_FALSE(viewer->isMinimized());
+    }
+}
+
 TEST_F(Viewers, AboutBoxWithContactsBadgeAndLinks) {
     open.window.Homologacao = true;
     std::vector<QUrl> opened;
