@@ -482,6 +482,7 @@ void ProgramaDirigido::GeracaoRecusada(const fs::path& arquivo) {
     QVERIFY(!Botao(Comando::Gerar)->isEnabled());
     QVERIFY(fs::is_empty(destino.parent_path()));
     QVERIFY(!fs::exists(area));
+    ConfereTeclado();
     QVERIFY2(modais_->Inesperadas().isEmpty(), qPrintable(modais_->Inesperadas().join(u'\n')));
 }
 
@@ -639,8 +640,8 @@ void ProgramaDirigido::arquivoTrocadoAntesDaAnalise() {
     QCOMPARE(Texto("lblInfArq_Valor3"), QStringLiteral("Remessa Mensal - Janeiro"));
     QVERIFY(!Botao(Comando::Analisar)->isEnabled());
     QVERIFY(!Botao(Comando::Gerar)->isEnabled());
-    QTest::qWait(300);
-    QVERIFY(!AnaliseEmCurso());
+    QVERIFY(!Botao(Comando::Conferencia)->isEnabled());
+    QVERIFY2(controle().PodeFechar(), "no run under way");
     QCOMPARE(modais_->Vistas().size(), 0);
     QCOMPARE(testsupport::ReadBytes(janela()->InfArquivo.LogErro), log);
     drive::Fotografa(QStringLiteral("arquivo_trocado_antes_da_analise"));
