@@ -58,7 +58,9 @@ constexpr std::int64_t kPresoMs = 20000;
 constexpr std::int64_t kAteOPedidoMs = 120000;
 
 // How a generation meets the end.
-enum class MomentoDaGeracao { AoConfirmarODestino, DuranteAGeracao, DuranteOEmpacotamento, PerguntaFinalAberta };
+enum class MomentoDaGeracao {
+    AoConfirmarODestino, DuranteAGeracao, DuranteOEmpacotamento, PerguntaFinalAberta, ArquivoAlteradoAberto
+};
 
 // Where the end finds the program waiting, besides the analysis and the generation.
 enum class Espera { Sobre, LogDeAlteracoes, EscolhaDoArquivo, PerguntaDeSaida, ListaAberta, TabelasDeApoio };
@@ -275,6 +277,7 @@ void ProgramaEncerrado::geracao_data() {
     QTest::newRow("durante a geração") << MomentoDaGeracao::DuranteAGeracao;
     QTest::newRow("durante o empacotamento") << MomentoDaGeracao::DuranteOEmpacotamento;
     QTest::newRow("a pergunta de sucesso aberta") << MomentoDaGeracao::PerguntaFinalAberta;
+    QTest::newRow("o aviso de arquivo alterado aberto") << MomentoDaGeracao::ArquivoAlteradoAberto;
 }
 
 void ProgramaEncerrado::geracao() {
@@ -291,7 +294,10 @@ void ProgramaEncerrado::geracao() {
     // not compress: its packing takes a second or so, as a real body's large file does,
     // without the minutes its analysis would take.
     const bool empacotando = momento == MomentoDaGeracao::DuranteOEmpacotamento;
-    const fs::path analisado = empacotando ? EscreveArquivo("BAL_CRESCE.TXT", 7) : limpo_;
+    const bool alterado = momento == MomentoDaGeracao::ArquivoAlteradoAberto;
+    const fs::path analisado = empacotando ? EscreveArquivo("BAL_CRESCE.TXT", 7)
+                               : alterado  ? EscreveArquivo("BAL_ALTERADO.TXT", 7)
+                                           : limpo_;
     Parte();
     EscolheArquivo(analisado);
     if (QTest::currentTestFailed()) return;
@@ -336,11 +342,14 @@ void ProgramaEncerrado::geracao() {
                 PedeOFim();
             });
         }
+        // Changed on disk since its run: the generation refuses it with a box.
+        if (alterado) testsupport::WriteBytes(analisado, testsupport::ReadBytes(analisado) + "\r\n");
         QTest::keyClick(nome, Qt::Key_Return);
     });
-    if (momento == MomentoDaGeracao::PerguntaFinalAberta) {
-        modais_->Outra([this](QWidget*) {
-            drive::Fotografa(QStringLiteral("fim_pedido_com_a_pergunta_de_sucesso"));
+    if (momento == MomentoDaGeracao::PerguntaFinalAberta || alterado) {
+        modais_->Outra([this, alterado](QWidget*) {
+            drive::Fotografa(alterado ? QStringLiteral("fim_pedido_com_o_aviso_de_arquivo_alterado")
+                                      : QStringLiteral("fim_pedido_com_a_pergunta_de_sucesso"));
             PedeOFim();
         });
     }
@@ -356,7 +365,9 @@ void ProgramaEncerrado::geracao() {
     // Asked as the destination was confirmed, the dialog's answer no longer counts; asked
     // while the archive was being packed, the packing stops and nothing is copied, nor left
     // in the temp folder for a later copy to take.
-    if (momento == MomentoDaGeracao::AoConfirmarODestino || empacotando) QCOMPARE(deixados.size(), std::size_t{0});
+    if (momento == MomentoDaGeracao::AoConfirmarODestino || empacotando || alterado) {
+        QCOMPARE(deixados.size(), std::size_t{0});
+    }
     if (empacotando) {
         QStringList noTemp;
         for (const std::string& nome : ArquivosDoPacote(pastaTemp)) noTemp << QString::fromStdString(nome);
