@@ -168,6 +168,7 @@ bool TPrincipalController::CabecalhoAindaConfere() {
     }
     if (objcomuns::EndRequested()) return false;
     if (InfArquivo.ArquivoValido) return true;
+    SegueValidade();
     Habilita(Comando::Conferencia, false);
     Avisa();
     return false;

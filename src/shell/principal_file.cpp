@@ -99,6 +99,7 @@ void TPrincipalController::Arquivo_Checar(const std::string& pNome) {
     database::ArquivosDeclaracao->Add(pNome);
     database::ArquivosDeclaracao->Add(InfArquivo.ReciboNome);
     Arquivo_ColetarInfo();
+    SegueValidade();
 }
 
 void TPrincipalController::SegueValidade() {
@@ -109,8 +110,8 @@ void TPrincipalController::SegueValidade() {
 }
 
 database::TZelvaniTipoArquivo TPrincipalController::Arquivo_ColetarInfo() {
-    InfArquivo.ArquivoValido = false;
     Arquivo_MostrarInfo(false);
+    InfArquivo.ArquivoValido = false;
     naoDecodificado_ = true;
     try {
         if (!LeCabecalho()) return InfArquivo.TpArquivo;
@@ -265,10 +266,12 @@ void TPrincipalController::ChecarCabecalhoArquivo() {
     }
 }
 
-// The situation line and the commands that follow the file's validity change together: the
-// window never calls a file valid while its analysis is disabled, nor the other way round.
+// A shown situation line and the commands that follow the file's validity change together:
+// the window never calls a file valid while its analysis is disabled, nor the other way
+// round. Hiding the area while a header is decoded leaves the commands alone, so that a
+// decode that finds the file valid again never takes the focused command away meanwhile.
 void TPrincipalController::Arquivo_MostrarInfo(bool pMostrar) {
-    SegueValidade();
+    if (pMostrar) SegueValidade();
     info_.visivel = pMostrar;
     if (!pMostrar) {
         info_.valido = false;

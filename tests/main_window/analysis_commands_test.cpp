@@ -218,7 +218,12 @@ TEST_F(AnalysisCommands, TheHeaderIsCheckedAgainBeforeARun) {
     NthRecord(editado, "100", 1).Set("E100_CODIGODACONTA", "999999999");
     testsupport::WriteBytes(arquivo, ExecText(editado));
     Caixas();
+    // A check that passes never takes the pressed command away: its keyboard focus stays.
+    bool tirado = false;
+    controller->Mudou = [&] { tirado = tirado || !controller->Habilitado(Comando::Analisar); };
     controller->actAnalisarArquivoExecute();
+    controller->Mudou = nullptr;
+    EXPECT_FALSE(tirado);
     EXPECT_EQ(Caixas(), (std::vector<std::string>{kComErros}));
     EXPECT_EQ(RegistrosNaListagem(), std::to_string(editado.size()));
 
